@@ -1,0 +1,39 @@
+#include "authoring/kit/theme.h"
+
+#include <toml++/toml.h>
+
+namespace lumora {
+namespace {
+
+std::vector<std::string> names(toml::node_view<const toml::node> list) {
+    std::vector<std::string> result;
+    if (const toml::array* array = list.as_array()) {
+        for (const toml::node& entry : *array) result.emplace_back(entry.value_or(""));
+    }
+    return result;
+}
+
+}  // namespace
+
+Theme Theme::load(const ArtLibrary& art, const std::string& name) {
+    const std::string folder = "assets/themes/" + name + "/";
+    const toml::table table = toml::parse(art.readFile(folder + "theme.toml"), folder);
+    Theme theme{.name = name,
+                .accent = table["accent"].value_or("#d8b25a"),
+                .ink = table["ink"].value_or("#3a2814"),
+                .symbols = names(table["symbols"]),
+                .exits = names(table["exits"]),
+                .props = names(table["props"]),
+                .materials = art.readMarkup(folder + "materials.svg"),
+                .cover = withPrivateIds(art.readMarkup(folder + "cover.svg"), name + "-cover")};
+    for (const char* kind : {"floor", "wall", "top"})
+        theme.decor[kind] = names(table["decor"][kind]);
+    return theme;
+}
+
+PictureId Studio::picture(const std::string& markup, const Rect& bounds, bool opaque) const {
+    return movie.picture(art.withIcons(definitionsFor(markup, theme.materials) + markup), bounds,
+                         opaque);
+}
+
+}  // namespace lumora

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "authoring/kit/art_library.h"
+
+namespace lumora {
+
+/// The movie of a level, from its sheet and its scene. Throws an `AuthoringError` that names the
+/// level and the view when the two do not make a playable movie.
+Movie compileLevel(const ArtLibrary& art, int level);
+
+/// The name of the theme that a level plays in.
+std::string themeOf(const ArtLibrary& art, int level);
+
+}  // namespace lumora

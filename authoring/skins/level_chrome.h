@@ -1,0 +1,50 @@
+#pragma once
+
+#include <memory>
+
+#include "authoring/kit/theme.h"
+#include "controller/sheet.h"
+
+namespace lumora {
+
+/// The part of the stage that the HUD, the inventory and the back button leave free.
+inline constexpr Rect PLAY_AREA{8, 54, 692, 384};
+/// Where a view's hint is drawn, on a pale card that the hint button supplies.
+inline constexpr Rect HINT_AREA{86, 84, 540, 320};
+/// An item's picture, about its origin, at the size it flies at. A slot shows it smaller.
+inline constexpr Rect ITEM_BOX{-48, -48, 96, 96};
+
+/// Adds the controls that every level's scene clip carries, in the level's skin. Children are added
+/// back to front, so each call comes after the pictures that it must lie over.
+class LevelChrome {
+public:
+    /// The scene's frames are "add", "start", "inst", "game", then all rooms and views, then
+    /// "cong".
+    static constexpr int FIRST_PLAY_FRAME = 5;
+
+    /// `scene` has one frame for each of those.
+    LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene);
+    ~LevelChrome();
+
+    /// First of all: the labels up to "game" with their screens, over a picture of the level that
+    /// fills the stage. It also lies behind the ending.
+    void addOpening(PictureId backdrop);
+    /// The arrows to the neighbouring rooms, and the hint button.
+    void addRoomControls(int frame, int room);
+    /// The back button, and with a hint (in stage coordinates, inside `HINT_AREA`) its button.
+    void addViewControls(int frame, std::optional<SymbolId> hint);
+    void addInnerControls(int frame);
+    /// Back, skip, reset and hint. The hint is the solved board, as large as the board itself.
+    void addPuzzleControls(int frame, SymbolId solved);
+    /// The symbol of a marker `hzoom<N>`, about its origin.
+    SymbolId hintMarker();
+    /// Last of all: the game screen's controls, the label "cong", and the sound effects. Frame k of
+    /// `items` shows item k in `ITEM_BOX`.
+    void addGameScreen(SymbolId items);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts_;
+};
+
+}  // namespace lumora

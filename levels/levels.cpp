@@ -1,0 +1,42 @@
+#include "levels/levels.h"
+
+#include <array>
+#include <mutex>
+#include <stdexcept>
+
+#include "levels/written_levels.h"
+
+namespace lumora {
+namespace {
+
+Sheet makeSheet(int level) {
+    for (const WrittenSheet& written : writtenSheets()) {
+        if (written.level != level) continue;
+        Sheet sheet = written.make();
+        for (const WrittenPuzzle& puzzle : writtenPuzzles()) {
+            if (puzzle.level == level) sheet.puzzles.push_back(puzzle.make());
+        }
+        return sheet;
+    }
+    throw std::out_of_range("there is no level " + std::to_string(level));
+}
+
+}  // namespace
+
+std::vector<int> levelNumbers() {
+    std::vector<int> numbers;
+    for (const WrittenSheet& written : writtenSheets()) numbers.push_back(written.level);
+    return numbers;
+}
+
+const Sheet& sheetOf(int level) {
+    // Made on first use, so that starting the app costs nothing for levels that are not played.
+    static std::array<std::optional<Sheet>, LEVEL_COUNT + 1> sheets;
+    static std::mutex mutex;
+    const std::scoped_lock lock(mutex);
+    std::optional<Sheet>& sheet = sheets.at(static_cast<std::size_t>(level));
+    if (!sheet) sheet = makeSheet(level);
+    return *sheet;
+}
+
+}  // namespace lumora

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "controller/puzzle_rules.h"
+
+namespace lumora {
+
+/// A click on the board's child that is named by a prefix and a number.
+Gesture clickOn(std::string_view prefix, int number);
+
+}  // namespace lumora
