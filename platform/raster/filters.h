@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/raster/image.h"
+#include "platform/timeline/movie.h"
+
+namespace lumora {
+
+/// How far a filter spreads a pixel, where `filter.blur` is in pixels.
+int filterReach(const Filter& filter);
+
+/// Filters in place. All beyond the image's edge counts as clear.
+void applyFilter(Image& image, const Filter& filter);
+
+}  // namespace lumora
