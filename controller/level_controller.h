@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "controller/host.h"
+#include "platform/services/amf3.h"
 
 namespace lumora {
 
@@ -19,6 +20,8 @@ public:
     virtual void init(const Clip& gameMc) = 0;
     /// Writes the level save record to its file.
     virtual void saveData() = 0;
+    /// The level save record as it is now, written or not.
+    virtual const amf3::Object& record() const = 0;
     /// Ends play as the level leaves the screen: the play timer and every delay stop, the scene
     /// goes to "start", `pausevar` and `sount` are cleared and the scene takes input again.
     virtual void leave() = 0;
