@@ -42,4 +42,8 @@ struct Sprite {
 
 inline constexpr Rect UNIT_SQUARE{0, 0, 1, 1};
 
+inline Rect wholeOf(PixelSize size) {
+    return {0, 0, static_cast<float>(size.width), static_cast<float>(size.height)};
+}
+
 }  // namespace lumora

@@ -91,7 +91,7 @@ unsigned piecesAlong(float length, int screenLength) {
 }  // namespace
 
 void SpriteRecorder::start(PixelSize screen, const Rect& view) {
-    const Rect all{0, 0, static_cast<float>(screen.width), static_cast<float>(screen.height)};
+    const Rect all = wholeOf(screen);
     screen_ = screen;
     toPixels_ = unitSquareTo(all) * unitSquareTo(view).inverse().value_or(Matrix{});
     masks_.assign(1, all);

@@ -85,6 +85,7 @@ public:
         std::string link;
         std::string quote;
         std::string hashtag;
+        std::string language;  ///< of the dialog's own words
     };
     enum class Result { Shared, Cancelled, Failed };
 

@@ -1,0 +1,112 @@
+#include "platform/desktop/compositor.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::size_t CACHE_SCREENS = 14;
+constexpr std::size_t SMALLEST_CACHE_BYTES = 96 << 20;
+constexpr Milliseconds SCALE_SETTLES_IN = 80ms;
+
+}  // namespace
+
+Compositor::Compositor(Window& window, Stage& stage, const Clock& clock, std::function<void()> wake)
+    : window_(window), stage_(stage), clock_(clock), workers_(std::move(wake)) {}
+
+void Compositor::draw() {
+    size_ = window_.size();
+    recorder_.start(size_);
+    stage_.draw(recorder_);
+    shown_ = recorder_.finish();
+    dropCovered(shown_);
+    findRasters();
+
+    const bool fillsScreen =
+        !shown_.empty() && shown_.front().solid && shown_.front().visible == wholeOf(size_);
+    if (!fillsScreen) window_.clear();
+    for (const Sprite& sprite : shown_) {
+        const Texture* exact = textures_.find(sprite.recipe.key);
+        window_.draw(sprite, (exact ? exact : textures_.findNear(sprite.recipe.key))->get());
+    }
+    window_.present();
+    textures_.trim(byteLimit());
+}
+
+void Compositor::findRasters() {
+    collect();
+    std::vector<Recipe> missing;
+    std::map<RasterKey, Rough> rough;
+    for (const Sprite& sprite : shown_) {
+        const Recipe& recipe = sprite.recipe;
+        if (textures_.find(recipe.key)) continue;
+        if (!textures_.findNear(recipe.key))
+            missing.push_back(recipe);
+        else if (auto known = rough_.extract(recipe.key))
+            rough.insert(std::move(known));
+        else
+            rough.try_emplace(recipe.key, Rough{recipe, clock_.now() + SCALE_SETTLES_IN});
+    }
+    rough_ = std::move(rough);
+    if (missing.empty()) return;
+    workers_.makeNow(missing);
+    collect();
+}
+
+bool Compositor::collect() {
+    bool sharper = false;
+    for (auto& [key, image] : workers_.takeFinished()) {
+        textures_.insert(key, window_.upload(std::move(image)));
+        sharper |= rough_.erase(key) > 0;
+    }
+    return sharper;
+}
+
+bool Compositor::prepare() {
+    bool reorder = orderedVersion_ != stage_.upcomingVersion();
+    for (auto& [key, rough] : rough_) {
+        if (rough.ordered || clock_.now() < rough.orderAt) continue;
+        if (std::holds_alternative<Text>(rough.recipe.source)) workers_.makeNow({rough.recipe});
+        rough.ordered = reorder = true;
+    }
+    const bool sharper = collect();
+    if (reorder) order();
+    textures_.trim(byteLimit());
+    return sharper;
+}
+
+void Compositor::order() {
+    orderedVersion_ = stage_.upcomingVersion();
+    std::deque<Recipe> wishes;
+    for (const auto& [key, rough] : rough_)
+        if (rough.ordered) wishes.push_back(rough.recipe);
+
+    // Plan no more than the cache holds, or the last rasters would push out the first. Looking one
+    // up also marks it as in use. The steps of an animation share one raster.
+    RasterCache<bool> plan;
+    for (const Sprite& sprite : shown_) {
+        textures_.find(sprite.recipe.key);
+        plan.insert(sprite.recipe.key, true);
+    }
+    recorder_.start(size_);
+    stage_.drawUpcoming(recorder_);
+    const std::size_t room = byteLimit() - size_.bytes();
+    for (Sprite& sprite : recorder_.finish()) {
+        const RasterKey key = sprite.recipe.key;
+        if (plan.findNear(key) || plan.bytes() + key.size.bytes() > room) continue;
+        plan.insert(key, true);
+        if (!textures_.find(key)) wishes.push_back(std::move(sprite.recipe));
+    }
+    workers_.wish(std::move(wishes));
+}
+
+std::optional<Milliseconds> Compositor::nextWake() const {
+    std::optional<Milliseconds> wake;
+    for (const auto& [key, rough] : rough_)
+        if (!rough.ordered) wake = std::min(rough.orderAt, wake.value_or(rough.orderAt));
+    return wake;
+}
+
+std::size_t Compositor::byteLimit() const {
+    return std::max(SMALLEST_CACHE_BYTES, CACHE_SCREENS * size_.bytes());
+}
+
+}  // namespace lumora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/desktop/raster_workers.h"
+#include "platform/desktop/window.h"
+#include "platform/raster/sprite_recorder.h"
+#include "platform/timeline/stage.h"
+
+namespace lumora {
+
+/// Shows the stage in the window from a cache of textures, which workers fill ahead of need.
+class Compositor {
+public:
+    /// `wake` is called from another thread when `prepare` has work.
+    Compositor(Window& window, Stage& stage, const Clock& clock, std::function<void()> wake);
+
+    /// Presents a whole frame, waiting for any raster that it cannot do without.
+    void draw();
+    /// Takes in finished rasters and orders the next. True when a new frame would be sharper.
+    bool prepare();
+    /// The clock time at which `prepare` next has work of its own.
+    std::optional<Milliseconds> nextWake() const;
+
+private:
+    /// A raster for which one of another size is standing in.
+    struct Rough {
+        Recipe recipe;
+        Milliseconds orderAt;  ///< not before, as the scale may still be changing
+        bool ordered = false;
+    };
+
+    void findRasters();
+    bool collect();
+    void order();
+    std::size_t byteLimit() const;
+
+    Window& window_;
+    Stage& stage_;
+    const Clock& clock_;
+    SpriteRecorder recorder_;
+    RasterCache<Texture> textures_;
+    PixelSize size_;
+    std::vector<Sprite> shown_;
+    std::map<RasterKey, Rough> rough_;
+    std::optional<unsigned> orderedVersion_;
+    RasterWorkers workers_;
+};
+
+}  // namespace lumora
