@@ -1,0 +1,110 @@
+#include "levelmap/level_loader.h"
+
+#include "levelmap/language_labels.h"
+#include "platform/timeline/movie_file.h"
+
+namespace lumora {
+namespace {
+
+constexpr int PACKAGED_LEVEL = 1;
+constexpr Point POPUP_POSITION{395.35F, 246.85F};
+
+}  // namespace
+
+LevelLoader::LevelLoader(const Clip& map, const MapHost& host, MapForLevel& mapForLevel,
+                         Script loadedFresh)
+    : map_(map),
+      host_(host),
+      levelHost_{host.stage, host.services, host.settings, host.skins, host.shell, mapForLevel},
+      loadedFresh_(std::move(loadedFresh)),
+      screen_(
+          host.mcLoadMC, host.services.device, [this] { mchomefun(); }, [this] { loadHandler(); }) {
+}
+
+void LevelLoader::reset() {
+    onScreen_ = nullptr;
+    Main_gamearr_.clear();
+    selectedLevel_ = 1;
+    mchomefun();
+}
+
+void LevelLoader::loadGame(int level) {
+    map_["mcHider"].show();
+    selectedLevel_ = level;
+    loadHandler();
+}
+
+void LevelLoader::loadHandler() {
+    if (const auto cached = Main_gamearr_.find(selectedLevel_); cached != Main_gamearr_.end()) {
+        initLevel(cached->second, "start");
+        // The start screen was prepared when the player left, and the balance may have changed.
+        cached->second.gameMc["txtCoins"].setText(std::to_string(host_.shell.totalCoins()));
+        return;
+    }
+
+    const bool download = selectedLevel_ != PACKAGED_LEVEL;
+    const std::string folder =
+        download ? host_.settings.levelServer + "Android/Ravelle/new/" : "Asset/";
+    map_["loadimg"].show();
+    screen_.begin(download);
+    showLanguage(host_.mcLoadMC, host_.shell.languge());
+    loader_ = host_.movies.load(
+        folder + "orrin" + std::to_string(selectedLevel_) + std::string(MOVIE_EXTENSION),
+        {.progress = [this](auto loaded, auto total) { screen_.loaderOnProgress(loaded, total); },
+         .complete = [this](auto movie) { graphicsLoaded(std::move(movie)); },
+         .failed = [this](int error) { screen_.ErrorOnLoading(error); }});
+}
+
+void LevelLoader::graphicsLoaded(std::shared_ptr<const Movie> movie) {
+    const OwnedClip root = host_.stage.create(movie, movie->root);
+    const Clip gameMc = root.find("gamecontainer.gameMc");
+    if (!gameMc) {
+        screen_.ErrorOnLoading(static_cast<int>(MovieError::Damaged));
+        return;
+    }
+    screen_.hide();
+    loadedFresh_();
+
+    LoadedLevel& level = Main_gamearr_[selectedLevel_];
+    level.gameMc = OwnedClip(gameMc);
+    level.classInstance = host_.controllers(selectedLevel_, levelHost_);
+    level.classInstance->init(gameMc);
+    initLevel(level, "add");
+}
+
+void LevelLoader::initLevel(const LoadedLevel& level, std::string_view label) {
+    onScreen_ = &level;
+    map_.addChild(level.gameMc);
+    level.classInstance->pausevar = false;
+    showChrome(false);
+    level.gameMc.gotoAndStop(label);
+    map_.addChild(host_.popupmc);
+    host_.popupmc.setPosition(POPUP_POSITION);
+}
+
+void LevelLoader::removeLevel() {
+    if (!onScreen_) return;
+    onScreen_->classInstance->leave();
+    host_.services.audio.stopAll();
+    onScreen_->gameMc.remove();
+    onScreen_ = nullptr;
+    host_.popupmc.remove();
+    mchomefun();
+}
+
+void LevelLoader::mchomefun() {
+    loader_.reset();
+    screen_.hide();
+    map_["mcHider"].hide();
+    showChrome(true);
+}
+
+void LevelLoader::showChrome(bool shown) {
+    map_["loadimg"].hide();
+    for (const char* name :
+         {"bpanel", "icon_clip2", "icon_clip1", "Homebtn", "L1", "L2", "earnbtn", "baseeMc"}) {
+        map_[name].setVisible(shown);
+    }
+}
+
+}  // namespace lumora
