@@ -93,10 +93,12 @@ void LevelMap::callBackFun(int level, bool paid) {
 void LevelMap::getGameLoadTime(int level) {
     if (level <= states_.SnumLevelCompleted()) return;
     // No level opens by waiting, so only a failure shows.
-    host_.timeServer.gettime([](int) {}, [this] {
-        inform(
-            "internet required to retrive data from server so please enable mobile data or Wifi");
-    });
+    host_.timeServer.gettime([](int) {},
+                             [this] {
+                                 inform(
+                                     "internet required to retrive data from server so please "
+                                     "enable mobile data or Wifi");
+                             });
 }
 
 void LevelMap::updateCoins() {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "controller/sheet.h"
+#include "platform/raster/camera.h"
 #include "tests/support/player.h"
 
 namespace lumora {
@@ -22,6 +23,8 @@ public:
 
     /// No clip when the scene has none at that path.
     Clip find(std::string_view path) const { return player_.scene().find(path); }
+    /// Likewise, but it must be there.
+    Clip need(std::string_view path) const;
     /// Whether there is a point at which the clip can be pressed.
     bool reachable(std::string_view path) const { return player_.pointOn(find(path)).has_value(); }
     std::string label() const { return player_.scene().currentLabel(); }
@@ -29,7 +32,9 @@ public:
     /// The items held, in slot order.
     std::vector<int> items() const;
     bool holds(int item) const;
-    /// Writes the stage as it is drawn now.
+    /// The stage as it is drawn now, 1600 by 960.
+    Image shoot() { return camera_.shoot(player_.stage()); }
+    /// Writes that picture as a PNG file, making its folder if need be.
     void shot(const std::filesystem::path& file);
 
     // Acting.
@@ -56,11 +61,9 @@ public:
     void restart();
 
 private:
-    /// The clip at that path, which must be there.
-    Clip need(std::string_view path) const;
-
     const Sheet& sheet_;
     Player player_;
+    Camera camera_{{1600, 960}};
 };
 
 }  // namespace lumora

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+namespace lumora {
+
+struct AutoOptions {
+    /// Takes the open steps in a random order, with wrong moves and interruptions.
+    std::optional<std::uint64_t> seed;
+    /// Where to write a picture of every screen.
+    std::optional<std::filesystem::path> shots;
+};
+
+/// Finishes a level by pointer, working its steps out from the sheet. Throws when it cannot.
+void playToTheEnd(int level, const AutoOptions& options);
+
+}  // namespace lumora
