@@ -4,6 +4,7 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "controller/ogamecontainer.h"
 #include "levels/written_levels.h"
 
 namespace lumora {
@@ -37,6 +38,10 @@ const Sheet& sheetOf(int level) {
     std::optional<Sheet>& sheet = sheets.at(static_cast<std::size_t>(level));
     if (!sheet) sheet = makeSheet(level);
     return *sheet;
+}
+
+std::unique_ptr<LevelController> makeController(int level, const LevelHost& host) {
+    return std::make_unique<Ogamecontainer>(sheetOf(level), host);
 }
 
 }  // namespace lumora

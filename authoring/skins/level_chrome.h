@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
-
 #include "authoring/kit/theme.h"
+#include "authoring/skins/skin.h"
 #include "controller/sheet.h"
 
 namespace lumora {
@@ -24,7 +23,6 @@ public:
 
     /// `scene` has one frame for each of those.
     LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene);
-    ~LevelChrome();
 
     /// First of all: the labels up to "game" with their screens, over a picture of the level that
     /// fills the stage. It also lies behind the ending.
@@ -43,8 +41,22 @@ public:
     void addGameScreen(SymbolId items);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts_;
+    void addStartScreen();
+    void addInstructions();
+    void addInventory(SymbolId items);
+    void addTopRow();
+    void addVideoHelp();
+    void addHintButton(int frame, std::optional<PictureId> card, std::optional<SymbolId> hint);
+    /// Adds a child that lives from "game" to the last view.
+    SymbolBuilder::Child addInPlay(std::variant<PictureId, SymbolId, Text> content,
+                                   std::string name = {});
+    int lastPlayFrame() const { return scene_.frameCount() - 1; }
+
+    Studio studio_;
+    const Sheet& sheet_;
+    SymbolBuilder& scene_;
+    Texts texts_;
+    Skin skin_;
 };
 
 }  // namespace lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "controller/inventory.h"
+
+namespace lumora {
+
+/// Brings a view's content to life from the flags: its objects, its clip's scripts, and drops.
+class Mechanisms {
+public:
+    /// `finish` ends the level, one second after its exit has opened.
+    Mechanisms(Level& level, Inventory& inventory, Script finish)
+        : level_(level), inventory_(inventory), finish_(std::move(finish)) {}
+
+    /// The scene has arrived on the view.
+    void enter(const View& view);
+    /// The scene has arrived in the view's room, whose copy shows the same state but takes no
+    /// presses.
+    void showInRoom(const View& view);
+    /// Offers an item, let go with its slot there, to the view on screen.
+    void drop(const View& view, int item, const Clip& slot);
+
+private:
+    void attachScripts(const View& view, const Clip& clip);
+    void startScript(const View& view, const Clip& clip);
+    void gateScript(const View& view, const Clip& clip) const;
+    void stopScript(const View& view, const Clip& clip);
+    void exitScript(const View& view);
+    void arm(const View& view, const Clip& clip);
+    void showCluePieces(const View& view, const Clip& holder) const;
+    void derive(const std::vector<Derivation>& rules) const;
+    void dropOnStage(const Drop& drop, const Clip& clip, int item);
+    void dropPiece(const PieceSet& set, const Clip& clip, int item);
+    bool onScreen(const View& view) const;
+    Clip holderOf(const View& view) const;
+
+    Level& level_;
+    Inventory& inventory_;
+    Script finish_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,157 @@
+#include "controller/router.h"
+
+#include <algorithm>
+#include <map>
+
+#include "controller/hints.h"
+
+namespace lumora {
+namespace {
+
+/// The label that a room arrow, or a door of another name, leads to.
+std::optional<std::string> passageNamed(const std::string& name) {
+    static const std::map<std::string, std::string> OTHERS{
+        {"main", "main"}, {"bmain1", "main1"}, {"dmain3", "main3"}, {"zoom21A", "zoom22"}};
+    const int room = trailingNumber(name);
+    if (room >= 1 && room <= 12 && name == roomLabel(room)) return name;
+    const auto other = OTHERS.find(name);
+    return other == OTHERS.end() ? std::nullopt : std::optional(other->second);
+}
+
+bool isResumeLabel(const Sheet& sheet, const std::string& label) {
+    const View* view = sheet.findView(label);
+    const int room = trailingNumber(label);
+    return (view && !view->inner) || sheet.findPuzzle(label) ||
+           (room >= 1 && room <= sheet.rooms && label == roomLabel(room));
+}
+
+}  // namespace
+
+void Router::start() {
+    backFrame = lastFrame = "";
+    inerwindowfun(level_.sheet.usedItems);
+    level_.gameMc.on(Pointer::Click, [this](const PointerEvent& event) { zoomFun(event.name); });
+    const std::string label = level_.record.labelname();
+    level_.gameMc.gotoAndStop(isResumeLabel(level_.sheet, label) ? label : roomLabel(main1));
+}
+
+void Router::stop() const {
+    level_.gameMc.off(Pointer::Click);
+}
+
+void Router::zoomFun(const std::string& name) {
+    if (name == "downbtn") {
+        goBack();
+    } else if (name == "closeBtn") {
+        closeInnerView();
+    } else if (const auto label = passageNamed(name)) {
+        level_.playsound("arrowsnd");
+        level_.gameMc.gotoAndStop(*label);
+    } else if (name.find("zoom") != std::string::npos && !name.starts_with('f')) {
+        openZoom(name);
+    }
+}
+
+void Router::openZoom(const std::string& label) const {
+    if (!level_.gameMc.gotoAndStop(label)) return;
+    level_.playsound("arrowsnd");
+    level_.showFeedLine(false);
+    if (level_.sheet.options.offlineNoticeHook) {
+        level_.host.shell.getlabelval("game" + std::to_string(level_.sheet.number) +
+                                      level_.gameMc.currentLabel());
+    }
+}
+
+void Router::goBack() const {
+    const Sheet& sheet = level_.sheet;
+    if (!level_.gameMc.gotoAndStop(backFrame)) return;
+    level_.playsound("arrowsnd");
+    level_.showFeedLine(true);
+    if (sheet.options.usedItemsAfterBack)
+        inerwindowfun(sheet.usedItemsOnBack ? *sheet.usedItemsOnBack : sheet.usedItems);
+}
+
+void Router::closeInnerView() const {
+    level_.showFeedLine(true);
+    inventory_.setInspected(0);
+    level_.playsound("arrowsnd");
+    inerwindowfun(level_.sheet.usedItems);
+    if (level_.sheet.options.closeSoundsTwice) level_.playsound("arrowsnd");
+    level_.gameMc.gotoAndStop(lastFrame);
+}
+
+void Router::inspect(int item, const View& view) {
+    level_.showFeedLine(false);
+    const std::string here = level_.gameMc.currentLabel();
+    if (here.starts_with("iner")) return;
+    lastFrame = here;
+    inventory_.setInspected(item);
+    level_.gameMc.gotoAndStop(view.label());
+}
+
+void Router::jumpTo(const std::string& label) {
+    inventory_.setInspected(0);
+    level_.gameMc.gotoAndStop(label);
+}
+
+void Router::inerwindowfun(const std::vector<UsedItems>& table) const {
+    for (const UsedItems& row : table) {
+        if (!level_.record.holds(row.when)) continue;
+        for (const int item : row.items) inventory_.visiblefalse(item);
+    }
+}
+
+void Router::mainHandler(int room) {
+    const Clip& scene = level_.gameMc;
+    const Sheet& sheet = level_.sheet;
+    const auto holds = [this](const Condition& when) { return level_.record.holds(when); };
+    level_.record.setLabelname(roomLabel(room));
+    armRoomHint(level_);
+
+    for (const View& view : sheet.views) {
+        if (view.room != room) continue;
+        mechanisms_.showInRoom(view);
+        if (std::ranges::any_of(view.hotspotHiddenWhen, holds)) scene[view.label()].hide();
+    }
+    for (const auto& [where, rule] : sheet.alsoHidden) {
+        if (where == room && holds(rule.when)) scene.find(rule.child).hide();
+    }
+
+    std::vector<std::string> oneTapAway;
+    for (const Clip& child : scene.children()) {
+        const std::string name = child.name();
+        if (!child.visible() || !(name.starts_with("zoom") || passageNamed(name))) continue;
+        child.setHandCursor(true);
+        oneTapAway.push_back(name);
+    }
+    anticipate(std::move(oneTapAway));
+}
+
+void Router::arriveInZoom(int backRoom) {
+    level_.record.setLabelname(level_.gameMc.currentLabel());
+    backFrame = roomLabel(backRoom);
+    level_.gameMc["downbtn"].setHandCursor(true);
+    anticipate({backFrame});
+}
+
+void Router::viewHandler(const View& view) {
+    if (view.inner) {
+        level_.gameMc["closeBtn"].setHandCursor(true);
+        anticipate({lastFrame});
+    } else {
+        arriveInZoom(view.room);
+        if (view.gate) anticipate({backFrame, zoomLabel(view.gate->puzzle)});
+    }
+    // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
+    if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));
+    mechanisms_.enter(view);
+}
+
+void Router::anticipate(std::vector<std::string> labels) const {
+    for (const int item : inventory_.items()) {
+        if (const View* view = level_.sheet.innerViewOf(item)) labels.push_back(view->label());
+    }
+    level_.gameMc.anticipate(std::move(labels));
+}
+
+}  // namespace lumora
