@@ -81,13 +81,12 @@ void EarnCoinsPanel::checkALLOffers() {
 void EarnCoinsPanel::doFacebookAction() {
     shell_.services.share.show({.link = shell_.links.storePage(),
                                 .quote = "Let's Try Our New Lumora",
-                                .hashtag = "#DurivUrovozUzaz"},
+                                .hashtag = "#DurivUrovozUzaz",
+                                .language = shell_.languge},
                                [this](ShareDialog::Result result) {
                                    if (result != ShareDialog::Result::Shared) return;
                                    useUp(shell_.save.isFacebookAvaiable, FB_SHARE_COINS);
                                });
-    // A system without a dialog of its own draws ours, beside the shell.
-    shell_.present(shell_.root.parent());
 }
 
 void EarnCoinsPanel::useUp(Saved<bool>& available, int coins) {

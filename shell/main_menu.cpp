@@ -18,6 +18,8 @@ void MainMenu::setUp() {
     }
     shell_.root["mcGameSelectionContainer"].hide();
     shell_.links.armButtons(shell_.root);
+    const Clip infoPanel = shell_.root["infoPanel"];
+    infoPanel["closeBtn"].arm(Pointer::Press, [infoPanel] { infoPanel.hide(); });
     updateGameState();
     wallet_.CoinFun();
     gamerandom();
