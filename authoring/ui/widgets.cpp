@@ -15,6 +15,11 @@ PictureId glyphFace(const Widgets& ui, std::string_view name, float size) {
 
 }  // namespace
 
+void labelWithLanguages(SymbolBuilder& clip) {
+    int frame = 0;
+    for (const std::string_view language : LANGUAGES) clip.label(std::string(language), ++frame);
+}
+
 PictureId Widgets::picture(const std::string& markup, const Rect& bounds, bool opaque) const {
     return movie.picture(art.withIcons(definitionsFor(markup, look.gradients()) + markup), bounds,
                          opaque);
@@ -37,14 +42,20 @@ Text Widgets::body(const Rect& box, float size, std::string text) const {
     return {.text = std::move(text), .box = box, .size = size, .color = look.softInk};
 }
 
+void Widgets::addInEveryLanguage(SymbolBuilder& clip, std::string_view key, Text style,
+                                 Point at) const {
+    style.box.x += at.x;
+    style.box.y += at.y;
+    for (std::size_t language = 0; language < LANGUAGES.size(); ++language) {
+        style.text = texts.get(key, language);
+        clip.add(style).on(static_cast<int>(language) + 1).inert();
+    }
+}
+
 SymbolId Widgets::caption(std::string_view key, const Text& style) const {
     SymbolBuilder clip(LANGUAGES.size());
-    Text text = style;
-    for (std::size_t language = 0; language < LANGUAGES.size(); ++language) {
-        const int frame = static_cast<int>(language) + 1;
-        text.text = texts.get(key, language);
-        clip.label(std::string(LANGUAGES[language]), frame).add(text).on(frame);
-    }
+    labelWithLanguages(clip);
+    addInEveryLanguage(clip, key, style);
     return movie.add(clip);
 }
 

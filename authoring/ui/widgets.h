@@ -30,6 +30,9 @@ struct Widgets {
     Text heading(const Rect& box, float size, std::string text = {}) const;
     Text body(const Rect& box, float size, std::string text = {}) const;
 
+    /// Puts the text in language n on frame n of a clip, moved by `at`.
+    void addInEveryLanguage(SymbolBuilder& clip, std::string_view key, Text style,
+                            Point at = {}) const;
     /// A clip with a frame for each language, labelled with its name.
     SymbolId caption(std::string_view key, const Text& style) const;
     /// Adds such a clip as an inert child named `caption`.
@@ -56,5 +59,8 @@ struct Widgets {
 };
 
 inline constexpr float PANEL_HEADING = 66;
+
+/// Labels frame n of a clip with the name of language n.
+void labelWithLanguages(SymbolBuilder& clip);
 
 }  // namespace lumora

@@ -1,0 +1,86 @@
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <functional>
+#include <iostream>
+#include <thread>
+
+#include "authoring/level/level_compiler.h"
+#include "authoring/publisher.h"
+#include "authoring/screens/app_movie.h"
+#include "levels/levels.h"
+
+namespace {
+
+using namespace lumora;
+using Job = std::function<void()>;
+
+/// Runs every job, whichever fail, and returns whether all went well.
+bool runSideBySide(const std::vector<Job>& jobs) {
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> succeeded = true;
+    const auto work = [&] {
+        for (std::size_t job = next++; job < jobs.size(); job = next++) {
+            try {
+                jobs[job]();
+            } catch (const std::exception& error) {
+                std::cerr << std::string(error.what()) + '\n';
+                succeeded = false;
+            }
+        }
+    };
+    std::vector<std::jthread> workers;
+    for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) workers.emplace_back(work);
+    work();
+    workers.clear();
+    return succeeded;
+}
+
+std::map<int, std::string> levelThemes(const ArtLibrary& art) {
+    std::map<int, std::string> themes;
+#if __has_include("authoring/level/level_compiler.cpp")
+    for (const int level : levelNumbers()) themes[level] = themeOf(art, level);
+#else
+    static_cast<void>(art);
+#endif
+    return themes;
+}
+
+bool build(const ArtLibrary& art, const Publisher& publisher, std::vector<int> levels) {
+    std::vector<Job> jobs;
+    if (levels.empty()) {
+        levels = levelNumbers();
+        jobs.emplace_back([&] { publisher.writeApp(compileAppMovie(art, levelThemes(art))); });
+        jobs.emplace_back([&] { publisher.writePromotion(compilePromotion(art)); });
+    }
+#if __has_include("authoring/level/level_compiler.cpp")
+    for (const int level : levels)
+        jobs.emplace_back([&, level] { publisher.writeLevel(level, compileLevel(art, level)); });
+#endif
+    const bool succeeded = runSideBySide(jobs);
+    publisher.writeDigests();
+    return succeeded;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string project = ".";
+    std::string output = "build";
+    std::vector<int> levels;
+    CLI::App command("Compiles Lumora's movies from their sheets, scenes and art.");
+    command.add_option("--project", project, "The folder that holds assets/ and levels/")
+        ->check(CLI::ExistingDirectory)
+        ->capture_default_str();
+    command.add_option("--output", output, "Where package/, www/ and generated/ go")
+        ->capture_default_str();
+    command.add_option("--level", levels, "Compile only these levels")
+        ->check(CLI::IsMember(levelNumbers()).description(""));
+    CLI11_PARSE(command, argc, argv);
+
+    try {
+        return build(ArtLibrary(project), Publisher(output), levels) ? EXIT_SUCCESS : EXIT_FAILURE;
+    } catch (const std::exception& error) {
+        std::cerr << error.what() << '\n';
+        return EXIT_FAILURE;
+    }
+}
