@@ -1,0 +1,53 @@
+#pragma once
+
+#include "controller/puzzle_rules.h"
+#include "puzzles/tiles.h"
+
+namespace lumora {
+
+/// How a move is shown.
+struct Motion {
+    Milliseconds time = 200ms;
+    Milliseconds pause = 0ms;  ///< between arriving and the end of the move
+    bool aboutPivot = false;   ///< the tiles share one origin, and turn to each other's angles
+};
+
+/// The tiles `i1`, `i2`… and the buttons `n1`, `n2`… of a puzzle clip, showing a position.
+class TileBoard {
+public:
+    using Handler = std::function<void(int number)>;
+
+    TileBoard(Clip board, PuzzleHost& host, Frames start);
+
+    const Clip& clip() const { return board_; }
+    PuzzleHost& host() const { return host_; }
+    Clip tile(int number) const { return board_.child("i", number); }
+    const Frames& frames() const { return frames_; }
+
+    /// These do nothing while the puzzle waits for its clue.
+    void armTiles(const Handler& onClick);
+    void armButtons(int count, const Handler& onClick);
+
+    /// Brings a tile to the front and makes it glow.
+    void light(int number, const Filter& glow = {}) const;
+    void dim() const;
+    /// With input off, moves each tile of the cycle to the next one's place. Then the tiles are
+    /// home again, with their pictures passed on and input on, and `done` runs.
+    void carry(Cells cycle, const Motion& motion, Script done);
+    /// Disarms everything and reports the win.
+    void win(Milliseconds delay);
+
+private:
+    void arm(std::string_view prefix, int count, const Handler& onClick);
+    void land(const Cells& cycle);
+    void show() const;
+
+    Clip board_;
+    PuzzleHost& host_;
+    Frames frames_;
+    std::vector<Pose> homes_;
+    std::vector<Clip> armed_;
+    std::size_t moving_ = 0;
+};
+
+}  // namespace lumora

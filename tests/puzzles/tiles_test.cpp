@@ -1,0 +1,110 @@
+#include <gmock/gmock.h>
+
+#include "board_rig.h"
+#include "puzzles/blank_slide.h"
+#include "puzzles/gestures.h"
+#include "puzzles/group_rotation.h"
+#include "puzzles/search.h"
+#include "puzzles/tile_swap.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAre;
+
+std::vector<Gesture> clicks(std::string_view prefix, const Cells& numbers) {
+    std::vector<Gesture> gestures;
+    for (const int number : numbers) gestures.push_back(clickOn(prefix, number));
+    return gestures;
+}
+
+TEST(TileSwap, SlidesPausesAndThenExchangesPicturesOnly) {
+    BoardRig rig(1, 62);
+    const Clip first = rig.board()["i1"];
+    const Point home = first.position();
+    rig.click("i1");
+    EXPECT_TRUE(first.filter());
+    rig.click("i2");
+    rig.wait(900ms);
+    EXPECT_FALSE(rig.inputOn());
+    EXPECT_NE(first.position(), home);
+    EXPECT_EQ(first.currentFrame(), 12);
+
+    rig.wait(150ms);
+    EXPECT_EQ(first.position(), home);
+    EXPECT_EQ(first.currentFrame(), 11);
+    rig.click("i1");
+    EXPECT_FALSE(first.filter()) << "tiles rest for a moment after a swap";
+}
+
+TEST(TileSwap, DropsAPairThatMayNotSwap) {
+    for (const Cells& pair : {Cells{5, 6}, Cells{5, 5}}) {
+        BoardRig rig(1, 62);
+        const Frames start = rig.frames();
+        rig.play(clicks("i", pair));
+        EXPECT_EQ(rig.frames(), start);
+        EXPECT_FALSE(rig.board()["i5"].filter());
+        rig.play(clicks("i", {1, 6}));
+        EXPECT_EQ(rig.frames(), turned(start, {1, 6}));
+    }
+}
+
+TEST(TileSwap, ReportsTheWinAsTheTilesLandAndThenIgnoresThem) {
+    BoardRig rig(0, {.rules = rulesOf(TileSwap{.arr1 = {4, 2, 3, 1}, .shape = {.columns = 2}})});
+    rig.click("i1");
+    rig.click("i4");
+    rig.wait(450ms);
+    EXPECT_THAT(rig.wins, ElementsAre(600ms));
+    rig.settle();
+    rig.play(clicks("i", {1, 2}));
+    EXPECT_EQ(rig.frames(), inOrder(4));
+}
+
+TEST(GroupRotation, ATurnLeavesAPickStanding) {
+    BoardRig rig(1, 61);
+    rig.play({clickOn("i", 6), clickOn("n", 1)});
+    EXPECT_THAT(rig.frames(), ElementsAre(6, 1, 2, 3, 4, 5, 1, 2, 3, 4, 5, 6));
+    EXPECT_TRUE(rig.board()["i6"].filter());
+    rig.play(clicks("i", {1, 6, 7}));
+    EXPECT_THAT(rig.frames(), ElementsAre(5, 1, 2, 3, 4, 6, 1, 2, 3, 4, 5, 6));
+}
+
+TEST(GroupRotation, IsWonByKnownShortestWaysOnceItsClueIsSeen) {
+    const auto seven = clicks("n", {1, 3, 2, 1, 4, 3, 2, 4, 3, 2, 1, 2, 1, 4});
+    const auto wins = [](int level, int number, const std::vector<Gesture>& way, bool clue) {
+        BoardRig rig(level, number, clue);
+        rig.play(way);
+        return rig.wins.size() == 1;
+    };
+    EXPECT_TRUE(wins(7, 62, seven, true));
+    EXPECT_FALSE(wins(7, 62, seven, false));
+    EXPECT_TRUE(wins(14, 61, clicks("n", {3, 3, 4, 4, 6, 4, 6, 7, 8, 8, 4, 2, 3, 2, 5, 7}), true));
+    EXPECT_TRUE(wins(29, 61, clicks("n", {1, 3, 2, 3, 4}), true));
+}
+
+TEST(BlankSlide, OnlyANeighbourOfTheBlankSlides) {
+    BoardRig rig(78, 61);
+    const Frames start = rig.frames();
+    for (const char* tile : {"i7", "i2", "i5"}) {
+        rig.click(tile);
+        EXPECT_TRUE(rig.inputOn());
+        EXPECT_FALSE(rig.board()[tile].filter());
+    }
+    rig.click("i3");
+    EXPECT_FALSE(rig.inputOn());
+    rig.settle();
+    EXPECT_EQ(rig.frames(), turned(start, {3, 7}));
+    EXPECT_FALSE(rig.board()["i3"].filter());
+}
+
+TEST(Solvers, RefuseTablesThatCannotBeWon) {
+    const BlankSlide oddStart{.frmArr2 = {2, 1, 3, 4, 5, 6}, .cArr2 = gridNeighbours(3, 2)};
+    EXPECT_THROW(oddStart.solution(), Unsolvable);
+    const GroupRotation oneRing{.array = {2, 1, 3}, .arrWheel = {{1, 2, 3}}};
+    EXPECT_THROW(oneRing.solution(), Unsolvable);
+    const TileSwap twoIslands{.arr1 = {3, 2, 1, 4}, .adjarr = joined({{1, 2}, {3, 4}})};
+    EXPECT_THROW(twoIslands.solution(), Unsolvable);
+}
+
+}  // namespace
+}  // namespace lumora

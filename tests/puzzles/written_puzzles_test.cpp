@@ -1,0 +1,60 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "board_rig.h"
+#include "levels/written_levels.h"
+
+namespace lumora {
+
+std::string nameOf(const WrittenPuzzle& entry) {
+    return fmt::format("level{:03}_{}", entry.level, entry.make().number);
+}
+
+void PrintTo(const WrittenPuzzle& entry, std::ostream* out) {
+    *out << nameOf(entry);
+}
+
+namespace {
+
+class EveryPuzzle : public testing::TestWithParam<WrittenPuzzle> {};
+
+void expectFitForFingers(const Clip& clip) {
+    if (clip.handCursor() && clip.shown()) {
+        const Rect box = clip.bounds();
+        EXPECT_GE(std::min(box.width, box.height), 31.99f) << clip.name();
+        EXPECT_TRUE(BOARD_AREA.contains({box.x, box.y}) &&
+                    BOARD_AREA.contains({box.right(), box.bottom()}))
+            << clip.name();
+    }
+    for (const Clip& child : clip.children()) expectFitForFingers(child);
+}
+
+// With LUMORA_SHOTS set to a folder, this also writes each board there, in LUMORA_THEME if set.
+TEST_P(EveryPuzzle, IsWonByItsSolutionAndNoSooner) {
+    const char* theme = std::getenv("LUMORA_THEME");
+    BoardRig rig(GetParam().level, GetParam().make(), true, theme ? theme : "manor");
+    if (const char* folder = std::getenv("LUMORA_SHOTS")) {
+        rig.shoot(fmt::format("{}/{}.png", folder, nameOf(GetParam())));
+        rig.shoot(fmt::format("{}/{}_hint.png", folder, nameOf(GetParam())), true);
+    }
+    expectFitForFingers(rig.board());
+
+    const std::vector<Gesture> solution = rig.puzzle().rules->solution();
+    RecordProperty("gestures", static_cast<int>(solution.size()));
+    ASSERT_FALSE(solution.empty());
+    for (const Gesture& gesture : solution) {
+        ASSERT_TRUE(rig.wins.empty());
+        rig.play({gesture});
+    }
+    EXPECT_EQ(rig.wins.size(), 1u);
+    EXPECT_TRUE(rig.inputOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(Written, EveryPuzzle,
+                         testing::ValuesIn(writtenPuzzles().begin(), writtenPuzzles().end()),
+                         [](const auto& info) { return nameOf(info.param); });
+
+}  // namespace
+}  // namespace lumora
