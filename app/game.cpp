@@ -18,7 +18,7 @@ GameContent builtInContent(const Package& package) {
         throw std::runtime_error("cannot read " + path + ": error " +
                                  std::to_string(static_cast<int>(*error)));
     }
-    return {std::get<0>(std::move(movie)), makeController, movieDigests()};
+    return {std::get<0>(std::move(movie)), makeController, builtInDigests()};
 }
 
 Game::Game(Stage& stage, Services& services, const Settings& settings, Random& random)

@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     AutoOptions options;
     app.add_option("SCRIPT|LEVEL", arguments, "Play scripts, or with --auto levels: 7, 1-108")
         ->required();
-    CLI::Option* automatic = app.add_flag("--auto", "Finish levels without a script");
+    CLI::Option* automatic = app.add_flag("--auto")->description("Finish levels without a script");
     app.add_option("--seed", options.seed, "Play in a random order, with wrong moves and restarts")
         ->needs(automatic);
     app.add_option("--shots", options.shots, "Write a picture of every screen into this folder")
