@@ -12,6 +12,7 @@
 #include "authoring/screens/title.h"
 #include "authoring/screens/unlock_panels.h"
 #include "authoring/screens/waiting.h"
+#include "authoring/sound/sounds.h"
 #include "controller/level_controller.h"
 
 namespace lumora {
@@ -68,6 +69,7 @@ Movie compileAppMovie(const ArtLibrary& art, const std::map<int, std::string>& t
     MovieBuilder movie;
     const Texts texts(art);
     const Widgets ui{movie, art, texts, GOLD_LOOK};
+    addMusic(movie);
     // Code makes these by their class names.
     pausePopup(ui);
     houseVideo(ui);
