@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/raster/painter.h"
+#include "platform/raster/sprite_recorder.h"
+#include "platform/raster/svg_raster.h"
+#include "platform/raster/text_raster.h"
+
+namespace lumora {
+namespace {
+
+constexpr std::uint32_t RED = 0xffff0000;
+
+struct Sprites : testing::Test {
+    static constexpr PixelSize SCREEN{1013, 577};  // no whole number of pixels to the unit
+    static constexpr PictureId TILE{0};
+    static constexpr PictureId ROOM{1};
+
+    Sprites() { recorder.start(SCREEN); }
+
+    void place(PictureId picture, const Pose& pose) {
+        recorder.picture(movie, picture, pose.matrix(), pose.alpha);
+    }
+
+    Image painted() {
+        Image image(SCREEN, SOLID);
+        Painter(0).paint(recorder.finish(), image);
+        return image;
+    }
+
+    std::shared_ptr<const Movie> movie = std::make_shared<Movie>(
+        Movie{.documents = {R"(<rect x="-99" y="-99" width="999" height="999" fill="red"/>)"},
+              .pictures = {{.bounds = {-20, -20, 40, 40}}, {.bounds = STAGE, .opaque = true}}});
+    SpriteRecorder recorder;
+};
+
+TEST_F(Sprites, TilesMeetWithoutSeamsHoweverTheyAreTurned) {
+    for (float y = 20; y < STAGE.height; y += 40)
+        for (float x = 20; x < STAGE.width; x += 40)
+            place(TILE, {.x = x, .y = y, .rotation = (x + y) / 40 * 90});
+    EXPECT_EQ(std::ranges::count(painted().pixels, RED), SCREEN.area());
+}
+
+TEST_F(Sprites, OnlyWhatIsOnStageOfAHugePictureIsRasterised) {
+    const Pose close{.x = -7000, .y = -3000, .scaleX = 20, .scaleY = 20};
+    place(ROOM, close);
+    std::size_t area = 0;
+    for (const Sprite& sprite : recorder.finish()) area += sprite.recipe.key.size.area();
+    EXPECT_LT(area, 3 * SCREEN.area());
+
+    recorder.start(SCREEN);
+    place(ROOM, close);
+    EXPECT_EQ(std::ranges::count(painted().pixels, RED), SCREEN.area());
+}
+
+TEST_F(Sprites, OnlyASolidPictureHidesWhatIsUnderIt) {
+    place(TILE, {.x = 50, .y = 50});
+    place(ROOM, {});
+    place(TILE, {.x = 50, .y = 50});
+    place(ROOM, {.alpha = 0.5});
+    std::vector<Sprite> sprites = recorder.finish();
+    dropCovered(sprites);
+    ASSERT_EQ(sprites.size(), 3);
+    EXPECT_TRUE(sprites.front().solid);
+}
+
+TEST_F(Sprites, GlowsShineOnTheirOwnSideOfTheEdgeAndMasksCutThem) {
+    const auto glowing = [this](Filter::Kind kind) {
+        recorder.start(SCREEN, wholeOf(SCREEN));
+        recorder.beginMask({0, 0, 100, 200});
+        recorder.beginFilter({.kind = kind, .color = 0x0000ff});
+        place(TILE, {.x = 100, .y = 100});
+        recorder.endFilter();
+        recorder.endMask();
+        return painted();
+    };
+    const Image outer = glowing(Filter::Kind::OuterGlow);
+    EXPECT_GT(outer.at(79, 100) & 255, 128);
+    EXPECT_EQ(outer.at(80, 100), RED);
+    EXPECT_EQ(outer.at(100, 79), SOLID);
+    const Image inner = glowing(Filter::Kind::InnerGlow);
+    EXPECT_EQ(inner.at(79, 100), SOLID);
+    EXPECT_GT(inner.at(80, 100) & 255, 128);
+    EXPECT_EQ(inner.at(99, 100), RED) << "the mask's edge is not the picture's";
+}
+
+TEST(Svg, ReadsNoFileAndSurvivesBrokenMarkup) {
+    const std::string file = testing::TempDir() + "lumora_outside.png";
+    Image({4, 4}, RED).savePng(file);
+    for (const std::string& markup :
+         {R"(<image width="9" height="9" xlink:href="file://)" + file + R"("/>)",
+          std::string("<g")})
+        EXPECT_EQ(rasteriseSvg(markup, {0, 0, 9, 9}, {9, 9}).at(4, 4), 0);
+    std::filesystem::remove(file);
+}
+
+TEST(Texts, EveryScriptShrinksIntoItsBox) {
+    const Rect box{100, 100, 90, 24};
+    for (const char* words :
+         {"Fortsetzungsmöglichkeiten", "متابعة اللعبة من حيث توقفت",
+          "ゲームを続けますか、最初から始めますか", "Συνέχεια του παιχνιδιού"}) {
+        const Image image =
+            rasteriseText({.text = words, .box = box, .size = 40}, {0, 0, 300, 300}, {300, 300});
+        Rect ink;
+        for (int y = 0; y < 300; ++y)
+            for (int x = 0; x < 300; ++x)
+                if (image.at(x, y)) ink = ink.united({float(x), float(y), 1, 1});
+        EXPECT_EQ(ink.intersection(box.grown(1)), ink) << words;
+        EXPECT_GT(ink.width, box.width / 3) << words;
+    }
+}
+
+TEST(RasterCache, DropsTheLeastRecentlyUsedAndLendsANearSize) {
+    RasterCache<char> cache;
+    cache.insert({1, {10, 10}}, 'a');
+    cache.insert({2, {10, 10}}, 'b');
+    cache.insert({1, {40, 40}}, 'c');
+    EXPECT_EQ(*cache.findNear({1, {12, 12}}), 'c');
+    EXPECT_EQ(*cache.findNear({1, {9, 9}}), 'a');
+    EXPECT_FALSE(cache.findNear({1, {40, 90}}));
+    cache.trim(cache.bytes() - 1);
+    EXPECT_FALSE(cache.find({2, {10, 10}}));
+    EXPECT_TRUE(cache.find({1, {10, 10}}));
+}
+
+}  // namespace
+}  // namespace lumora
