@@ -83,7 +83,7 @@ void glow(Image& image, const Filter& filter) {
 }  // namespace
 
 int filterReach(const Filter& filter) {
-    return filter.kind == Filter::Kind::InnerGlow ? 0 : BOX_PASSES * boxRadius(filter);
+    return BOX_PASSES * boxRadius(filter);
 }
 
 void applyFilter(Image& image, const Filter& filter) {

@@ -5,7 +5,7 @@
 
 namespace lumora {
 
-/// How far a filter spreads a pixel, where `filter.blur` is in pixels.
+/// How far away a pixel still affects another, where `filter.blur` is in pixels.
 int filterReach(const Filter& filter);
 
 /// Filters in place. All beyond the image's edge counts as clear.

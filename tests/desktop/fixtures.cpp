@@ -49,7 +49,7 @@ Process::Process(std::vector<std::string> command) {
 }
 
 Process::~Process() {
-    if (id_ > 0) stop();
+    stop();
     close(output_);
 }
 
@@ -66,6 +66,7 @@ int Process::wait() {
 }
 
 int Process::stop() {
+    if (id_ <= 0) return -1;
     kill(id_, SIGTERM);
     return wait();
 }
