@@ -10,7 +10,7 @@
 namespace lumora {
 
 GameContent builtInContent(const Package& package) {
-    const std::string path = "Asset/shell" + std::string(MOVIE_EXTENSION);
+    const std::string path(APP_MOVIE);
     const std::optional<Bytes> file = package.read(path);
     if (!file) throw std::runtime_error("the package has no " + path);
     auto movie = readMovie(*file);

@@ -8,6 +8,9 @@ namespace lumora {
 
 class GameShell;
 
+/// Where the package holds the app's own movie.
+inline constexpr std::string_view APP_MOVIE = "Asset/shell.lum";
+
 /// What the game is made of beside its rules.
 struct GameContent {
     /// The app's own movie: the shell's screens and the symbols of both skins.

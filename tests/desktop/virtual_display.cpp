@@ -33,10 +33,12 @@ Rgb VirtualDisplay::pixel(int x, int y) const {
     return color;
 }
 
-bool VirtualDisplay::comesToShow(int x, int y, Rgb color) const {
-    for (int look = 0; look < 1500 && pixel(x, y) != color; ++look)
+bool VirtualDisplay::comesToShow(int x, int y, const testing::Matcher<Rgb>& color) const {
+    for (int look = 0; look < 1500; ++look) {
+        if (color.Matches(pixel(x, y))) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return pixel(x, y) == color;
+    }
+    return false;
 }
 
 void VirtualDisplay::act(std::vector<std::string> words) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 
 #include "fixtures.h"
@@ -14,8 +16,8 @@ public:
 
     /// The colour that the screen shows there.
     Rgb pixel(int x, int y) const;
-    /// Waits, at most 30 s, for that pixel to show that colour.
-    bool comesToShow(int x, int y, Rgb color) const;
+    /// Waits, at most 30 s, for that pixel to show a colour that matches.
+    bool comesToShow(int x, int y, const testing::Matcher<Rgb>& color) const;
     /// Runs xdotool with these words.
     static void act(std::vector<std::string> words);
 
