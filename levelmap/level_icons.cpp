@@ -1,6 +1,6 @@
 #include "levelmap/level_icons.h"
 
-#include "levelmap/language_labels.h"
+#include "controller/languages.h"
 
 namespace lumora {
 namespace {

@@ -1,6 +1,6 @@
 #include "levelmap/level_loader.h"
 
-#include "levelmap/language_labels.h"
+#include "controller/languages.h"
 #include "platform/timeline/movie_file.h"
 
 namespace lumora {

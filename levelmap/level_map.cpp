@@ -1,6 +1,6 @@
 #include "levelmap/level_map.h"
 
-#include "levelmap/language_labels.h"
+#include "controller/languages.h"
 #include "levelmap/reward.h"
 
 namespace lumora {

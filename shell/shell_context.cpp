@@ -1,6 +1,6 @@
 #include "shell/shell_context.h"
 
-#include "levelmap/language_labels.h"
+#include "controller/languages.h"
 
 namespace lumora {
 

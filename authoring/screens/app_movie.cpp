@@ -12,6 +12,7 @@
 #include "authoring/screens/title.h"
 #include "authoring/screens/unlock_panels.h"
 #include "authoring/screens/waiting.h"
+#include "authoring/skins/skin_symbols.h"
 #include "authoring/sound/sounds.h"
 #include "controller/level_controller.h"
 
@@ -70,6 +71,7 @@ Movie compileAppMovie(const ArtLibrary& art, const std::map<int, std::string>& t
     const Texts texts(art);
     const Widgets ui{movie, art, texts, GOLD_LOOK};
     addMusic(movie);
+    addSkinSymbols(movie, art, texts);
     // Code makes these by their class names.
     pausePopup(ui);
     houseVideo(ui);

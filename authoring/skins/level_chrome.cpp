@@ -1,5 +1,6 @@
 #include "authoring/skins/level_chrome.h"
 
+#include "authoring/sound/sounds.h"
 #include "authoring/ui/glyphs.h"
 #include "authoring/ui/svg.h"
 
@@ -164,6 +165,7 @@ void LevelChrome::addGameScreen(SymbolId items) {
     addInventory(items);
     addInPlay(items, "_tween1").hidden().inert();
 
+    addEffects(studio_.movie);
     scene_.label("cong", scene_.frameCount());
     scene_.add(skin_.holder(), "congUI").on(scene_.frameCount());
 }
