@@ -15,8 +15,10 @@ void require(bool success) {
     if (!success) throw std::runtime_error(std::string("cannot open a window: ") + SDL_GetError());
 }
 
-PixelSize startingSize() {
+PixelSize startingSize(bool fullscreen) {
     SDL_Rect room{0, 0, PREFERRED_SIZE.width, PREFERRED_SIZE.height};
+    // Without a window manager, as in a kiosk, nobody would enlarge the window later.
+    if (fullscreen && SDL_GetDisplayBounds(0, &room) == 0) return {room.w, room.h};
     SDL_GetDisplayUsableBounds(0, &room);
     return {std::min(room.w, PREFERRED_SIZE.width), std::min(room.h, PREFERRED_SIZE.height)};
 }
@@ -67,7 +69,7 @@ Window::Library::~Library() {
 }
 
 Window::Window(const std::string& title, bool fullscreen) {
-    const auto [width, height] = startingSize();
+    const auto [width, height] = startingSize(fullscreen);
     // Hidden at first, because choosing a renderer may make the window anew.
     window_.reset(SDL_CreateWindow(
         title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
