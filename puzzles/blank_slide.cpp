@@ -29,6 +29,12 @@ Cells fillingOrder(const BlankSlide& rules) {
     return cells;
 }
 
+/// The goal, also asking the fixed tiles for what they show, so that nothing counts on moving them.
+Frames pinned(Frames goal, const BlankSlide& rules) {
+    for (const int tile : rules.fixed) goal[tile - 1] = rules.frmArr2[tile - 1];
+    return goal;
+}
+
 /// The slides that reach a goal. They are found with the pictures it does not ask for made alike.
 Cells slidesTo(const Frames& goal, Frames frames, const BlankSlide& rules,
                const Misplacement& misplacement, const std::vector<std::vector<int>>& steps) {
@@ -73,10 +79,11 @@ Frames BlankSlide::slid(const Frames& frames, int tile) const {
 
 Frames BlankSlide::solved() const {
     const Misplacement misplacement(cArr2);
+    const Frames goal = pinned(array, *this);
     Frames frames = frmArr2;
     for (const int cell : inOrder(std::ssize(frames))) {
         if (array[cell - 1] != ANY_FRAME && array[cell - 1] != frames[cell - 1])
-            frames = turned(frames, {cell, misplacement.nearest(cell, frames, array).cell});
+            frames = turned(frames, {cell, misplacement.nearest(cell, frames, goal).cell});
     }
     return frames;
 }
@@ -106,7 +113,7 @@ std::vector<Gesture> BlankSlide::solution() const {
 
     std::vector<Gesture> clicks;
     Frames frames = frmArr2;
-    Frames goal(array.size(), ANY_FRAME);
+    Frames goal = pinned(Frames(array.size(), ANY_FRAME), *this);
     for (const int cell : fillingOrder(*this)) {
         goal[cell - 1] = array[cell - 1];
         for (const int tile : slidesTo(goal, frames, *this, misplacement, steps)) {

@@ -17,10 +17,13 @@ struct Unsolvable : std::runtime_error {
 };
 
 /// Hashes a state by its bytes: a number, a struct without padding, or a vector or string of those.
+/// Any other state has a `hash()` of its own.
 struct StateHash {
     template <class State>
     std::size_t operator()(const State& state) const {
-        if constexpr (std::ranges::contiguous_range<State>)
+        if constexpr (requires { state.hash(); })
+            return state.hash();
+        else if constexpr (std::ranges::contiguous_range<State>)
             return bytes(state.data(), state.size());
         else
             return bytes(&state, 1);

@@ -25,11 +25,15 @@ void TileBoard::arm(std::string_view prefix, int count, const Handler& onClick) 
     }
 }
 
-void TileBoard::light(int number, const Filter& glow) const {
+void TileBoard::raise(int number) const {
     tile(number).raise();
-    tile(number).setFilter(glow);
     // Goal marks that lie over the tiles stay there.
     board_["marks"].raise();
+}
+
+void TileBoard::light(int number, const Filter& glow) const {
+    raise(number);
+    tile(number).setFilter(glow);
 }
 
 void TileBoard::dim() const {

@@ -28,7 +28,9 @@ public:
     void armTiles(const Handler& onClick);
     void armButtons(int count, const Handler& onClick);
 
-    /// Brings a tile to the front and makes it glow.
+    /// Brings a tile in front of the others.
+    void raise(int number) const;
+    /// Raises a tile and makes it glow.
     void light(int number, const Filter& glow = {}) const;
     void dim() const;
     /// With input off, moves each tile of the cycle to the next one's place. Then the tiles are

@@ -44,7 +44,7 @@ Board pathBoard(const Studio& studio, const TilePlan& plan, const BlankSlide& ru
 
     SymbolBuilder tile = set.tile(std::ranges::max(rules.frmArr2));
     showOnlyOn(tile.add(glint(studio, size), "mc"), jewel);
-    return set.assemble(studio, tile, rules.solved());
+    return set.assemble(studio, {tile}, rules.solved());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@ namespace lumora {
 // Each family's board is drawn in the file of its name, and has a line in board.cpp.
 
 Board draw(const Studio&, const BoardFile&, const struct BlankSlide&);
+Board draw(const Studio&, const BoardFile&, const struct GearChain&);
 Board draw(const Studio&, const BoardFile&, const struct GroupRotation&);
+Board draw(const Studio&, const BoardFile&, const struct MarkerPath&);
 Board draw(const Studio&, const BoardFile&, const struct TileSwap&);
 
 }  // namespace lumora

@@ -18,9 +18,10 @@ SymbolBuilder TileSet::tile(int frameCount) const {
     return tile;
 }
 
-Board TileSet::assemble(const Studio& studio, const SymbolBuilder& tile,
+Board TileSet::assemble(const Studio& studio, const std::vector<SymbolBuilder>& tiles,
                         const Frames& solved) const {
-    const SymbolId tileClip = studio.movie.add(tile);
+    std::vector<SymbolId> kinds;
+    for (const SymbolBuilder& tile : tiles) kinds.push_back(studio.movie.add(tile));
     SymbolBuilder board;
     SymbolBuilder likeness;
     const PictureId under = studio.picture(ground, BOARD_AREA);
@@ -31,7 +32,7 @@ Board TileSet::assemble(const Studio& studio, const SymbolBuilder& tile,
         const Pose pose{.x = layout.cells[index].x,
                         .y = layout.cells[index].y,
                         .rotation = angles.empty() ? 0 : angles[index]};
-        board.add(tileClip, numbered("i", index)).at(pose);
+        board.add(kinds[index % kinds.size()], numbered("i", index)).at(pose);
         if (faces.contains(solved[index])) likeness.add(faces.at(solved[index])).at(pose);
     }
     if (!marks.empty()) {
@@ -47,7 +48,7 @@ Board TileSet::assemble(const Studio& studio, const SymbolBuilder& tile,
 }
 
 Board TileSet::assemble(const Studio& studio, const Frames& solved) const {
-    return assemble(studio, tile(std::ranges::max(solved)), solved);
+    return assemble(studio, {tile(std::ranges::max(solved))}, solved);
 }
 
 SymbolId faceOf(const Studio& studio, const std::string& markup, float size) {

@@ -18,7 +18,9 @@ struct TileSet {
     /// The tile clip. A family whose tiles have named children adds them before `assemble`.
     SymbolBuilder tile(int frameCount) const;
     /// The board with its children `i<k>` and `n<k>`, and its likeness showing the `solved` frames.
-    Board assemble(const Studio& studio, const SymbolBuilder& tile, const Frames& solved) const;
+    /// The cells take the kinds of tile in turn.
+    Board assemble(const Studio& studio, const std::vector<SymbolBuilder>& tiles,
+                   const Frames& solved) const;
     Board assemble(const Studio& studio, const Frames& solved) const;
 };
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board_rig.h"
+#include "levels/level020/gear_chain.h"
 #include "puzzles/blank_slide.h"
 #include "puzzles/gestures.h"
 #include "puzzles/group_rotation.h"
@@ -95,6 +96,75 @@ TEST(BlankSlide, OnlyANeighbourOfTheBlankSlides) {
     rig.settle();
     EXPECT_EQ(rig.frames(), turned(start, {3, 7}));
     EXPECT_FALSE(rig.board()["i3"].filter());
+}
+
+TEST(GearChain, GearsTurnWhileTheyAreLinkedToTheDriver) {
+    BoardRig rig(20, 61);
+    const auto turns = [&](int tile) {
+        const Clip gear = rig.board().child("i", tile);
+        EXPECT_EQ(gear["mc"].playing(), gear["w1"].currentFrame() == 2);
+        return gear["mc"].playing();
+    };
+    EXPECT_TRUE(turns(22));
+    EXPECT_FALSE(turns(16));
+    rig.play(clicks("i", {27, 26, 25, 24, 23, 16}));
+    EXPECT_TRUE(turns(23));
+    EXPECT_FALSE(turns(9));
+    rig.play(clicks("i", {15, 22}));
+    EXPECT_EQ(rig.frames()[22 - 1], GearChain::GEAR) << "the driver is fixed";
+    rig.play(clicks("i", {16, 23}));
+    EXPECT_FALSE(turns(16));
+}
+
+TEST(GearChain, TheHintLeavesTheFixedGearsWhereTheyAre) {
+    const BoardRig rig(20, 61);
+    EXPECT_TRUE(meets(tablesOf<GearChain>(rig.puzzle())->slide.solved(),
+                      pathGoal(28, {22, 23, 16, 9, 2, 3, 4, 5, 6, 7}, GearChain::GEAR)));
+}
+
+TEST(GearChain, TheDriveStallsAfterFiveSweeps) {
+    const BoardRig rig(20, 61);
+    const Frames winding = pathGoal(28, {22, 23, 16, 17, 10, 3, 2, 1, 8}, GearChain::GEAR);
+    EXPECT_THAT(tablesOf<GearChain>(rig.puzzle())->turning(winding),
+                ElementsAre(22, 23, 16, 17, 10, 3, 2, 1));
+}
+
+TEST(MarkerPath, TheMarkerFollowsTracksAndRidesItsTile) {
+    BoardRig rig(93, 61);
+    const auto marked = [&] {
+        Cells cells = inOrder(18);
+        std::erase_if(cells, [&](int cell) { return !rig.board().child("i", cell)["mc"].shown(); });
+        return cells;
+    };
+    rig.play(clicks("n", {1, 3, 4}));
+    EXPECT_THAT(marked(), ElementsAre(1));
+    rig.play(clicks("n", {2, 2}));
+    EXPECT_THAT(marked(), ElementsAre(2));
+    rig.play(clicks("i", {11, 10, 9, 8, 2}));
+    EXPECT_THAT(marked(), ElementsAre(8));
+}
+
+// Rules that bring no board file, of the sizes that a level may sensibly ask for.
+TEST(Shapes, GiveBoardsThatCanBeWon) {
+    const std::shared_ptr<const PuzzleRules> members[] = {
+        rulesOf(GroupRotation{
+            .array = reversed(12), .arrWheel = gridSquares(4, 3), .shape = {.columns = 4}}),
+        rulesOf(GroupRotation{.array = runs({{2, 10}, {1, 10}}),
+                              .final_array = runs({{1, 10}, {2, 10}}),
+                              .arrWheel = gridSquares(5, 4),
+                              .shape = {.columns = 5}}),
+        rulesOf(TileSwap{.arr1 = reversed(9),
+                         .adjarr = wheelNeighbours(8, {1, 3, 5, 7}),
+                         .shape = {.hub = true}}),
+        rulesOf(BlankSlide{.frmArr2 = {4, 1, 2, 7, 5, 3, 9, 8, 6},
+                           .cArr2 = gridNeighbours(3, 3),
+                           .shape = {.columns = 3}}),
+    };
+    for (const auto& rules : members) {
+        BoardRig rig(0, {.rules = rules});
+        rig.play(rules->solution());
+        EXPECT_EQ(rig.wins.size(), 1u);
+    }
 }
 
 TEST(Solvers, RefuseTablesThatCannotBeWon) {
