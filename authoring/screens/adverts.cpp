@@ -40,13 +40,17 @@ SymbolId houseVideo(const Widgets& ui) {
 SymbolId promotionBanner(const Widgets& ui) {
     // The menu moves the holder to (140, -60), so this lands on the floor beside the link buttons.
     constexpr Rect BOX{120, 472, 410, 54};
-    Look squarer = ui.look;
-    squarer.maxRadius = 10;
+    // A ribbon, so that nobody takes it for a button.
+    const std::string ribbon =
+        svg::verticalGradient("silk", {0x8a2434, 0x4a0f1c}) +
+        svg::path(fmt::format("M{0:g} {1:g}H{2:g}l-14 {3:g} 14 {3:g}H{0:g}l14-{3:g}z", BOX.x, BOX.y,
+                              BOX.right(), BOX.height / 2),
+                  R"x(fill="url(#silk)" stroke="url(#uiRim)" stroke-width="2")x");
     SymbolBuilder banner;
-    banner.add(ui.picture(squarer.plate(BOX, "uiAction"), BOX.grown(SHADOW_MARGIN)));
-    banner.add(logo(ui)).at(BOX.x + 76, BOX.centre().y, 0.25f);
-    ui.addCaption(banner, "promotion", ui.heading({BOX.x + 146, BOX.y + 5, 204, 43}, 16));
-    banner.add(iconPicture(ui, "noto/old-key", 38)).at(BOX.right() - 32, BOX.centre().y);
+    banner.add(ui.picture(ribbon, BOX.grown(SHADOW_MARGIN)));
+    banner.add(logo(ui)).at(BOX.x + 86, BOX.centre().y, 0.25f);
+    ui.addCaption(banner, "promotion", ui.heading({BOX.x + 154, BOX.y + 4, 196, 46}, 16));
+    banner.add(iconPicture(ui, "noto/old-key", 38)).at(BOX.right() - 40, BOX.centre().y);
     return ui.movie.add(banner);
 }
 

@@ -71,7 +71,7 @@ SymbolId lockClip(const Widgets& ui, const std::string& markup, const Rect& boun
 std::string pageDots(const Widgets& ui, int page) {
     std::string markup;
     for (int dot = 1; dot <= PAGES; ++dot) {
-        const Point centre{static_cast<float>(2 * dot - PAGES - 1) * 10, 0};
+        const Point centre{static_cast<float>(2 * dot - PAGES - 1) * 9, 0};
         markup += svg::circle(
             centre, dot == page ? 6.5f : 4,
             fmt::format(R"(fill="{}")", svg::hex(dot == page ? ui.look.bright : ui.look.tarnish)));
@@ -99,7 +99,7 @@ SymbolId iconSheet(const Widgets& ui, const std::vector<PictureId>& covers) {
         sheet.add(ui.picture(pageDots(ui, page), {-90, -8, 180, 16}))
             .at(SHEET.centre().x, PAGER_Y)
             .on(page);
-    sheet.add(ui.glyphButton("game/gamepad"), "android").at(SHEET.right() - 54, PAGER_Y).on(PAGES);
+    sheet.add(ui.glyphButton("game/gamepad"), "android").at(SHEET.right() - 72, PAGER_Y).on(PAGES);
     return ui.movie.add(sheet);
 }
 
@@ -156,8 +156,8 @@ SymbolId levelMap(const Widgets& ui, const std::vector<PictureId>& covers) {
     add(boards(ui), "baseeMc");
     add(iconSheet(ui, covers), "icon_clip1");
     add(bigIcon(ui, covers), "icon_clip2").at(SHOWCASE.centre().x, 226);
-    add(ui.glyphButton("left", 48), "L1").at(SHEET.centre().x - 126, PAGER_Y);
-    add(ui.glyphButton("right", 48), "L2").at(SHEET.centre().x + 126, PAGER_Y);
+    add(ui.glyphButton("left"), "L1").at(SHEET.centre().x - 114, PAGER_Y);
+    add(ui.glyphButton("right"), "L2").at(SHEET.centre().x + 114, PAGER_Y);
 
     float x = -18;
     for (const auto& [name, button] :

@@ -31,11 +31,9 @@ SymbolId tile(const Widgets& ui, int series) {
     clip.shape(PORTAL.united(NAME_PLATE));
     clip.add(portal(ui, series));
     if (series > 1) clip.add(tileLock(ui), "lock1");
-    Look squarer = ui.look;
-    squarer.maxRadius = 8;
-    clip.add(
-        ui.picture(squarer.plate(NAME_PLATE) + glyph("star", {-26, 130, 15, 15}, ui.look.metal),
-                   NAME_PLATE.grown(SHADOW_MARGIN)));
+    clip.add(ui.picture(
+        ui.look.squared(8).plate(NAME_PLATE) + glyph("star", {-26, 130, 15, 15}, ui.look.metal),
+        NAME_PLATE.grown(SHADOW_MARGIN)));
     clip.add(ui.heading({-55, 101, 110, 27}, 19, std::string(SERIES_NAMES[series - 1])));
     return ui.movie.add(clip);
 }

@@ -19,9 +19,9 @@ SymbolId languageButton(const Widgets& ui, std::size_t language) {
     SymbolBuilder button(2);
     button.shape(BUTTON);
     button.add(ui.picture(ui.look.well(BUTTON.grown(-1)), BUTTON)).on(1);
-    Look squarer = ui.look;
-    squarer.maxRadius = 11;
-    button.add(ui.picture(squarer.plate(BUTTON, "uiAction"), BUTTON.grown(SHADOW_MARGIN))).on(2);
+    button
+        .add(ui.picture(ui.look.squared(11).plate(BUTTON, "uiAction"), BUTTON.grown(SHADOW_MARGIN)))
+        .on(2);
     Text name = ui.body(BUTTON.grown(-6), 15, ui.texts.get("language", language));
     name.color = ui.look.ink;
     button.add(name);

@@ -23,14 +23,13 @@ SymbolId progressBar(const Widgets& ui, const Rect& track) {
 SymbolId loadScreen(const Widgets& ui) {
     constexpr float X = 592;
     constexpr Rect TRACK{X - 140, 214, 280, 14};
-    Look squarer = ui.look;
-    squarer.maxRadius = 6;
 
     SymbolBuilder screen(2);
     screen.add(night(ui));
     screen.add(logo(ui)).at(X, 100, 0.68f);
     ui.addPanel(screen, {X - 180, 180, 360, 112});
-    screen.add(ui.picture(squarer.plate(TRACK.grown(4)), TRACK.grown(4 + SHADOW_MARGIN)));
+    screen.add(
+        ui.picture(ui.look.squared(6).plate(TRACK.grown(4)), TRACK.grown(4 + SHADOW_MARGIN)));
     screen.add(progressBar(ui, TRACK), "LoaderBar");
     screen.add(ui.heading({X - 140, 240, 280, 32}, 20), "txtInfo");
 

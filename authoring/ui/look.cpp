@@ -55,6 +55,12 @@ std::string inCorners(const Rect& box, std::string_view ornament) {
 
 }  // namespace
 
+Look Look::squared(float radius) const {
+    Look result = *this;
+    result.maxRadius = std::min(maxRadius, radius);
+    return result;
+}
+
 std::string Look::gradients() const {
     return svg::verticalGradient("uiRim", {bright, metal, tarnish}) +
            svg::verticalGradient("uiFace", {faceTop, faceBottom}) +

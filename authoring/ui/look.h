@@ -17,6 +17,9 @@ struct Look {
     Text::Face face;
     bool wooden;  ///< panels show planks and scrollwork, not slabs and rivets
 
+    /// The same look with tighter corners.
+    Look squared(float radius) const;
+
     /// The gradients `uiRim`, `uiFace`, `uiAction`, `uiGlow` and `uiShadow`.
     std::string gradients() const;
 

@@ -13,7 +13,7 @@ class Texts {
 public:
     explicit Texts(const ArtLibrary& art);
 
-    /// `language` is an index into `LANGUAGES`. An unknown key is an `AuthoringError`.
+    /// `language` is an index into `LANGUAGES`. A missing text is an `AuthoringError`.
     const std::string& get(std::string_view key, std::size_t language) const;
 
 private:
