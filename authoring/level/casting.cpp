@@ -1,0 +1,235 @@
+#include "authoring/level/casting.h"
+
+#include <algorithm>
+#include <set>
+
+#include "authoring/level/clue_trail.h"
+#include "authoring/level/code.h"
+#include "authoring/level/item_looks.h"
+#include "authoring/level/prop_choice.h"
+#include "authoring/level/room_set.h"
+
+namespace lumora {
+namespace {
+
+/// Each choice has dice of its own, so that tuning one view seldom changes another.
+Random diceFor(const Sheet& sheet, const Scene& scene, std::string_view choice) {
+    std::uint64_t seed = sheet.number * 1009 + scene.seed;
+    for (const char letter : choice) seed = seed * 131 + letter;
+    return Random(seed);
+}
+
+class Casting {
+public:
+    Casting(const ArtLibrary& art, const Catalogue& catalogue, const Theme& theme, const Sheet& sheet, Scene& scene)
+        : art_(art), catalogue_(catalogue), theme_(theme), sheet_(sheet), scene_(scene),
+          views_(shownViews(sheet)), items_(chooseItemLooks(art, catalogue, sheet, scene)),
+          trail_(traceClues(sheet, scene)) {}
+
+    void run() {
+        if (scene_.mood.empty()) scene_.mood = dice("mood").pick(moods());
+        chooseRooms();
+        reserveWhatIsGiven();
+        // Those with the fewest choices come first.
+        std::ranges::stable_sort(views_, {}, [&](const View& view) {
+            if (view.exit != Exit::None) return 0;
+            if (!scene_.views[view.label()].prop.empty()) return 1;
+            return roleOf(view).loose() ? 2 : Code::of(view) ? 3 : 4;
+        });
+        for (const View& view : views_) {
+            blaming(view.label(), [&] {
+                Scene::Look& look = scene_.views[view.label()];
+                if (!view.cluePieces.empty()) look.prop = Scene::NONE;
+                view.inner ? chooseCloseup(view, look) : choosePlace(view, look);
+                chooseSeals(view, look);
+                chooseStyle(view, look);
+            });
+        }
+        for (int room = 1; room <= sheet_.rooms; ++room) chooseDecor(room);
+    }
+
+private:
+    Random dice(std::string_view choice) const { return diceFor(sheet_, scene_, choice); }
+
+    /// One of the options that the level has used least.
+    std::string fresh(Names options, std::string_view choice) {
+        dice(choice).shuffle(options);
+        const std::string chosen = std::ranges::min(options, {}, [&](const auto& name) { return used_[name]; });
+        ++used_[chosen];
+        return chosen;
+    }
+
+    Role roleOf(const View& view) const {
+        Role role{view, trail_.contains(view.label()) || sheet_.findPuzzle(view.label())};
+        if (const auto* drop = std::get_if<Drop>(&view.mechanism))
+            role.verbs = items_.at(drop->stages.back().items.front()).kind.verbs;
+        return role;
+    }
+
+    void chooseRooms() {
+        scene_.rooms.resize(sheet_.rooms);
+        for (const Scene::Room& room : scene_.rooms) ++used_[room.name];
+        for (int number = 1; number <= sheet_.rooms; ++number) {
+            Scene::Room& room = scene_.rooms[number - 1];
+            if (room.name.empty()) {
+                room.name = fresh(catalogue_.rooms(), roomLabel(number));
+                room.mirrored = dice(room.name).oneIn(2);
+            }
+            rooms_[number] = RoomArt::load(art_, theme_.name, room.name);
+            for (const auto& [spot, decor] : room.decor) blaming(roomLabel(number), [&] { take(number, spot); });
+        }
+    }
+
+    void take(int room, const std::string& spot) {
+        if (!rooms_.at(room).findSpot(spot))
+            throw AuthoringError("the room " + rooms_.at(room).name + " has no spot " + spot);
+        if (!taken_.emplace(room, spot).second) throw AuthoringError("the spot " + spot + " is used twice");
+    }
+
+    void reserveWhatIsGiven() {
+        for (const auto& [label, look] : scene_.views) {
+            const auto view = std::ranges::find(views_, label, &View::label);
+            if (view == views_.end()) throw AuthoringError(label + ": the sheet has no such view");
+            if (!look.spot.empty() && !view->inner) blaming(label, [&] { take(view->room, look.spot); });
+            ++used_[look.prop];
+            ++used_[look.style];
+        }
+    }
+
+    /// How well a view without a prop, which is loose objects or a torn sheet, lies in a spot.
+    static float bareScore(const View& view, const Spot& spot) {
+        if (!view.cluePieces.empty()) return spot.kind == "wall" ? 10 : 0;
+        return spot.kind == "top" ? 12 : spot.kind == "floor" ? 9 : spot.kind == "door" ? -20 : 2 * UNSUITABLE;
+    }
+
+    static float spotScore(const Prop& prop, const Spot& spot) {
+        if ((spot.kind == "wall") != prop.fits("wall") && !prop.fits(spot.kind)) return 4 * UNSUITABLE;
+        const Rect placed = spot.fit(prop.box).matrix().apply(prop.box);
+        const float filled = placed.width * placed.height / (spot.box.width * spot.box.height);
+        return 5 * filled + (prop.fits(spot.kind) ? 0 : UNSUITABLE / 2);
+    }
+
+    void choosePlace(const View& view, Scene::Look& look) {
+        const Role role = roleOf(view);
+        std::vector<std::pair<const Prop*, float>> options;
+        if (look.prop == Scene::NONE || (look.prop.empty() && role.loose())) options.emplace_back(nullptr, 20);
+        if (look.prop.empty()) {
+            for (const Prop& prop : catalogue_.props()) {
+                const float luck = dice(view.label() + prop.name).between(0, 40) / 10.f;
+                options.emplace_back(&prop, suitability(prop, role, theme_) + luck - 8 * used_[prop.name]);
+            }
+        } else if (look.prop != Scene::NONE) {
+            options.emplace_back(&catalogue_.prop(look.prop), 0);
+        }
+
+        Scene::Look best;
+        float bestScore = 2 * UNSUITABLE + 10;
+        for (const Spot& spot : rooms_.at(view.room).spots) {
+            if (look.spot.empty() ? taken_.contains({view.room, spot.name}) : look.spot != spot.name) continue;
+            const float luck = dice(view.label() + spot.name).between(0, 40) / 10.f;
+            for (const auto& [prop, merit] : options) {
+                const float score = merit + luck + (prop ? spotScore(*prop, spot) : bareScore(view, spot));
+                if (score <= bestScore) continue;
+                bestScore = score;
+                best = {spot.name, prop ? prop->name : Scene::NONE};
+            }
+        }
+        if (best.spot.empty()) {
+            throw AuthoringError(look.spot.empty() ? "no spot that suits it is left in " + roomLabel(view.room)
+                                                   : look.prop + " cannot be put in the spot " + look.spot);
+        }
+        if (look.prop.empty()) ++used_[best.prop];
+        taken_.emplace(view.room, best.spot);
+        look.spot = best.spot;
+        look.prop = best.prop;
+    }
+
+    void chooseCloseup(const View& view, Scene::Look& look) {
+        if (!look.prop.empty()) return;
+        look.prop = view.openers.empty() ? "" : items_.at(view.openers.front()).kind.closeup;
+        if (look.prop.empty()) look.prop = Scene::NONE;
+    }
+
+    void chooseSeals(const View& view, Scene::Look& look) {
+        const auto* drop = std::get_if<Drop>(&view.mechanism);
+        if (!drop) return;
+        const Prop* prop = look.prop == Scene::NONE ? nullptr : &catalogue_.prop(look.prop);
+        for (std::size_t stage = look.seals.size(); stage < drop->stages.size(); ++stage) {
+            const Names& verbs = items_.at(drop->stages[stage].items.front()).kind.verbs;
+            Names seals;
+            for (const std::string& verb : verbs) {
+                if (!seals.empty()) break;
+                for (const Prop& seal : catalogue_.seals()) {
+                    if (includes(seal.wants, verb)) seals.push_back(seal.name);
+                }
+            }
+            const bool takesSeal = prop && (prop->face || !view.inner);
+            if (!verbs.empty() && (!takesSeal || shareAny(prop->wants, verbs))) {
+                look.seals.emplace_back(Scene::NONE);
+            } else {
+                look.seals.push_back(seals.empty() ? Scene::SOCKET : fresh(seals, view.label()));
+            }
+        }
+    }
+
+    void chooseStyle(const View& view, Scene::Look& look) {
+        const auto code = Code::of(view);
+        if (!code || !look.style.empty()) return;
+        Names styles = code->styles();
+        // An answer that happens to be a path or a few long runs was surely meant as one.
+        for (const char* telling : {"path", "count"}) {
+            if (!code->dial && includes(styles, telling) && used_[telling] < 2) styles = {telling};
+        }
+        look.style = fresh(styles, view.label());
+    }
+
+    void chooseDecor(int room) {
+        for (const Spot& spot : rooms_.at(room).spots) {
+            const std::string choice = roomLabel(room) + spot.name;
+            if (taken_.contains({room, spot.name})) continue;
+            Names options = theme_.decor.at(spot.kind == "door" ? "floor" : spot.kind);
+            // Nothing that looks like an item, and nothing twice in a room.
+            auto& placed = scene_.rooms[room - 1].decor;
+            for (const auto& [item, look] : items_) std::erase(options, look.kind.picture);
+            for (const auto& [other, decor] : placed) std::erase(options, decor);
+            const bool bare = options.empty() || (spot.kind == "top" && dice(choice).oneIn(3));
+            if (!bare) placed[spot.name] = fresh(options, choice);
+        }
+    }
+
+    const ArtLibrary& art_;
+    const Catalogue& catalogue_;
+    const Theme& theme_;
+    const Sheet& sheet_;
+    Scene& scene_;
+    std::vector<View> views_;
+    ItemLooks items_;
+    ClueTrail trail_;
+    std::map<int, RoomArt> rooms_;
+    std::set<std::pair<int, std::string>> taken_;
+    std::map<std::string, int> used_;
+};
+
+}  // namespace
+
+std::vector<View> shownViews(const Sheet& sheet) {
+    std::vector<View> views = sheet.views;
+    for (const MiniPuzzle& puzzle : sheet.puzzles) {
+        const bool reached = std::ranges::any_of(sheet.views, [&](const View& view) {
+            return (view.gate && view.gate->puzzle == puzzle.number) || view.label() == zoomLabel(puzzle.number);
+        });
+        if (!reached) views.push_back(zoom(puzzle.number, static_cast<Room>(puzzle.backRoom)));
+    }
+    for (const View& view : views) {
+        if (!view.inner && (view.room < 1 || view.room > sheet.rooms))
+            throw AuthoringError(view.label() + ": the level has no " + roomLabel(view.room));
+    }
+    return views;
+}
+
+Scene castScene(const ArtLibrary& art, const Catalogue& catalogue, const Theme& theme, const Sheet& sheet, Scene scene) {
+    Casting(art, catalogue, theme, sheet, scene).run();
+    return scene;
+}
+
+}  // namespace lumora

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "authoring/level/clue_trail.h"
+#include "authoring/level/code.h"
+
+namespace lumora {
+
+/// A part of a code's answer, in its style, as markup that fills a pale box.
+std::string cluePicture(const Code& code, const Clue& clue, const Rect& box);
+/// The whole answer with nothing left to work out.
+std::string hintPicture(const Code& code, const Rect& box);
+/// The least width, in stage units, of a box of 3 by 2 in which the clue can be read.
+float readableWidth(const Code& code);
+
+/// A sheet of paper with a shadow, for a clue that has no surface to be drawn on.
+std::string paperCard(const Rect& box);
+/// An ornament for a surface with nothing to tell.
+std::string flourish(const Rect& box, std::string_view ink);
+
+}  // namespace lumora

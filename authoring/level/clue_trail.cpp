@@ -1,0 +1,146 @@
+#include "authoring/level/clue_trail.h"
+
+#include <algorithm>
+#include <set>
+
+namespace lumora {
+namespace {
+
+/// Whether the flag is set by opening the view's mechanism or by what can only follow that.
+bool followsOpening(const View& view, const Flag& flag) {
+    if (!view.hasMechanism()) return false;
+    return solvedFlag(view.mechanism) == flag ||
+           (view.gate && (view.gate->flag == flag || puzzle(view.gate->puzzle) == flag)) ||
+           std::ranges::count(view.onStop, flag, &Derivation::flag) ||
+           std::ranges::count(view.objects, flag, &Object::flag);
+}
+
+/// Whether the flag is set by one of the items that the view takes.
+bool marksStep(const View& view, const Flag& flag) {
+    if (const auto* drop = std::get_if<Drop>(&view.mechanism))
+        return std::ranges::count(drop->stages, flag, &Drop::Stage::flag);
+    const auto* set = std::get_if<PieceSet>(&view.mechanism);
+    return set && std::ranges::count(set->pieces, flag, &PieceSet::Piece::flag);
+}
+
+/// Collects the views that earn what one lock waits for.
+class Tracer {
+public:
+    struct Source {
+        const View* view;
+        bool whenOpen;
+    };
+
+    Tracer(const Sheet& sheet, std::string lock) : sheet_(sheet), lock_(std::move(lock)) {}
+
+    void follow(const Condition& condition) {
+        for (const Condition::Test& test : condition.tests) {
+            if (test.value > 0 && seen_.insert(test.flag).second) follow(test.flag);
+        }
+    }
+
+    void add(const View& view, bool whenOpen) {
+        whenOpen = whenOpen && view.hasMechanism() && view.label() != lock_;
+        const auto known = std::ranges::find(sources_, &view, &Source::view);
+        if (known == sources_.end()) {
+            sources_.push_back({&view, whenOpen});
+        } else {
+            known->whenOpen |= whenOpen;
+        }
+    }
+
+    const std::vector<Source>& sources() const { return sources_; }
+
+private:
+    /// A flag that several views can set has each of them as a source.
+    void follow(const Flag& flag) {
+        bool earned = false;
+        for (const View& view : sheet_.views) earned |= followIn(view, flag);
+        if (earned) return;
+        for (const MiniPuzzle& row : sheet_.puzzles) {
+            const View* view = sheet_.findView(zoomLabel(row.returnView));
+            if (view && puzzle(row.number) == flag) return add(*view, false);
+        }
+        throw AuthoringError(lock_ + ": its clue is drawn nowhere, for no view earns " + flag.name);
+    }
+
+    bool followIn(const View& view, const Flag& flag) {
+        const auto object = std::ranges::find(view.objects, flag, &Object::flag);
+        if (object != view.objects.end() && object->takenAt == 1) {
+            // The clue travels with an item that can be looked at.
+            const View* closeup = sheet_.innerViewOf(object->item);
+            const bool readable = closeup && (!closeup->hasMechanism() || !closeup->cluePieces.empty());
+            add(readable ? *closeup : view, true);
+            return true;
+        }
+        if (followsOpening(view, flag) || marksStep(view, flag)) {
+            add(view, followsOpening(view, flag));
+            return true;
+        }
+        bool earned = false;
+        for (const auto* derivations : {&view.onEntry, &view.onStart, &view.onStop}) {
+            for (const Derivation& derivation : *derivations) {
+                if (derivation.flag != flag) continue;
+                earned = true;
+                const bool onlyShows = !view.hasMechanism() && view.objects.empty();
+                if (derivation.when.tests.empty() || onlyShows || !view.cluePieces.empty()) {
+                    add(view, false);
+                } else {
+                    follow(derivation.when);
+                }
+            }
+        }
+        return earned;
+    }
+
+    const Sheet& sheet_;
+    std::string lock_;
+    std::set<Flag> seen_;
+    std::vector<Source> sources_;
+};
+
+void trace(ClueTrail& trail, const Sheet& sheet, const Scene& scene, const std::string& lock,
+           const Condition& needs) {
+    Tracer tracer(sheet, lock);
+    if (const auto look = scene.views.find(lock); look != scene.views.end()) {
+        for (const std::string& label : look->second.clueIn) {
+            const View* view = sheet.findView(label);
+            if (!view) throw AuthoringError(lock + ": its clue is drawn nowhere, for there is no " + label);
+            tracer.add(*view, true);
+        }
+    }
+    if (tracer.sources().empty()) tracer.follow(needs);
+    if (const View* own = sheet.findView(lock); own && tracer.sources().empty()) tracer.add(*own, false);
+
+    const auto parts = static_cast<int>(tracer.sources().size());
+    int part = 0;
+    for (const auto& [view, whenOpen] : tracer.sources())
+        trail[view->label()].push_back({lock, part++, parts, whenOpen});
+}
+
+Condition whenGiven(const Flag& flag) {
+    return flag ? Condition(flag) : Condition();
+}
+
+}  // namespace
+
+bool Clue::shows(int position, int length) const {
+    if (parts > length) return position == part % length;
+    return position * parts / length == part;
+}
+
+ClueTrail traceClues(const Sheet& sheet, const Scene& scene) {
+    ClueTrail trail;
+    for (const View& view : sheet.views) {
+        if (const auto* dial = std::get_if<DialLock>(&view.mechanism))
+            trace(trail, sheet, scene, view.label(), whenGiven(dial->clue));
+        if (const auto* keypad = std::get_if<Keypad>(&view.mechanism))
+            trace(trail, sheet, scene, view.label(), keypad->needs);
+    }
+    for (const MiniPuzzle& row : sheet.puzzles) {
+        if (row.clue) trace(trail, sheet, scene, zoomLabel(row.number), row.clue);
+    }
+    return trail;
+}
+
+}  // namespace lumora

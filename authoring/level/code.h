@@ -1,0 +1,43 @@
+#pragma once
+
+#include "authoring/kit/theme.h"
+#include "authoring/level/prop.h"
+#include "controller/sheet.h"
+#include "platform/timeline/random.h"
+
+namespace lumora {
+
+/// The answer of a dial lock or keypad, with the signs that its wheels or keys and its clue share.
+struct Code {
+    enum class Style { Symbols, Digits, Count, Shapes, Arrows, Clock, Heights, Path };
+
+    /// The plain facts, in the style of digits. Nothing for a view without a lock or keypad.
+    static std::optional<Code> of(const View& view);
+
+    /// The names of the styles that can tell this answer.
+    Names styles() const;
+    /// Chooses the signs. `ordinal` counts the level's locks, so that each gets its own motif.
+    void dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random);
+
+    /// What wheel position or key `value` shows, counted from 1.
+    std::string sign(int value, const Rect& box) const;
+    /// The medallion that both the lock and its clue wear.
+    std::string motif(const Rect& box) const;
+    /// The answer as runs of equal presses: the key, and how often.
+    std::vector<std::pair<int, int>> runs() const;
+    int length() const { return static_cast<int>(answer.size()); }
+    /// How many wheels or keys there are.
+    int controls() const { return dial ? length() : values; }
+
+    bool dial = false;
+    std::vector<int> answer;
+    int values = 0;   ///< positions of a wheel, or keys
+    int columns = 0;  ///< of wheels or keys on the plate
+    Style style = Style::Digits;
+    Names symbols;
+    std::string ink;
+    std::string emblem;
+    std::string colour;
+};
+
+}  // namespace lumora

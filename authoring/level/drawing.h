@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+
+#include "authoring/kit/theme.h"
+
+// Small tools that all parts of the level compiler draw with.
+
+namespace lumora {
+
+/// A picture that is no larger than what the markup paints, which keeps its texture small.
+PictureId tightPicture(const Studio& studio, const std::string& markup);
+
+/// The pose that makes `thing` as large as it can be in the middle of `box`.
+Pose fitted(const Rect& thing, const Rect& box);
+/// `box`, moved as little as possible to lie inside `bounds`.
+Rect keptInside(Rect box, const Rect& bounds);
+/// The same middle, with the sides multiplied.
+Rect scaled(const Rect& box, float factor);
+
+/// Equal cells that fill `box` row by row; a short last row is centred.
+std::vector<Rect> gridCells(const Rect& box, int count, int columns);
+/// The number of columns that gives the largest cells of this width to height.
+int bestColumns(const Rect& box, int count, float aspect = 1);
+int rowsFor(int count, int columns);
+
+/// The frames from `first` to `last`, over which something happens.
+struct Span {
+    int first = 1;
+    int last = 1;
+
+    /// 0 up to the first frame, 1 from the last on.
+    float share(int frame) const;
+};
+
+/// Lets a child live over `life` and gives it the keys that follow `pose`.
+void animate(SymbolBuilder::Child child, Span life, const std::function<Pose(int frame)>& pose);
+
+/// What a symbol shows inside `window` on its first frame, without names, frames or input.
+SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window);
+
+}  // namespace lumora

@@ -1,0 +1,149 @@
+#include "authoring/level/fixtures.h"
+
+#include <algorithm>
+
+#include "authoring/ui/svg.h"
+#include "authoring/level/plate.h"
+#include "authoring/level/tool_motion.h"
+#include "authoring/skins/level_chrome.h"
+
+namespace lumora {
+namespace {
+
+/// About the origin of the item that it takes.
+constexpr Rect SOCKET_BOX{-66, -66, 132, 132};
+// In stage units.
+constexpr float LARGEST_SOCKET = 140;
+constexpr float TAG_SIZE = 62;
+constexpr float TOOL_SCALE = 1.5f;
+
+auto fixedAt(const Pose& pose) {
+    return [pose](int) { return pose; };
+}
+
+PictureId socketPicture(const Rig& rig, int item) {
+    const Studio& studio = rig.production.studio;
+    const Rect tile = SOCKET_BOX.grown(-5);
+    return studio.picture(svg::rect({tile.x + 2, tile.y + 4, tile.width, tile.height}, 30, R"(opacity=".45")") +
+            svg::rect(tile, 30, R"svg(fill="url(#trim)" stroke="#24160a" stroke-width="1.5")svg") +
+            svg::rect(tile.grown(-6), 24, R"svg(fill="url(#stoneLight)" stroke="#24160a" stroke-width="1.5")svg") +
+            svg::rect(tile.grown(-7), 23, R"(fill="#fff" opacity=".2")") +
+            svg::placed(rig.production.items.at(item).hollow(studio.art), {}, 0.92f),
+        SOCKET_BOX);
+}
+
+std::vector<Rect> faceCells(const Rig& rig, std::size_t count, float aspect) {
+    const Rect& face = rig.prop.face->box;
+    const int cells = static_cast<int>(count);
+    return gridCells(face, cells, bestColumns(face, cells, aspect));
+}
+
+/// Adds an empty socket, and returns where its item sits.
+Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
+    const float largest = LARGEST_SOCKET * rig.unit();
+    const Pose pose = fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)));
+    rig.mount(rig.clip.add(socketPicture(rig, item)).inert(), stays, rig.life(), fixedAt(pose));
+    return within(pose, {0, 0, 0.96f, 0.96f});
+}
+
+void addSettling(Rig& rig, int item, const Rect& cell, Span work, bool stays) {
+    const Pose seat = addSocket(rig, item, cell, stays);
+    const Span settling{work.first, std::min(work.last, work.first + 8)};
+    rig.mount(rig.clip.add(rig.production.itemPicture(item)).inert(), stays, {work.first + 1, rig.life().last},
+              [&](int frame) {
+                  return within(seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
+              });
+}
+
+/// Adds a seal that gives way in the second half of the work, and returns the point to work on.
+Point addSeal(Rig& rig, const Prop& seal, const Rect& cell, Span work, bool stays) {
+    const Pose pose = fitted(seal.box, scaled(cell, 1.04f));
+    const Span giving{(work.first + work.last) / 2, work.last};
+    for (const Prop::Part& part : seal.parts) {
+        const PictureId picture = tightPicture(rig.production.studio, seal.defs + part.markup);
+        const Span life{1, part.motion.open.alpha == 0 ? work.last : rig.life().last};
+        rig.mount(rig.clip.add(picture).inert(), stays, life,
+                  [&](int frame) { return within(pose, part.motion.at(giving.share(frame))); });
+    }
+    return pose.matrix().apply((seal.aim ? seal.aim->box : seal.box).centre());
+}
+
+/// Shows which item is wanted where the prop or its seal cannot tell.
+void addTag(Rig& rig, int item, const Rect& cell, Span work) {
+    const float size = TAG_SIZE * rig.unit();
+    const Pose pose = fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
+    rig.mount(rig.clip.add(socketPicture(rig, item)).inert(), true, {1, work.first}, fixedAt(pose));
+}
+
+void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work) {
+    const Names& verbs = rig.production.items.at(item).kind.verbs;
+    const auto shared = std::ranges::find_first_of(verbs, wanted);
+    const std::string verb = shared != verbs.end() ? *shared : !wanted.empty() ? wanted.front() : !verbs.empty() ? verbs.front() : "";
+    const float scale = TOOL_SCALE * rig.unit();
+    animate(rig.clip.add(rig.production.itemPicture(item)).inert(), {work.first + 1, work.last},
+            [&](int frame) { return within({aim.x, aim.y, scale, scale}, toolAt(verb, work.share(frame))); });
+}
+
+}  // namespace
+
+SceneChild addLock(Rig& rig, const Code& code) {
+    const Studio& studio = rig.production.studio;
+    const Plate plate(code);
+    const Matrix camera = rig.framing.camera.matrix();
+    const Rect onProp = camera.apply(rig.prop.face->box);
+    const Pose onStage = plate.on(onProp, rig.framing.area);
+    const Pose pose = rig.fromStage(onStage);
+    const bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
+
+    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
+    int number = 0;
+    for (const Point& place : plate.controlPlaces()) {
+        ++number;
+        rig.mount(rig.clip.add(plate.control(studio, number), "q" + std::to_string(number)), stays,
+                  rig.life(), fixedAt(within(pose, {place.x, place.y})));
+    }
+
+    const bool steady = stays && !rig.prop.face->motion.moves();
+    SceneChild companion{code.dial ? "lock1" : "loadMc1", plate.companion(studio, steady),
+                         within(onStage, {plate.bay().x, plate.bay().y})};
+    // A button that still shows when the plate has gone must not stand in front of the opening.
+    if (code.dial && !steady && rig.production.sheet.options.openedLockShowsShut)
+        companion.pose.x = std::min(std::max(camera.apply(rig.prop.focus).right(), companion.pose.x) + 40, PLAY_AREA.right() - 36);
+    return companion;
+}
+
+void addSockets(Rig& rig, const PieceSet& set) {
+    const bool stays = rig.staysOnFace(rig.prop.face->box);
+    auto piece = set.pieces.begin();
+    for (const Rect& cell : faceCells(rig, set.pieces.size(), 1)) {
+        const Pose seat = addSocket(rig, piece->item, cell, stays);
+        const SymbolId symbol = rig.production.studio.movie.still(rig.production.itemPicture(piece->item));
+        // The start script shows those that are in; from frame 2 on they all are.
+        rig.clip.add(symbol, piece->child).at(within(rig.prop.face->motion.at(0), seat)).on(1).hidden().inert();
+        rig.mount(rig.clip.add(symbol, piece->child).inert(), stays, {2, rig.life().last}, fixedAt(seat));
+        ++piece;
+    }
+}
+
+void addStages(Rig& rig, const Drop& drop) {
+    const Names& seals = rig.production.scene.views.at(rig.view.label()).seals;
+    const bool stays = rig.staysOnFace(rig.prop.face->box);
+    const auto cells = faceCells(rig, drop.stages.size(), includes(seals, Scene::SOCKET) ? 1 : 1.4f);
+    for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
+        const std::vector<int>& items = drop.stages[stage].items;
+        const int item = items[stage % items.size()];
+        const ItemLook& look = rig.production.items.at(item);
+        const Span work = rig.stages[stage];
+        if (seals[stage] == Scene::SOCKET) {
+            addSettling(rig, item, cells[stage], work, stays);
+            continue;
+        }
+        const Prop& target = seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
+        const Point aim = &target != &rig.prop ? addSeal(rig, target, cells[stage], work, stays)
+                                               : (target.aim ? target.aim : target.face)->box.centre();
+        if (!look.dye.empty() || !shareAny(target.wants, look.kind.verbs)) addTag(rig, item, cells[stage], work);
+        addTool(rig, item, target.wants, aim, work);
+    }
+}
+
+}  // namespace lumora

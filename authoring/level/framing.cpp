@@ -1,0 +1,89 @@
+#include "authoring/level/framing.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "authoring/level/drawing.h"
+#include "authoring/level/plate.h"
+#include "authoring/skins/level_chrome.h"
+
+namespace lumora {
+namespace {
+
+constexpr Rect IN_HAND{96, 70, 520, 352};
+/// The stage from here on lies under the inventory.
+constexpr float INVENTORY_LEFT = 722;
+
+/// Stacks the cards at the left, and leaves the rest of the stage to the prop.
+void putCardsAside(Framing& framing, const Production& production, const View& view) {
+    const Code* code = production.codeOf(view);
+    const float plateWidth = code ? Plate(*code).box().width * Plate::LEAST_SCALE : 0;
+    const Rect free = PLAY_AREA.grown(-8);
+    float width = 0;
+    for (const Framing::Card& card : framing.cards) width = std::max(width, production.widthFor(card.clues));
+    width = std::min({std::max(width, 220.f), 300.f, free.width - 12 - plateWidth});
+
+    const int count = static_cast<int>(framing.cards.size());
+    const auto cells = gridCells({free.x, free.y, width, free.height}, count, 1);
+    for (int index = 0; index < count; ++index) {
+        const float need = production.widthFor(framing.cards[index].clues);
+        const float height = std::max(width * 0.75f, need * need / width / 1.3f);
+        framing.cards[index].box = Rect::around(cells[index].centre(), width, std::min(height, cells[index].height - 8));
+    }
+    framing.area = {free.x + width + 12, framing.area.y, free.width - width - 12, framing.area.height};
+}
+
+/// Moves the camera so that the view shows nothing beyond the room's edges.
+void stayInRoom(Pose& camera, const Rect& room) {
+    const Rect seen = camera.matrix().apply(room);
+    const Rect window{0, 0, INVENTORY_LEFT, STAGE.height};
+    const Rect allowed = keptInside(window, seen);
+    camera.x -= allowed.x;
+    camera.y -= allowed.y;
+}
+
+}  // namespace
+
+Rect subjectOf(const Prop& prop) {
+    Rect subject = prop.focus;
+    if (prop.face) subject = subject.united(prop.face->box);
+    if (!prop.cavity) return subject;
+    // Room for a lid to rise and for objects to stand out.
+    const Rect& cavity = prop.cavity->box;
+    const float headroom = prop.opens() ? 0.3f * prop.focus.height : 0;
+    return subject.united({cavity.x, cavity.y - headroom, cavity.width, cavity.height + headroom});
+}
+
+Framing frameView(const Production& production, const View& view, const Prop& prop, std::optional<Rect> room) {
+    Framing framing{.area = view.inner ? IN_HAND : CLOSE_UP};
+    std::vector<Clue> atOnce;
+    std::vector<Clue> onceOpen;
+    for (const Clue& clue : production.cluesIn(view)) {
+        const bool torn = !view.cluePieces.empty();
+        (torn ? framing.onSurface : clue.whenOpen || !view.hasMechanism() ? onceOpen : atOnce).push_back(clue);
+    }
+
+    Rect subject = subjectOf(prop);
+    if (!atOnce.empty()) {
+        framing.cards.push_back({atOnce});
+        putCardsAside(framing, production, view);
+    }
+    if (!onceOpen.empty() && prop.surface) {
+        const Rect whole = subject.united(prop.surface->box.grown(6));
+        const Rect seen = fitted(whole, framing.area).matrix().apply(prop.surface->box);
+        if (std::sqrt(seen.width * seen.height * 1.5f) >= 0.95f * production.widthFor(onceOpen)) {
+            subject = whole;
+            framing.onSurface = std::exchange(onceOpen, {});
+        }
+    }
+    if (!onceOpen.empty()) {
+        const float width = std::clamp(1.3f * production.widthFor(onceOpen), 360.f, 520.f);
+        framing.cards.push_back({onceOpen, Rect::around(framing.area.centre(), width, width * 0.68f), true});
+        if (!atOnce.empty() || !view.objects.empty()) putCardsAside(framing, production, view);
+    }
+    framing.camera = fitted(subject, framing.area);
+    if (room) stayInRoom(framing.camera, *room);
+    return framing;
+}
+
+}  // namespace lumora

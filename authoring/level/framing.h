@@ -1,0 +1,31 @@
+#pragma once
+
+#include "authoring/level/production.h"
+
+namespace lumora {
+
+/// The part of the stage that a close-up fills.
+inline constexpr Rect CLOSE_UP{62, 62, 596, 368};
+
+/// How a view is laid out on the stage, and where its clues go.
+struct Framing {
+    /// A sheet of paper in front of the view, for clues that the prop cannot carry.
+    struct Card {
+        std::vector<Clue> clues;
+        Rect box;  ///< in stage units
+        bool whenOpen = false;
+    };
+
+    Pose camera;  ///< from the prop's coordinates to the stage
+    Rect area;    ///< the part of the stage that is the prop's
+    std::vector<Clue> onSurface;
+    std::vector<Card> cards;
+};
+
+/// What a close-up of the prop has to show, in the prop's coordinates.
+Rect subjectOf(const Prop& prop);
+
+/// `room` is the part of the room that is painted, in the prop's coordinates; the view stays in it.
+Framing frameView(const Production& production, const View& view, const Prop& prop, std::optional<Rect> room);
+
+}  // namespace lumora

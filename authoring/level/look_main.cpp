@@ -1,0 +1,126 @@
+// lumora-look: a level's screens as contact sheets, straight from its movie. No script runs.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/level_compiler.h"
+#include "levels/levels.h"
+#include "platform/raster/camera.h"
+#include "platform/raster/contact_sheet.h"
+#include "platform/timeline/movie_file.h"
+
+namespace lumora {
+namespace {
+
+/// Shoots screens, and writes a sheet whenever one is full.
+class Album {
+public:
+    Album(Stage& stage, std::string stem, int columns, int rows)
+        : stage_(stage), stem_(std::move(stem)), columns_(columns), capacity_(columns * rows),
+          camera_({1400 / columns, 840 / columns}) {}
+
+    void shoot(const std::string& caption) {
+        shots_.push_back({caption, camera_.shoot(stage_)});
+        if (shots_.size() == capacity_) flush();
+    }
+
+    void flush() {
+        if (shots_.empty()) return;
+        const std::string file = fmt::format("{}{}.png", stem_, ++page_);
+        contactSheet(std::exchange(shots_, {}), columns_).savePng(file);
+        fmt::print("{}\n", file);
+    }
+
+private:
+    Stage& stage_;
+    std::string stem_;
+    int columns_;
+    std::size_t capacity_;
+    Camera camera_;
+    std::vector<Shot> shots_;
+    int page_ = 0;
+};
+
+void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std::string& label, bool everyStep) {
+    scene.gotoAndStop(label);
+    for (const Clip& child : scene.children()) {
+        if (child.name().starts_with("hzoom")) child.hide();
+    }
+    album.shoot(label);
+    const View* view = sheet.findView(label);
+    if (view && view->hasMechanism()) {
+        const Clip clip = scene[view->clip];
+        for (const char* companion : {"lock1", "loadMc1"}) scene[companion].gotoAndStop(scene[companion].totalFrames());
+        for (int frame = 3; everyStep && frame < clip.totalFrames(); frame += 12) {
+            clip.gotoAndStop(frame);
+            album.shoot(fmt::format("{} frame {}", label, frame));
+        }
+        clip.gotoAndStop(clip.totalFrames());
+        album.shoot(label + " open");
+    }
+    if ((view && view->hint) || sheet.findPuzzle(label)) {
+        scene["hint_btn"].gotoAndStop(2);
+        album.shoot(label + " hint");
+    }
+}
+
+void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet, const std::string& stem, const Names& only) {
+    const ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip root = stage.create(movie, movie->root);
+    stage.root().addChild(root);
+    const Clip scene = root.find("gamecontainer.gameMc");
+
+    Album large(stage, stem + (only.empty() ? "-rooms" : "-only"), 2, 3);
+    Album small(stage, stem + "-views", 4, 6);
+    for (const std::string& label : only) shootScreen(large, scene, sheet, label, true);
+    for (const Label& label : scene.labels()) {
+        const bool isRoom = label.name.starts_with("main");
+        if (only.empty() && (isRoom || sheet.findView(label.name) || sheet.findPuzzle(label.name)))
+            shootScreen(isRoom ? large : small, scene, sheet, label.name, false);
+    }
+    large.flush();
+    small.flush();
+}
+
+}  // namespace
+}  // namespace lumora
+
+int main(int argc, char** argv) {
+    using namespace lumora;
+    int level = 0;
+    std::string folder = ".";
+    std::string theme;
+    Names only;
+    bool draft = false;
+    CLI::App app("Draws a level's screens, shut, open and with their hints, on contact sheets.");
+    app.add_option("level", level)->required()->check(CLI::IsMember(levelNumbers()));
+    app.add_option("labels", only, "Only these screens, larger and step by step");
+    app.add_option("-o,--output", folder, "The folder for the pictures");
+    app.add_option("--theme", theme, "Start afresh in this theme, keeping only the scene's items");
+    app.add_flag("--draft", draft, "Print the scene with every choice filled in, and draw nothing");
+    CLI11_PARSE(app, argc, argv);
+
+    try {
+        const ArtLibrary art(LUMORA_SOURCE_DIR);
+        const Sheet& sheet = sheetOf(level);
+        Scene scene = Scene::load(art, level);
+        if (!theme.empty()) scene = {.theme = theme, .items = scene.items};
+        if (draft) {
+            scene = castScene(art, Catalogue(art, scene.theme), Theme::load(art, scene.theme), sheet, scene);
+            // Left open, decor fills whatever spots the tuning leaves free.
+            for (Scene::Room& room : scene.rooms) room.decor.clear();
+            fmt::print("{}", scene.toToml());
+            return 0;
+        }
+        const auto movie = std::make_shared<const Movie>(compileLevel(art, sheet, scene));
+        fmt::print("level {}: {} KB\n", level, writeMovie(*movie).size() / 1024);
+        std::filesystem::create_directories(folder);
+        shootLevel(movie, sheet, fmt::format("{}/level{}", folder, level), only);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "authoring/level/code.h"
+
+namespace lumora {
+
+/// The plate of a dial lock or keypad. All its pictures and symbols are in the plate's own units.
+class Plate {
+public:
+    /// At this scale its wheels and keys are just large enough for a finger.
+    static constexpr float LEAST_SCALE = 0.87f;
+
+    explicit Plate(const Code& code);
+
+    const Rect& box() const { return box_; }
+    /// Where it goes on a face, in stage units. It outgrows a face that is too small.
+    Pose on(const Rect& face, const Rect& bounds) const;
+    /// The middles of `q1`, `q2`…
+    std::vector<Point> controlPlaces() const;
+    /// The middle of `lock1` or `loadMc1`.
+    Point bay() const;
+
+    PictureId picture(const Studio& studio) const;
+    /// Wheel or key `number`, about its origin.
+    SymbolId control(const Studio& studio, int number) const;
+    /// `lock1` or `loadMc1`, about its origin. Its last frame is empty unless it `lasts`, so that it
+    /// does not hang in the air when the plate has swung away.
+    SymbolId companion(const Studio& studio, bool lasts) const;
+
+private:
+    std::string lamps(int lit) const;
+
+    const Code& code_;
+    Rect cell_;
+    Rect controls_;
+    Rect box_;
+};
+
+}  // namespace lumora

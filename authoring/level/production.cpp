@@ -1,0 +1,96 @@
+#include "authoring/level/production.h"
+
+#include <cmath>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/clue_pictures.h"
+#include "authoring/level/drawing.h"
+#include "authoring/skins/level_chrome.h"
+
+namespace lumora {
+namespace {
+
+constexpr float READABLE_BOARD_WIDTH = 340;
+
+/// A solved board, or one upright strip of it.
+SymbolId boardClue(MovieBuilder& movie, const Board& board, const Clue& clue) {
+    SymbolBuilder strip;
+    strip.mask(gridCells(BOARD_AREA, clue.parts, clue.parts)[clue.part]).add(board.solved);
+    return movie.add(strip);
+}
+
+}  // namespace
+
+Production::Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet, const Scene& scene)
+    : studio(studio), catalogue(catalogue), sheet(sheet), scene(scene),
+      items(chooseItemLooks(studio.art, catalogue, sheet, scene)), trail(traceClues(sheet, scene)) {
+    Random random(sheet.number);
+    int ordinal = random.between(0, 99);
+    for (const View& view : sheet.views) {
+        blaming(view.label(), [&] {
+            auto code = Code::of(view);
+            if (!code) return;
+            code->dress(scene.views.at(view.label()).style, studio.theme, ordinal++, random);
+            codes[view.label()] = *code;
+        });
+    }
+    for (const MiniPuzzle& puzzle : sheet.puzzles) {
+        const std::string label = zoomLabel(puzzle.number);
+        boards[label] = blaming(label, [&] { return drawBoard(studio, sheet.number, puzzle); });
+    }
+}
+
+PictureId Production::itemPicture(int item) const {
+    return studio.picture(items.at(item).picture(studio.art), ITEM_BOX);
+}
+
+const Code* Production::codeOf(const View& view) const {
+    const auto code = codes.find(view.label());
+    return code == codes.end() ? nullptr : &code->second;
+}
+
+std::vector<Clue> Production::cluesIn(const View& view) const {
+    const auto clues = trail.find(view.label());
+    return clues == trail.end() ? std::vector<Clue>{} : clues->second;
+}
+
+float Production::widthFor(const std::vector<Clue>& clues) const {
+    float width = 0;
+    for (const Clue& clue : clues)
+        width = std::max(width, codes.contains(clue.lock) ? readableWidth(codes.at(clue.lock)) : READABLE_BOARD_WIDTH);
+    return width * std::sqrt(static_cast<float>(clues.size()));
+}
+
+SymbolId Production::drawClues(const std::vector<Clue>& clues, const Rect& box) const {
+    SymbolBuilder symbol;
+    const int count = static_cast<int>(clues.size());
+    auto clue = clues.begin();
+    for (const Rect& cell : gridCells(box, count, bestColumns(box, count, 1.3f))) {
+        if (codes.contains(clue->lock)) {
+            symbol.add(studio.picture(cluePicture(codes.at(clue->lock), *clue, scaled(cell, 0.97f)), cell));
+        } else {
+            symbol.add(boardClue(studio.movie, boards.at(clue->lock), *clue)).at(fitted(BOARD_AREA, cell));
+        }
+        ++clue;
+    }
+    return studio.movie.add(symbol);
+}
+
+SymbolId Production::drawHint(const View& view) const {
+    const Rect area = HINT_AREA.grown(-10);
+    if (const Code* code = codeOf(view)) return studio.movie.still(studio.picture(hintPicture(*code, area), HINT_AREA));
+    const auto wanted = wantedItems(view);
+    if (wanted.empty() && !cluesIn(view).empty()) return drawClues(cluesIn(view), area);
+
+    std::vector<PictureId> pictures;
+    for (const auto& stage : wanted) pictures.push_back(itemPicture(stage[pictures.size() % stage.size()]));
+    if (pictures.empty()) pictures.push_back(studio.picture(icon("noto/backhand-index-pointing-up", ITEM_BOX), ITEM_BOX));
+    SymbolBuilder symbol;
+    const int count = static_cast<int>(pictures.size());
+    auto picture = pictures.begin();
+    for (const Rect& cell : gridCells(area, count, bestColumns(area, count)))
+        symbol.add(*picture++).at(fitted(ITEM_BOX, scaled(cell, 0.75f)));
+    return studio.movie.add(symbol);
+}
+
+}  // namespace lumora

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "authoring/boards/board.h"
+#include "authoring/level/clue_trail.h"
+#include "authoring/level/code.h"
+#include "authoring/level/item_looks.h"
+
+namespace lumora {
+
+/// What is settled for the whole level before any view is drawn.
+struct Production {
+    /// `scene` has been through `castScene`.
+    Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet, const Scene& scene);
+
+    /// In `ITEM_BOX`.
+    PictureId itemPicture(int item) const;
+    /// Null for a view without a lock or keypad.
+    const Code* codeOf(const View& view) const;
+    std::vector<Clue> cluesIn(const View& view) const;
+    /// The width in stage units that these clues need between them.
+    float widthFor(const std::vector<Clue>& clues) const;
+    /// The clues side by side in a pale box.
+    SymbolId drawClues(const std::vector<Clue>& clues, const Rect& box) const;
+    /// What the view's hint button shows.
+    SymbolId drawHint(const View& view) const;
+
+    const Studio& studio;
+    const Catalogue& catalogue;
+    const Sheet& sheet;
+    const Scene& scene;
+    ItemLooks items;
+    ClueTrail trail;
+    std::map<std::string, Code> codes;    ///< by label
+    std::map<std::string, Board> boards;  ///< by label
+};
+
+}  // namespace lumora

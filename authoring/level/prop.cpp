@@ -1,0 +1,136 @@
+#include "authoring/level/prop.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <iterator>
+#include <sstream>
+
+#include "authoring/level/svg_source.h"
+
+namespace lumora {
+namespace {
+
+Names wordsOf(pugi::xml_attribute attribute) {
+    std::istringstream text(attribute.value());
+    return {std::istream_iterator<std::string>(text), {}};
+}
+
+/// Reads terms such as "x:10 r:-30 a:0".
+Pose poseOf(pugi::xml_attribute attribute, const std::string& file) {
+    static const std::map<std::string, float Pose::*> TERMS{
+        {"x", &Pose::x},       {"y", &Pose::y},       {"r", &Pose::rotation},
+        {"sx", &Pose::scaleX}, {"sy", &Pose::scaleY}, {"a", &Pose::alpha}};
+    Pose pose;
+    for (const std::string& term : wordsOf(attribute)) {
+        const auto colon = term.find(':');
+        const auto found = TERMS.find(term.substr(0, colon));
+        if (found == TERMS.end()) throw AuthoringError(file + ": unknown motion " + term);
+        pose.*found->second = std::stof(term.substr(colon + 1));
+    }
+    return pose;
+}
+
+Motion motionOf(pugi::xml_node part, const std::string& file) {
+    Motion motion{.shut = poseOf(part.attribute("data-shut"), file),
+                  .open = poseOf(part.attribute("data-open"), file)};
+    std::istringstream(part.attribute("data-pivot").value()) >> motion.pivot.x >> motion.pivot.y;
+    std::istringstream(part.attribute("data-time").as_string("0 1")) >> motion.begin >> motion.end;
+    return motion;
+}
+
+}  // namespace
+
+bool includes(const Names& names, std::string_view name) {
+    return std::ranges::find(names, name) != names.end();
+}
+
+bool shareAny(const Names& some, const Names& others) {
+    return std::ranges::find_first_of(some, others) != some.end();
+}
+
+Pose within(const Pose& outer, const Pose& inner) {
+    const Point at = outer.matrix().apply(Point{inner.x, inner.y});
+    return {at.x,
+            at.y,
+            outer.scaleX * inner.scaleX,
+            outer.scaleY * inner.scaleY,
+            outer.rotation + inner.rotation,
+            outer.alpha * inner.alpha};
+}
+
+Pose Motion::at(float share) const {
+    const float time = std::clamp((share - begin) / std::max(end - begin, 0.001f), 0.f, 1.f);
+    Pose pose = mix(shut, open, eased(Ease::InOut, time));
+    const Point drift = pivot - pose.matrix().apply(pivot);
+    pose.x += pose.x + drift.x;
+    pose.y += pose.y + drift.y;
+    return pose;
+}
+
+Prop Prop::load(const ArtLibrary& art, const std::string& file) {
+    const pugi::xml_document document = readSvg(art, file);
+    const pugi::xml_node root = document.child("svg");
+    Prop prop{.name = std::filesystem::path(file).stem(),
+              .mounts = wordsOf(root.attribute("data-mount")),
+              .uses = wordsOf(root.attribute("data-use")),
+              .wants = wordsOf(root.attribute("data-wants"))};
+    std::istringstream(root.attribute("viewBox").value()) >> prop.box.x >> prop.box.y >>
+        prop.box.width >> prop.box.height;
+    prop.focus = prop.box;
+
+    std::map<std::string, Marker> markers;
+    std::map<std::string, std::string> carriers;
+    std::map<std::string, std::size_t> partsById;
+    for (pugi::xml_node node : root.children()) {
+        const std::string role = node.attribute("class").value();
+        if (includes({"cavity", "face", "surface", "aim", "focus"}, role)) {
+            markers[role] = {.box = boxOf(node), .depth = prop.parts.size()};
+            carriers[role] = node.attribute("data-on").value();
+        } else if (std::string_view(node.name()) == "defs") {
+            prop.defs += markupOf(node);
+        } else {
+            partsById[node.attribute("id").value()] = prop.parts.size();
+            const Motion motion = motionOf(node, file);
+            // A part called "cloth" would otherwise hide the material of that name.
+            for (const char* name : {"id", "data-open", "data-shut", "data-pivot", "data-time"})
+                node.remove_attribute(name);
+            prop.parts.push_back({markupOf(node), motion});
+        }
+    }
+
+    const auto marker = [&](const std::string& role) -> std::optional<Marker> {
+        if (!markers.contains(role)) return {};
+        Marker found = markers[role];
+        if (const std::string& carrier = carriers[role]; !carrier.empty()) {
+            if (!partsById.contains(carrier))
+                throw AuthoringError(file + ": there is no part " + carrier);
+            found.motion = prop.parts[partsById[carrier]].motion;
+            found.depth = std::max(found.depth, partsById[carrier] + 1);
+        }
+        return found;
+    };
+    prop.cavity = marker("cavity");
+    prop.face = marker("face");
+    prop.surface = marker("surface");
+    prop.aim = marker("aim");
+    if (const auto focus = marker("focus")) prop.focus = focus->box;
+    return prop;
+}
+
+bool Prop::opens() const {
+    return std::ranges::any_of(parts, [](const Part& part) { return part.motion.moves(); });
+}
+
+std::string Prop::still() const {
+    std::string markup = defs;
+    for (const Part& part : parts) {
+        const Pose pose = part.motion.at(0);
+        if (pose.alpha * pose.scaleX * pose.scaleY == 0) continue;
+        markup += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({} {})" opacity="{}">{}</g>)svg",
+                              pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY, pose.alpha, part.markup);
+    }
+    return markup;
+}
+
+}  // namespace lumora

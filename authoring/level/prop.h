@@ -1,0 +1,66 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "authoring/kit/art_library.h"
+
+namespace lumora {
+
+using Names = std::vector<std::string>;
+
+bool includes(const Names& names, std::string_view name);
+bool shareAny(const Names& some, const Names& others);
+
+/// `inner`, which may only move and scale evenly, as seen from outside `outer`.
+Pose within(const Pose& outer, const Pose& inner);
+
+/// How a part of a prop moves while the prop opens.
+struct Motion {
+    Pose shut;
+    Pose open;
+    Point pivot;
+    float begin = 0;
+    float end = 1;
+
+    bool moves() const { return shut != open; }
+    /// Where the part stands when this share of the opening has passed.
+    Pose at(float share) const;
+};
+
+/// A thing that stands in a spot or is held in the hand, or a seal; see docs/art-kit.md.
+struct Prop {
+    struct Part {
+        std::string markup;
+        Motion motion;
+    };
+    struct Marker {
+        Rect box;
+        Motion motion;          ///< of the part that carries it
+        std::size_t depth = 0;  ///< how many parts lie behind it
+    };
+
+    static Prop load(const ArtLibrary& art, const std::string& file);
+
+    bool fits(std::string_view spotKind) const { return includes(mounts, spotKind); }
+    bool is(std::string_view use) const { return includes(uses, use); }
+    bool opens() const;
+    /// The whole prop, shut, as one picture with its definitions.
+    std::string still() const;
+
+    std::string name;
+    Names mounts;
+    Names uses;
+    Names wants;
+    Rect box;
+    Rect focus;
+    std::string defs;
+    std::vector<Part> parts;  ///< back to front
+    std::optional<Marker> cavity;
+    std::optional<Marker> face;
+    std::optional<Marker> surface;
+    std::optional<Marker> aim;
+};
+
+}  // namespace lumora

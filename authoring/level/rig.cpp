@@ -1,0 +1,73 @@
+#include "authoring/level/rig.h"
+
+#include <algorithm>
+
+namespace lumora {
+namespace {
+
+constexpr int OPENING_FRAMES = 26;
+constexpr int TOOL_FRAMES = 28;
+constexpr int SETTLING_FRAMES = 12;
+/// A gate rests here, and a keypad may start to play here, so nothing moves before it.
+constexpr int LAST_SHUT_FRAME = 3;
+
+std::vector<Span> stagesOf(const Production& production, const View& view) {
+    std::vector<Span> stages;
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    if (!drop) return stages;
+    const Names& seals = production.scene.views.at(view.label()).seals;
+    for (const Drop::Stage& stage : drop->stages) {
+        if (!stages.empty() && stage.frame <= stages.back().first)
+            throw AuthoringError("the frames of its stages must rise");
+        if (!stages.empty()) stages.back().last = stage.frame;
+        const bool settles = seals[stages.size()] == Scene::SOCKET;
+        stages.push_back({stage.frame, stage.frame + (settles ? SETTLING_FRAMES : TOOL_FRAMES)});
+    }
+    if (view.gate && stages.back().first < LAST_SHUT_FRAME) stages.back().last = LAST_SHUT_FRAME;
+    return stages;
+}
+
+Span openingOf(const View& view, const std::vector<Span>& stages) {
+    if (!view.hasMechanism()) return {0, 1};
+    if (const auto* reveal = std::get_if<Reveal>(&view.mechanism)) return {1, reveal->plays ? OPENING_FRAMES : 2};
+    const int first = stages.empty() ? LAST_SHUT_FRAME
+                      : std::max({stages.back().last - 4, stages.back().first, LAST_SHUT_FRAME});
+    return {first, first + OPENING_FRAMES};
+}
+
+}  // namespace
+
+Rig::Rig(const Production& production, const View& view, const Prop& prop, const Framing& framing)
+    : production(production), view(view), prop(prop), framing(framing),
+      stages(stagesOf(production, view)), opening(openingOf(view, stages)), clip(opening.last) {
+    if (view.hasMechanism()) clip.label("a1", 2);
+    // Only what is in sight counts, so that the middle of a tall door can be aimed at.
+    const Rect inSight = framing.camera.matrix().inverse()->apply(framing.area);
+    clip.shape(prop.box.united(prop.face->box).intersection(inSight));
+}
+
+Pose Rig::fromStage(const Pose& pose) const {
+    return within({-framing.camera.x * unit(), -framing.camera.y * unit(), unit(), unit()}, pose);
+}
+
+bool Rig::staysOnFace(const Rect& box) const {
+    const Pose end = prop.face->motion.at(1);
+    const Rect there = scaled(end.matrix().apply(box), 0.9f);
+    return end.alpha > 0.5f && std::min(end.scaleX, end.scaleY) > 0.3f &&
+           (view.objects.empty() || !there.overlaps(prop.cavity->box)) &&
+           (framing.onSurface.empty() || !prop.surface || !there.overlaps(prop.surface->box));
+}
+
+void Rig::mount(SymbolBuilder::Child child, bool stays, Span span, const std::function<Pose(int)>& pose) const {
+    const Motion& motion = prop.face->motion;
+    const int start = opening.first + static_cast<int>(motion.begin * (opening.last - opening.first));
+    const Span fading{start, std::min(start + 8, opening.last)};
+    if (!stays) span.last = std::max(span.first, std::min(span.last, fading.last - 1));
+    animate(child, span, [&](int frame) {
+        Pose result = within(motion.at(opening.share(frame)), pose(frame));
+        if (!stays) result.alpha *= 1 - fading.share(frame);
+        return result;
+    });
+}
+
+}  // namespace lumora

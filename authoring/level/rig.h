@@ -1,0 +1,38 @@
+#pragma once
+
+#include "authoring/level/drawing.h"
+#include "authoring/level/framing.h"
+
+namespace lumora {
+
+/// A child of the scene that belongs to a view.
+struct SceneChild {
+    std::string name;
+    SymbolId symbol;
+    Pose pose;
+};
+
+/// A view's clip while it is put together, in the coordinates of its prop.
+struct Rig {
+    Rig(const Production& production, const View& view, const Prop& prop, const Framing& framing);
+
+    Span life() const { return {1, clip.frameCount()}; }
+    /// The prop's units to one unit of the stage.
+    float unit() const { return 1 / framing.camera.scaleX; }
+    /// A pose on the stage, in the prop's coordinates.
+    Pose fromStage(const Pose& pose) const;
+    /// Whether something of this size on the face may stay there, clear of what the opening shows.
+    bool staysOnFace(const Rect& box) const;
+    /// Puts a child on the face. It goes with the face, and fades unless it `stays`.
+    void mount(SymbolBuilder::Child child, bool stays, Span span, const std::function<Pose(int)>& pose) const;
+
+    const Production& production;
+    const View& view;
+    const Prop& prop;
+    const Framing& framing;
+    std::vector<Span> stages;  ///< in which each item of a drop is at work
+    Span opening;
+    SymbolBuilder clip;
+};
+
+}  // namespace lumora

@@ -1,0 +1,61 @@
+#include "authoring/level/room_art.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "authoring/ui/svg.h"
+#include "authoring/level/svg_source.h"
+
+namespace lumora {
+namespace {
+
+constexpr float MIRRORED_WIDTH = 712;
+
+std::string mirror(const std::string& markup) {
+    return fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", MIRRORED_WIDTH, markup);
+}
+
+}  // namespace
+
+Pose Spot::fit(const Rect& thing, float share) const {
+    const float scale = share * std::min(box.width / thing.width, box.height / thing.height);
+    const float y = kind == "wall" ? box.centre().y - thing.centre().y * scale
+                                   : box.bottom() - thing.bottom() * scale;
+    return {box.centre().x - thing.centre().x * scale, y, scale, scale};
+}
+
+RoomArt RoomArt::load(const ArtLibrary& art, const std::string& theme, const std::string& name) {
+    const auto document = readSvg(art, "assets/themes/" + theme + "/rooms/" + name + ".svg");
+    RoomArt room{.name = name};
+    for (const pugi::xpath_node& found : document.select_nodes("//rect[@class='spot']")) {
+        const pugi::xml_node spot = found.node();
+        room.spots.push_back(
+            {spot.attribute("id").value(), spot.attribute("data-kind").value(), boxOf(spot)});
+        spot.parent().remove_child(spot);
+    }
+    std::string defs;
+    for (const pugi::xml_node node : document.child("svg").children()) {
+        const bool light = std::string_view(node.attribute("id").value()) == "light";
+        (light ? room.light : room.markup) += markupOf(node);
+        if (std::string_view(node.name()) == "defs") defs += markupOf(node);
+    }
+    if (!room.light.empty()) room.light.insert(0, defs);
+    return room;
+}
+
+const Spot* RoomArt::findSpot(std::string_view spot) const {
+    const auto found = std::ranges::find(spots, spot, &Spot::name);
+    return found == spots.end() ? nullptr : &*found;
+}
+
+RoomArt RoomArt::mirrored() const {
+    RoomArt room = *this;
+    room.markup = svg::rect(STAGE, 0, R"(fill="#0c0806")") + mirror(markup);
+    if (!light.empty()) room.light = mirror(light);
+    room.painted.width = MIRRORED_WIDTH;
+    for (Spot& spot : room.spots) spot.box.x = MIRRORED_WIDTH - spot.box.right();
+    return room;
+}
+
+}  // namespace lumora

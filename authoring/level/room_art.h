@@ -1,0 +1,31 @@
+#pragma once
+
+#include "authoring/kit/art_library.h"
+
+namespace lumora {
+
+/// An empty place in a room.
+struct Spot {
+    std::string name;
+    std::string kind;  ///< "door", "floor", "wall" or "top"
+    Rect box;
+
+    /// Where a thing with this box stands or hangs here, filling at most `share` of the spot.
+    Pose fit(const Rect& thing, float share = 1) const;
+};
+
+/// A room of a theme; see docs/art-kit.md.
+struct RoomArt {
+    static RoomArt load(const ArtLibrary& art, const std::string& theme, const std::string& name);
+
+    const Spot* findSpot(std::string_view spot) const;
+    RoomArt mirrored() const;
+
+    std::string name;
+    std::string markup;
+    std::string light;  ///< drawn over the things
+    Rect painted = STAGE;  ///< a mirrored room ends where the inventory begins
+    std::vector<Spot> spots;
+};
+
+}  // namespace lumora

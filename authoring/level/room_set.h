@@ -1,0 +1,46 @@
+#pragma once
+
+#include "authoring/level/exhibit.h"
+#include "authoring/level/room_art.h"
+
+namespace lumora {
+
+/// The tints that a scene's `mood` can name.
+Names moods();
+
+/// A room with its views standing in it, which it can put on frames of the scene.
+class RoomSet {
+public:
+    /// `views` must outlive it.
+    RoomSet(const Production& production, int room, const std::vector<View>& views);
+
+    /// The room without the level's things, filling the stage.
+    PictureId emptyPicture() const;
+    void addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const;
+    void addZoom(SymbolBuilder& scene, int frame, const View& view) const;
+    /// The room, dimmed, to lie behind an inner view or a mini-puzzle.
+    void addDimmed(SymbolBuilder& scene, int frame) const;
+
+private:
+    struct Thing {
+        const View* view;
+        Pose pose;  ///< from its prop's coordinates to the room's
+        Pose camera;
+        Rect box;
+        Rect hotspot;
+        Exhibit exhibit;
+    };
+
+    Thing place(const View& view);
+    std::string decor(const std::string& name, const Spot& spot) const;
+
+    const Production& production_;
+    RoomArt art_;
+    std::string backdrop_;  ///< markup, complete with its definitions
+    std::vector<Thing> things_;
+};
+
+/// Puts a view's own children on a frame of the scene.
+void addExhibit(SymbolBuilder& scene, int frame, const View& view, const Exhibit& exhibit, const Pose& camera);
+
+}  // namespace lumora

@@ -1,0 +1,83 @@
+#include "authoring/level/stand_ins.h"
+
+#include <fmt/core.h>
+
+#include "authoring/ui/svg.h"
+#include "authoring/level/drawing.h"
+#include "authoring/skins/level_chrome.h"
+
+namespace lumora {
+namespace {
+
+Prop piecesBoard(const View& view) {
+    Prop prop{.box = TORN_SHEET.grown(22)};
+    if (Code::of(view) || !wantedItems(view).empty() || !view.objects.empty()) {
+        const Rect ledge{TORN_SHEET.x, TORN_SHEET.bottom() + 12, TORN_SHEET.width, 86};
+        prop.face = prop.cavity = Prop::Marker{.box = ledge, .depth = 1};
+        prop.box = prop.box.united(ledge.grown(12));
+    }
+    prop.parts.push_back({svg::rect(prop.box, 8, R"svg(fill="url(#wood)" stroke="#1c1008" stroke-width="1.5")svg") +
+                          svg::rect(prop.box.grown(-8), 4, R"svg(fill="url(#clothDark)" stroke="url(#trim)" stroke-width="2")svg") +
+                          svg::rect(TORN_SHEET.grown(-3), 2, R"(fill="#000" fill-opacity=".25" stroke="#fff" stroke-opacity=".35" stroke-dasharray="5 5")")});
+    return prop;
+}
+
+/// What comes of working on the item takes its place.
+Prop heldItem(const Production& production, const View& view) {
+    Prop prop{.box = ITEM_BOX.grown(16)};
+    const Motion givesWay{.open = {0, 0, 0.6f, 0.6f, 0, 0}, .end = 0.6f};
+    const bool replaced = view.hasMechanism() && !view.objects.empty();
+    prop.parts.push_back({svg::fadingGradient("halo", 0xffeec0, 0.4f) + svg::circle({}, 72, R"svg(fill="url(#halo)")svg")});
+    if (!view.openers.empty())
+        prop.parts.push_back({production.items.at(view.openers.front()).picture(production.studio.art), replaced ? givesWay : Motion{}});
+    const Rect beside{46, -30, 60, 60};
+    const Names& seals = production.scene.views.at(view.label()).seals;
+    const bool joined = std::holds_alternative<PieceSet>(view.mechanism) || includes(seals, Scene::SOCKET);
+    prop.face = {joined ? Rect{beside.x, -56, beside.width, 112} : Code::of(view) ? Rect{-60, 4, 120, 56} : scaled(ITEM_BOX, 0.7f)};
+    if (replaced) prop.face->motion = givesWay;
+    prop.cavity = {replaced ? Rect::around({}, 40.f * (view.objects.size() + 1), 70) : beside, {}, prop.parts.size()};
+    if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
+    return prop;
+}
+
+Prop bareGround(const View& view) {
+    const float count = std::max<std::size_t>(view.objects.size(), 1);
+    Prop prop{.box = {0, 0, 100 * count, 100}};
+    prop.cavity = {prop.box};
+    prop.focus = {-20, -60, prop.box.width + 40, 215};
+    return prop;
+}
+
+}  // namespace
+
+Prop propOf(const Production& production, const View& view) {
+    const std::string& name = production.scene.views.at(view.label()).prop;
+    Prop prop = name != Scene::NONE        ? production.catalogue.prop(name)
+                : !view.cluePieces.empty() ? piecesBoard(view)
+                : view.inner               ? heldItem(production, view)
+                                           : bareGround(view);
+    if (prop.focus.empty()) prop.focus = prop.box;
+    if (!prop.face) prop.face = {scaled(prop.focus, 0.7f)};
+    if (!prop.cavity) {
+        // Objects stand at its foot, clear of what it shows.
+        const float side = 0.3f * prop.focus.height;
+        const Rect foot{prop.focus.right() - side / 2, prop.focus.bottom() - side, side * view.objects.size(), side};
+        prop.cavity = {foot, {}, prop.parts.size()};
+    }
+    return prop;
+}
+
+std::string tornOutline(int piece, int pieces) {
+    constexpr int TEETH = 14;
+    const auto corner = [&](int tear, int tooth) {
+        const float jag = tear % pieces == 0 ? 0.8f : 3.5f;
+        const float wobble = Random(tear * 100 + tooth).between(3, 10) / 10.f * (tooth % 2 ? jag : -jag);
+        return fmt::format("{:.1f} {:.1f} ", TORN_SHEET.width * tear / pieces + wobble, TORN_SHEET.height * tooth / TEETH);
+    };
+    std::string outline = "M";
+    for (int tooth = 0; tooth <= TEETH; ++tooth) outline += corner(piece, tooth);
+    for (int tooth = TEETH; tooth >= 0; --tooth) outline += corner(piece + 1, tooth);
+    return outline + "z";
+}
+
+}  // namespace lumora
