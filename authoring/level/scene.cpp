@@ -9,13 +9,13 @@
 namespace lumora {
 namespace {
 
-using Node = toml::node_view<const toml::node>;
+using Entry = toml::node_view<const toml::node>;
 
 constexpr std::string_view MIRRORED = ":mirrored";
 /// The tables of views, and the labels that their numbers stand for.
 constexpr std::pair<const char*, const char*> VIEW_TABLES[]{{"views", "zoom"}, {"inner", "iner"}};
 
-Names keysOf(Node node) {
+Names keysOf(Entry node) {
     Names keys;
     if (const toml::table* table = node.as_table()) {
         for (const auto& entry : *table) keys.emplace_back(entry.first);
@@ -23,20 +23,20 @@ Names keysOf(Node node) {
     return keys;
 }
 
-void allowOnly(Node node, const Names& known, const std::string& where) {
+void allowOnly(Entry node, const Names& known, const std::string& where) {
     if (!node.is_table()) throw AuthoringError(where + " must be a table");
     for (const std::string& key : keysOf(node)) {
         if (!includes(known, key)) throw AuthoringError(where + ": unknown key " + key);
     }
 }
 
-std::map<std::string, std::string> stringsOf(Node node) {
+std::map<std::string, std::string> stringsOf(Entry node) {
     std::map<std::string, std::string> strings;
     for (const std::string& key : keysOf(node)) strings[key] = node[key].value_or("");
     return strings;
 }
 
-Scene::Look lookOf(Node node, const std::string& where) {
+Scene::Look lookOf(Entry node, const std::string& where) {
     allowOnly(node, {"spot", "prop", "seal", "style", "clueIn"}, where);
     return {node["spot"].value_or(""), node["prop"].value_or(""), namesOf(node["seal"]),
             node["style"].value_or(""), namesOf(node["clueIn"])};
@@ -68,7 +68,7 @@ std::string tableOf(const std::string& name, const std::map<std::string, std::st
 
 Scene Scene::parse(std::string_view toml, const std::string& file) {
     const toml::table table = readToml(toml, file);
-    allowOnly(Node(table), {"theme", "seed", "mood", "rooms", "views", "inner", "items", "decor"}, file);
+    allowOnly(Entry(table), {"theme", "seed", "mood", "rooms", "views", "inner", "items", "decor"}, file);
     Scene scene{.theme = table["theme"].value_or(""),
                 .seed = table["seed"].value_or(0),
                 .mood = table["mood"].value_or(""),
