@@ -21,9 +21,15 @@ Random diceFor(const Sheet& sheet, const Scene& scene, std::string_view choice) 
 
 class Casting {
 public:
-    Casting(const ArtLibrary& art, const Catalogue& catalogue, const Theme& theme, const Sheet& sheet, Scene& scene)
-        : art_(art), catalogue_(catalogue), theme_(theme), sheet_(sheet), scene_(scene),
-          views_(shownViews(sheet)), items_(chooseItemLooks(art, catalogue, sheet, scene)),
+    Casting(const ArtLibrary& art, const Catalogue& catalogue, const Theme& theme,
+            const Sheet& sheet, Scene& scene)
+        : art_(art),
+          catalogue_(catalogue),
+          theme_(theme),
+          sheet_(sheet),
+          scene_(scene),
+          views_(shownViews(sheet)),
+          items_(chooseItemLooks(art, catalogue, sheet, scene)),
           trail_(traceClues(sheet, scene)) {}
 
     void run() {
@@ -54,7 +60,8 @@ private:
     /// One of the options that the level has used least.
     std::string fresh(Names options, std::string_view choice) {
         dice(choice).shuffle(options);
-        const std::string chosen = std::ranges::min(options, {}, [&](const auto& name) { return used_[name]; });
+        const std::string chosen =
+            std::ranges::min(options, {}, [&](const auto& name) { return used_[name]; });
         ++used_[chosen];
         return chosen;
     }
@@ -76,21 +83,24 @@ private:
                 room.mirrored = dice(room.name).oneIn(2);
             }
             rooms_[number] = RoomArt::load(art_, theme_.name, room.name);
-            for (const auto& [spot, decor] : room.decor) blaming(roomLabel(number), [&] { take(number, spot); });
+            for (const auto& [spot, decor] : room.decor)
+                blaming(roomLabel(number), [&] { take(number, spot); });
         }
     }
 
     void take(int room, const std::string& spot) {
         if (!rooms_.at(room).findSpot(spot))
             throw AuthoringError("the room " + rooms_.at(room).name + " has no spot " + spot);
-        if (!taken_.emplace(room, spot).second) throw AuthoringError("the spot " + spot + " is used twice");
+        if (!taken_.emplace(room, spot).second)
+            throw AuthoringError("the spot " + spot + " is used twice");
     }
 
     void reserveWhatIsGiven() {
         for (const auto& [label, look] : scene_.views) {
             const auto view = std::ranges::find(views_, label, &View::label);
             if (view == views_.end()) throw AuthoringError(label + ": the sheet has no such view");
-            if (!look.spot.empty() && !view->inner) blaming(label, [&] { take(view->room, look.spot); });
+            if (!look.spot.empty() && !view->inner)
+                blaming(label, [&] { take(view->room, look.spot); });
             ++used_[look.prop];
             ++used_[look.style];
         }
@@ -99,11 +109,15 @@ private:
     /// How well a view without a prop, which is loose objects or a torn sheet, lies in a spot.
     static float bareScore(const View& view, const Spot& spot) {
         if (!view.cluePieces.empty()) return spot.kind == "wall" ? 10 : 0;
-        return spot.kind == "top" ? 12 : spot.kind == "floor" ? 9 : spot.kind == "door" ? -20 : 2 * UNSUITABLE;
+        return spot.kind == "top"     ? 12
+               : spot.kind == "floor" ? 9
+               : spot.kind == "door"  ? -20
+                                      : 2 * UNSUITABLE;
     }
 
     static float spotScore(const Prop& prop, const Spot& spot) {
-        if ((spot.kind == "wall") != prop.fits("wall") && !prop.fits(spot.kind)) return 4 * UNSUITABLE;
+        if ((spot.kind == "wall") != prop.fits("wall") && !prop.fits(spot.kind))
+            return 4 * UNSUITABLE;
         const Rect placed = spot.fit(prop.box).matrix().apply(prop.box);
         const float filled = placed.width * placed.height / (spot.box.width * spot.box.height);
         return 5 * filled + (prop.fits(spot.kind) ? 0 : UNSUITABLE / 2);
@@ -112,11 +126,13 @@ private:
     void choosePlace(const View& view, Scene::Look& look) {
         const Role role = roleOf(view);
         std::vector<std::pair<const Prop*, float>> options;
-        if (look.prop == Scene::NONE || (look.prop.empty() && role.loose())) options.emplace_back(nullptr, 20);
+        if (look.prop == Scene::NONE || (look.prop.empty() && role.loose()))
+            options.emplace_back(nullptr, 20);
         if (look.prop.empty()) {
             for (const Prop& prop : catalogue_.props()) {
                 const float luck = dice(view.label() + prop.name).between(0, 40) / 10.f;
-                options.emplace_back(&prop, suitability(prop, role, theme_) + luck - 8 * used_[prop.name]);
+                options.emplace_back(&prop,
+                                     suitability(prop, role, theme_) + luck - 8 * used_[prop.name]);
             }
         } else if (look.prop != Scene::NONE) {
             options.emplace_back(&catalogue_.prop(look.prop), 0);
@@ -125,18 +141,22 @@ private:
         Scene::Look best;
         float bestScore = 2 * UNSUITABLE + 10;
         for (const Spot& spot : rooms_.at(view.room).spots) {
-            if (look.spot.empty() ? taken_.contains({view.room, spot.name}) : look.spot != spot.name) continue;
+            if (look.spot.empty() ? taken_.contains({view.room, spot.name})
+                                  : look.spot != spot.name)
+                continue;
             const float luck = dice(view.label() + spot.name).between(0, 40) / 10.f;
             for (const auto& [prop, merit] : options) {
-                const float score = merit + luck + (prop ? spotScore(*prop, spot) : bareScore(view, spot));
+                const float score =
+                    merit + luck + (prop ? spotScore(*prop, spot) : bareScore(view, spot));
                 if (score <= bestScore) continue;
                 bestScore = score;
                 best = {spot.name, prop ? prop->name : Scene::NONE};
             }
         }
         if (best.spot.empty()) {
-            throw AuthoringError(look.spot.empty() ? "no spot that suits it is left in " + roomLabel(view.room)
-                                                   : look.prop + " cannot be put in the spot " + look.spot);
+            throw AuthoringError(look.spot.empty()
+                                     ? "no spot that suits it is left in " + roomLabel(view.room)
+                                     : look.prop + " cannot be put in the spot " + look.spot);
         }
         if (look.prop.empty()) ++used_[best.prop];
         taken_.emplace(view.room, best.spot);
@@ -216,7 +236,8 @@ std::vector<View> shownViews(const Sheet& sheet) {
     std::vector<View> views = sheet.views;
     for (const MiniPuzzle& puzzle : sheet.puzzles) {
         const bool reached = std::ranges::any_of(sheet.views, [&](const View& view) {
-            return (view.gate && view.gate->puzzle == puzzle.number) || view.label() == zoomLabel(puzzle.number);
+            return (view.gate && view.gate->puzzle == puzzle.number) ||
+                   view.label() == zoomLabel(puzzle.number);
         });
         if (!reached) views.push_back(zoom(puzzle.number, static_cast<Room>(puzzle.backRoom)));
     }
@@ -227,7 +248,8 @@ std::vector<View> shownViews(const Sheet& sheet) {
     return views;
 }
 
-Scene castScene(const ArtLibrary& art, const Catalogue& catalogue, const Theme& theme, const Sheet& sheet, Scene scene) {
+Scene castScene(const ArtLibrary& art, const Catalogue& catalogue, const Theme& theme,
+                const Sheet& sheet, Scene scene) {
     Casting(art, catalogue, theme, sheet, scene).run();
     return scene;
 }

@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/signs.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -20,9 +20,11 @@ std::string filled(std::string_view colour, float opacity = 1) {
     return fmt::format(R"(fill="{}" opacity="{}")", colour, opacity);
 }
 
-std::string stroked(std::string_view colour, float width, float opacity, std::string_view dashes = "none") {
-    return fmt::format(R"(fill="none" stroke="{}" stroke-width="{:.1f}" opacity="{}" stroke-dasharray="{}" stroke-linecap="round" stroke-linejoin="round")",
-                       colour, width, opacity, dashes);
+std::string stroked(std::string_view colour, float width, float opacity,
+                    std::string_view dashes = "none") {
+    return fmt::format(
+        R"(fill="none" stroke="{}" stroke-width="{:.1f}" opacity="{}" stroke-dasharray="{}" stroke-linecap="round" stroke-linejoin="round")",
+        colour, width, opacity, dashes);
 }
 
 /// Says which place in the answer a sign has: by pips in a short answer, else by a number.
@@ -46,14 +48,17 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box) {
     const int length = code.length();
     const float aspect = code.style == Code::Style::Heights ? 0.5f : 0.78f;
     // Wheels are shown in the rows they have on the plate.
-    const int columns = code.dial ? code.columns : length <= MOST_PIPS ? length : bestColumns(box, length, aspect);
+    const int columns = code.dial             ? code.columns
+                        : length <= MOST_PIPS ? length
+                                              : bestColumns(box, length, aspect);
     const int rows = rowsFor(length, columns);
     const float width = std::min({box.width / columns, box.height / rows * aspect, 96.f});
     const float height = width / aspect;
     // A single row with room to spare winds like a trail.
     const bool winds = rows == 1 && length > 2 && code.style != Code::Style::Heights;
     const float sway = winds ? std::min((box.height - height) / 2, height * 0.45f) : 0;
-    const Rect grid = Rect::around(box.centre(), std::min(box.width, width * columns * 1.3f), height * rows);
+    const Rect grid =
+        Rect::around(box.centre(), std::min(box.width, width * columns * 1.3f), height * rows);
 
     std::string markup;
     int place = 0;
@@ -61,11 +66,13 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box) {
     for (const Rect& cell : gridCells(grid, length, columns)) {
         const float top = cell.y + (place % 2 ? -sway : sway);
         const float mark = width * 0.29f;
-        const Rect sign{cell.centre().x - width * 0.42f, top + width * 0.04f, width * 0.84f, height - mark * 1.5f};
+        const Rect sign{cell.centre().x - width * 0.42f, top + width * 0.04f, width * 0.84f,
+                        height - mark * 1.5f};
         if (sway > height * 0.3f && place > 0) {
             const Point step = sign.centre() - last;
             const Point from = last + step * 0.38f;
-            markup += svg::path(fmt::format("M{:.1f} {:.1f}l{:.1f} {:.1f}", from.x, from.y, step.x * 0.24f, step.y * 0.24f),
+            markup += svg::path(fmt::format("M{:.1f} {:.1f}l{:.1f} {:.1f}", from.x, from.y,
+                                            step.x * 0.24f, step.y * 0.24f),
                                 stroked(code.colour, 1.8f, 0.7f, "2 4"));
         }
         last = sign.centre();
@@ -94,9 +101,11 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box) {
             const Rect room = tray.grown(-2);
             const int columns = bestColumns(room, most);
             const float size = std::min(room.width / columns, room.height / rowsFor(most, columns));
-            const Rect heap = Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
+            const Rect heap =
+                Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
             for (const Rect& one : gridCells(heap, count, columns))
-                markup += icon(code.symbols[(symbol - 1) % code.symbols.size()], scaled(one, 0.88f), code.ink);
+                markup += icon(code.symbols[(symbol - 1) % code.symbols.size()], scaled(one, 0.88f),
+                               code.ink);
         } else {
             markup += gap(code, tray);
         }
@@ -106,18 +115,22 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box) {
 }
 
 std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box) {
-    const Rect keys{0, 0, static_cast<float>(code.columns), static_cast<float>(rowsFor(code.values, code.columns))};
+    const Rect keys{0, 0, static_cast<float>(code.columns),
+                    static_cast<float>(rowsFor(code.values, code.columns))};
     const auto cells = gridCells(fitted(keys, box).matrix().apply(keys), code.values, code.columns);
     const float size = cells.front().width;
     std::string markup;
-    for (const Rect& cell : cells) markup += svg::rect(scaled(cell, 0.86f), size * 0.16f, filled(code.ink, 0.16f));
+    for (const Rect& cell : cells)
+        markup += svg::rect(scaled(cell, 0.86f), size * 0.16f, filled(code.ink, 0.16f));
     std::string stops;
     for (int place = 0; place < code.length(); ++place) {
         if (!clue.shows(place, code.length())) continue;
         const Point at = cells[code.answer[place] - 1].centre();
         if (place > 0 && clue.shows(place - 1, code.length())) {
             const Point from = cells[code.answer[place - 1] - 1].centre();
-            markup += svg::path(fmt::format("M{:.1f} {:.1f}L{:.1f} {:.1f}", from.x, from.y, at.x, at.y), stroked(code.colour, size * 0.07f, 0.55f));
+            markup +=
+                svg::path(fmt::format("M{:.1f} {:.1f}L{:.1f} {:.1f}", from.x, from.y, at.x, at.y),
+                          stroked(code.colour, size * 0.07f, 0.55f));
         }
         stops += placeMark(code, place + 1, MOST_PIPS + 1, at, size * 0.5f);
     }
@@ -134,15 +147,18 @@ std::string framed(const Code& code, const Clue& clue, const Rect& box, Layout l
     const Rect border{3, MOTIF / 2, sheet.width - 6, sheet.height - MOTIF / 2 - 3};
     const Rect inside{9, MOTIF + 2, sheet.width - 18, sheet.height - MOTIF - 10};
     return svg::placed(svg::rect(border, 9, stroked(code.colour, 2, 0.8f)) +
-                           code.motif({(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF}) + layout(code, clue, inside),
+                           code.motif({(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF}) +
+                           layout(code, clue, inside),
                        {box.x, box.y}, scale);
 }
 
 }  // namespace
 
 std::string cluePicture(const Code& code, const Clue& clue, const Rect& box) {
-    return framed(code, clue, box, code.style == Code::Style::Count ? heaps
-                                   : code.style == Code::Style::Path ? pathOverKeys : signsInOrder);
+    return framed(code, clue, box,
+                  code.style == Code::Style::Count  ? heaps
+                  : code.style == Code::Style::Path ? pathOverKeys
+                                                    : signsInOrder);
 }
 
 std::string hintPicture(const Code& code, const Rect& box) {
@@ -152,18 +168,26 @@ std::string hintPicture(const Code& code, const Rect& box) {
 float readableWidth(const Code& code) {
     const bool fine = code.style == Code::Style::Count || code.style == Code::Style::Clock;
     const int signs = code.style == Code::Style::Path ? code.values / 2 : code.length();
-    return std::min(480.f, (fine ? 110.f : 90.f) * std::sqrt(std::max(3.f, static_cast<float>(signs))));
+    return std::min(480.f,
+                    (fine ? 110.f : 90.f) * std::sqrt(std::max(3.f, static_cast<float>(signs))));
 }
 
 std::string paperCard(const Rect& box) {
     const float unit = box.width / 100;
-    return svg::rect({box.x + unit, box.y + 1.6f * unit, box.width, box.height}, 2 * unit, R"(opacity=".45")") +
-           svg::rect(box, 1.5f * unit, fmt::format(R"svg(fill="url(#paper)" stroke="#6b4a22" stroke-width="{:.2f}")svg", unit * 0.4f));
+    return svg::rect({box.x + unit, box.y + 1.6f * unit, box.width, box.height}, 2 * unit,
+                     R"(opacity=".45")") +
+           svg::rect(
+               box, 1.5f * unit,
+               fmt::format(R"svg(fill="url(#paper)" stroke="#6b4a22" stroke-width="{:.2f}")svg",
+                           unit * 0.4f));
 }
 
 std::string flourish(const Rect& box, std::string_view ink) {
-    const std::string half = svg::path("M6 0C16-14 30-12 34-2C36 6 26 9 24 3M6 0C20 12 36 16 46 2M0-7L5 0L0 7", stroked(ink, 1.4f, 0.3f));
-    return svg::placed(half + R"svg(<g transform="scale(-1 1)">)svg" + half + "</g>", box.centre(), box.width / 125);
+    const std::string half =
+        svg::path("M6 0C16-14 30-12 34-2C36 6 26 9 24 3M6 0C20 12 36 16 46 2M0-7L5 0L0 7",
+                  stroked(ink, 1.4f, 0.3f));
+    return svg::placed(half + R"svg(<g transform="scale(-1 1)">)svg" + half + "</g>", box.centre(),
+                       box.width / 125);
 }
 
 }  // namespace lumora

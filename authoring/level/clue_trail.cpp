@@ -69,7 +69,8 @@ private:
         if (object != view.objects.end() && object->takenAt == 1) {
             // The clue travels with an item that can be looked at.
             const View* closeup = sheet_.innerViewOf(object->item);
-            const bool readable = closeup && (!closeup->hasMechanism() || !closeup->cluePieces.empty());
+            const bool readable =
+                closeup && (!closeup->hasMechanism() || !closeup->cluePieces.empty());
             add(readable ? *closeup : view, true);
             return true;
         }
@@ -105,12 +106,15 @@ void trace(ClueTrail& trail, const Sheet& sheet, const Scene& scene, const std::
     if (const auto look = scene.views.find(lock); look != scene.views.end()) {
         for (const std::string& label : look->second.clueIn) {
             const View* view = sheet.findView(label);
-            if (!view) throw AuthoringError(lock + ": its clue is drawn nowhere, for there is no " + label);
+            if (!view)
+                throw AuthoringError(lock + ": its clue is drawn nowhere, for there is no " +
+                                     label);
             tracer.add(*view, true);
         }
     }
     if (tracer.sources().empty()) tracer.follow(needs);
-    if (const View* own = sheet.findView(lock); own && tracer.sources().empty()) tracer.add(*own, false);
+    if (const View* own = sheet.findView(lock); own && tracer.sources().empty())
+        tracer.add(*own, false);
 
     const auto parts = static_cast<int>(tracer.sources().size());
     int part = 0;

@@ -7,9 +7,9 @@
 #include <numeric>
 #include <set>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/signs.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -23,17 +23,22 @@ struct StyleRow {
     int mostValues;
 };
 
-constexpr StyleRow STYLES[]{
-    {"symbols", Style::Symbols, 6, 16 + SHAPE_COUNT}, {"digits", Style::Digits, 9, 99},
-    {"count", Style::Count, 9, 16},  {"shapes", Style::Shapes, 6, SHAPE_COUNT},
-    {"arrows", Style::Arrows, 4, 8}, {"clock", Style::Clock, 12, 12},
-    {"heights", Style::Heights, 5, 8}, {"path", Style::Path, 0, 36}};
+constexpr StyleRow STYLES[]{{"symbols", Style::Symbols, 6, 16 + SHAPE_COUNT},
+                            {"digits", Style::Digits, 9, 99},
+                            {"count", Style::Count, 9, 16},
+                            {"shapes", Style::Shapes, 6, SHAPE_COUNT},
+                            {"arrows", Style::Arrows, 4, 8},
+                            {"clock", Style::Clock, 12, 12},
+                            {"heights", Style::Heights, 5, 8},
+                            {"path", Style::Path, 0, 36}};
 
-const Names EMBLEMS{"game/butterfly", "game/lion",        "game/shamrock",  "game/sea-star",
-                    "game/feather",   "game/snowflake-1", "game/paw-print", "game/fire",
-                    "game/acorn",     "game/castle",      "game/dolphin",   "game/lotus",
-                    "game/spiral-shell", "game/mushroom", "game/rabbit",    "game/lightning-helix"};
-const Names MOTIF_COLOURS{"#b3261e", "#1f5fb0", "#2b7a33", "#7b3aa8", "#c2610c", "#0f7c80", "#b02a72"};
+const Names EMBLEMS{
+    "game/butterfly",    "game/lion",        "game/shamrock",  "game/sea-star",
+    "game/feather",      "game/snowflake-1", "game/paw-print", "game/fire",
+    "game/acorn",        "game/castle",      "game/dolphin",   "game/lotus",
+    "game/spiral-shell", "game/mushroom",    "game/rabbit",    "game/lightning-helix"};
+const Names MOTIF_COLOURS{"#b3261e", "#1f5fb0", "#2b7a33", "#7b3aa8",
+                          "#c2610c", "#0f7c80", "#b02a72"};
 
 int keypadColumns(int keys) {
     if (keys <= 5) return keys;
@@ -68,11 +73,14 @@ std::optional<Code> Code::of(const View& view) {
         code = {.dial = true, .answer = lock->answers, .values = std::ranges::max(lock->answers)};
         code.columns = rowsFor(code.length(), rowsFor(code.length(), 6));
     } else if (const auto* keypad = std::get_if<Keypad>(&view.mechanism)) {
-        code = {.answer = keypad->sequence, .values = keypad->buttons, .columns = keypadColumns(keypad->buttons)};
+        code = {.answer = keypad->sequence,
+                .values = keypad->buttons,
+                .columns = keypadColumns(keypad->buttons)};
     } else {
         return {};
     }
-    if (code.answer.empty() || std::ranges::min(code.answer) < 1 || std::ranges::max(code.answer) > code.values)
+    if (code.answer.empty() || std::ranges::min(code.answer) < 1 ||
+        std::ranges::max(code.answer) > code.values)
         throw AuthoringError("the answer needs a key or position that is not there");
     return code;
 }
@@ -87,7 +95,8 @@ Names Code::styles() const {
 
 void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random) {
     if (!includes(styles(), styleName))
-        throw AuthoringError(fmt::format("the style {} cannot tell this answer; these can: {}", styleName, fmt::join(styles(), ", ")));
+        throw AuthoringError(fmt::format("the style {} cannot tell this answer; these can: {}",
+                                         styleName, fmt::join(styles(), ", ")));
     const StyleRow& row = *std::ranges::find(STYLES, styleName, &StyleRow::name);
     style = row.style;
     if (dial) values = std::max(values, row.usualPositions);
@@ -108,19 +117,22 @@ std::string Code::sign(int value, const Rect& box) const {
             if (dial) return numeral(value, box, ink);
             [[fallthrough]];
         case Style::Symbols:
-            return value <= known ? icon(symbols[value - 1], box, ink) : colouredShape(value - known, box, ink);
+            return value <= known ? icon(symbols[value - 1], box, ink)
+                                  : colouredShape(value - known, box, ink);
         case Style::Digits:
             return numeral(value, box, ink);
         case Style::Shapes:
             return colouredShape(value, box, ink);
         case Style::Arrows:
-            return arrow(values == 2 ? 90 + 180 * value : (value - 1) * (values <= 4 ? 90 : 45), box, colour);
+            return arrow(values == 2 ? 90 + 180 * value : (value - 1) * (values <= 4 ? 90 : 45),
+                         box, colour);
         case Style::Clock:
             return clockFace(value, box, ink);
         case Style::Heights:
             return gauge(value, values, box, colour, ink);
         case Style::Path:
-            return svg::circle(box.centre(), box.width * 0.17f, fmt::format(R"(fill="{}" opacity=".7")", ink));
+            return svg::circle(box.centre(), box.width * 0.17f,
+                               fmt::format(R"(fill="{}" opacity=".7")", ink));
     }
     return {};
 }
@@ -128,7 +140,8 @@ std::string Code::sign(int value, const Rect& box) const {
 std::string Code::motif(const Rect& box) const {
     const float radius = box.width / 2;
     return svg::circle(box.centre(), radius * 0.94f,
-                       fmt::format(R"(fill="{}" stroke="#f1d58a" stroke-width="{:.2f}")", colour, radius * 0.12f)) +
+                       fmt::format(R"(fill="{}" stroke="#f1d58a" stroke-width="{:.2f}")", colour,
+                                   radius * 0.12f)) +
            icon(emblem, scaled(box, 0.66f), "#fff6dc");
 }
 

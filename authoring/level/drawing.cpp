@@ -12,21 +12,25 @@ namespace {
 Rect inkOf(const std::string& markup) {
     const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(), nullptr),
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                  nullptr),
         g_object_unref);
     const RsvgRectangle viewport{0, 0, STAGE.width, STAGE.height};
     RsvgRectangle ink{};
-    if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink, nullptr, nullptr))
+    if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink,
+                                                       nullptr, nullptr))
         throw AuthoringError("cannot draw " + markup.substr(0, 200));
     return Rect{std::floor(static_cast<float>(ink.x)), std::floor(static_cast<float>(ink.y)),
-                std::ceil(static_cast<float>(ink.width)) + 1, std::ceil(static_cast<float>(ink.height)) + 1}
+                std::ceil(static_cast<float>(ink.width)) + 1,
+                std::ceil(static_cast<float>(ink.height)) + 1}
         .grown(1);
 }
 
 }  // namespace
 
 PictureId tightPicture(const Studio& studio, const std::string& markup) {
-    const std::string whole = studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
+    const std::string whole =
+        studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
     return studio.movie.picture(whole, inkOf(whole));
 }
 
@@ -57,7 +61,8 @@ std::vector<Rect> gridCells(const Rect& box, int count, int columns) {
         const float height = box.height / rowsFor(count, columns);
         const int row = index / columns;
         const int missing = std::max(0, (row + 1) * columns - count);
-        cells.push_back({box.x + (index % columns + missing / 2.f) * width, box.y + row * height, width, height});
+        cells.push_back({box.x + (index % columns + missing / 2.f) * width, box.y + row * height,
+                         width, height});
     }
     return cells;
 }

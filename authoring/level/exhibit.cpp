@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/fixtures.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/skins/level_chrome.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -30,7 +30,8 @@ void addSurface(Rig& rig) {
         content = snapshot(studio.movie, board->second.clip, BOARD_AREA);
         pose = fitted(BOARD_AREA, surface.box);
     } else {
-        content = studio.movie.still(studio.picture(flourish(surface.box, studio.theme.ink), surface.box));
+        content = studio.movie.still(
+            studio.picture(flourish(surface.box, studio.theme.ink), surface.box));
     }
     const Span appearing{rig.opening.first, std::min(rig.opening.first + 8, rig.opening.last)};
     animate(rig.clip.add(content).inert(), {appearing.first + 1, rig.opening.last}, [&](int frame) {
@@ -48,15 +49,19 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
                                   SMALLEST_OBJECT * rig.unit(), LARGEST_OBJECT * rig.unit());
     const float width = std::max(side * count, std::min(cavity.width, side * count * 1.3f));
     const float bottom = std::min(cavity.bottom(), cavity.centre().y + side * 0.7f);
-    const auto cells = gridCells({cavity.centre().x - width / 2, bottom - side, width, side}, count, count);
+    const auto cells =
+        gridCells({cavity.centre().x - width / 2, bottom - side, width, side}, count, count);
     const Rect shadow{-46, 33, 92, 22};
 
     std::vector<SceneChild> objects;
     for (const Object& object : rig.view.objects) {
         SymbolBuilder symbol;
-        if (!rig.view.inner) symbol.add(studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
+        if (!rig.view.inner)
+            symbol.add(
+                studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
         symbol.shape(ITEM_BOX).add(rig.production.itemPicture(object.item));
-        objects.push_back({object.child, studio.movie.add(symbol), fitted(ITEM_BOX, cells[objects.size()])});
+        objects.push_back(
+            {object.child, studio.movie.add(symbol), fitted(ITEM_BOX, cells[objects.size()])});
     }
     return objects;
 }
@@ -72,8 +77,10 @@ void addObjects(Rig& rig, Exhibit& exhibit) {
         // One that may not be there is left to the stop script, which decides before it is drawn.
         const bool certain = rig.view.objects[index].when.tests.empty();
         const Span appearing{certain ? (rig.opening.first + last) / 2 : last - 1, last};
-        animate(rig.clip.add(objects[index].symbol, objects[index].name), {appearing.first + 1, last},
-                [&](int frame) { return within({.alpha = appearing.share(frame)}, objects[index].pose); });
+        animate(rig.clip.add(objects[index].symbol, objects[index].name),
+                {appearing.first + 1, last}, [&](int frame) {
+                    return within({.alpha = appearing.share(frame)}, objects[index].pose);
+                });
     }
 }
 
@@ -81,15 +88,19 @@ void addObjects(Rig& rig, Exhibit& exhibit) {
 /// parts that never move become one picture.
 void addProp(Rig& rig, Exhibit& exhibit) {
     const Prop& prop = rig.prop;
-    const auto picture = [&](const std::string& markup) { return tightPicture(rig.production.studio, prop.defs + markup); };
+    const auto picture = [&](const std::string& markup) {
+        return tightPicture(rig.production.studio, prop.defs + markup);
+    };
     std::string still;
     const auto flush = [&] {
         if (!still.empty()) rig.clip.add(picture(std::exchange(still, {}))).inert();
     };
-    const bool showsNothing = !rig.view.hasMechanism() && rig.view.objects.empty() && !prop.is("clue") && rig.framing.onSurface.empty();
+    const bool showsNothing = !rig.view.hasMechanism() && rig.view.objects.empty() &&
+                              !prop.is("clue") && rig.framing.onSurface.empty();
     for (std::size_t depth = 0; depth <= prop.parts.size(); ++depth) {
         if (prop.surface && prop.surface->depth == depth && !showsNothing) flush(), addSurface(rig);
-        if (!rig.view.objects.empty() && prop.cavity->depth == depth) flush(), addObjects(rig, exhibit);
+        if (!rig.view.objects.empty() && prop.cavity->depth == depth)
+            flush(), addObjects(rig, exhibit);
         if (depth == prop.parts.size()) break;
         const Prop::Part& part = prop.parts[depth];
         if (!part.motion.moves() && part.motion.open == Pose{}) {
@@ -97,8 +108,9 @@ void addProp(Rig& rig, Exhibit& exhibit) {
             continue;
         }
         flush();
-        animate(rig.clip.add(picture(part.markup)).inert(), rig.life(),
-                [&](int frame) { return part.motion.at(showsNothing ? 0 : rig.opening.share(frame)); });
+        animate(rig.clip.add(picture(part.markup)).inert(), rig.life(), [&](int frame) {
+            return part.motion.at(showsNothing ? 0 : rig.opening.share(frame));
+        });
     }
     flush();
 }
@@ -107,7 +119,8 @@ void addProp(Rig& rig, Exhibit& exhibit) {
 void addCluePieces(Rig& rig, Exhibit& exhibit) {
     const Studio& studio = rig.production.studio;
     const Rect inside = TORN_SHEET.grown(-8);
-    const SymbolId content = rig.framing.onSurface.empty()
+    const SymbolId content =
+        rig.framing.onSurface.empty()
             ? studio.movie.still(studio.picture(flourish(inside, studio.theme.ink), inside))
             : rig.production.drawClues(rig.framing.onSurface, inside);
     const int count = static_cast<int>(rig.view.cluePieces.size());
@@ -115,9 +128,13 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
     // Later strips lie behind, or their torn edges would hide what is written next to them.
     for (int index = count - 1; index >= 0; --index) {
         SymbolBuilder writing;
-        writing.mask({strips[index].x, strips[index].y, strips[index].width + 4, strips[index].height}).add(content);
+        writing
+            .mask({strips[index].x, strips[index].y, strips[index].width + 4, strips[index].height})
+            .add(content);
         SymbolBuilder piece;
-        piece.add(studio.picture(svg::path(tornOutline(index, count), R"(fill="#efe0b8" stroke="#8a6a3a" stroke-width=".7")"), strips[index].grown(5)));
+        piece.add(studio.picture(svg::path(tornOutline(index, count),
+                                           R"(fill="#efe0b8" stroke="#8a6a3a" stroke-width=".7")"),
+                                 strips[index].grown(5)));
         piece.add(studio.movie.add(writing));
         const SceneChild child{rig.view.cluePieces[index].child, studio.movie.add(piece), {}};
         if (rig.view.clip.empty()) {
@@ -126,8 +143,9 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
         }
         const float across = strips[count - 1 - index].x - strips[index].x;
         const Pose apart{across + across / count / 8, index % 2 ? 6.f : -6.f};
-        animate(rig.clip.add(child.symbol, child.name).inert(), rig.life(),
-                [&](int frame) { return mix(apart, {}, eased(Ease::InOut, rig.opening.share(frame))); });
+        animate(rig.clip.add(child.symbol, child.name).inert(), rig.life(), [&](int frame) {
+            return mix(apart, {}, eased(Ease::InOut, rig.opening.share(frame)));
+        });
     }
 }
 
@@ -137,16 +155,21 @@ void addCard(Rig& rig, const Framing::Card& card) {
     sheet.add(studio.picture(paperCard(card.box), card.box.grown(10)));
     sheet.add(rig.production.drawClues(card.clues, card.box.grown(-8)));
     // It comes out of the opening, and grows until it can be read.
-    const Span rising = card.whenOpen ? Span{(rig.opening.first + rig.opening.last) / 2, rig.opening.last} : Span{0, 1};
+    const Span rising = card.whenOpen
+                            ? Span{(rig.opening.first + rig.opening.last) / 2, rig.opening.last}
+                            : Span{0, 1};
     Pose start = fitted(card.box, Rect::around(rig.prop.face->box.centre(), 40, 40));
     start.alpha = 0;
     animate(rig.clip.add(studio.movie.add(sheet)).inert(), {rising.first + 1, rig.opening.last},
-            [&](int frame) { return mix(start, rig.fromStage({}), eased(Ease::Out, rising.share(frame))); });
+            [&](int frame) {
+                return mix(start, rig.fromStage({}), eased(Ease::Out, rising.share(frame)));
+            });
 }
 
 }  // namespace
 
-Exhibit buildExhibit(const Production& production, const View& view, const Prop& prop, const Framing& framing) {
+Exhibit buildExhibit(const Production& production, const View& view, const Prop& prop,
+                     const Framing& framing) {
     Rig rig(production, view, prop, framing);
     Exhibit exhibit;
     addProp(rig, exhibit);

@@ -13,6 +13,7 @@ struct Exhibit {
     std::optional<SceneChild> companion;   ///< `lock1` or `loadMc1`, in stage coordinates
 };
 
-Exhibit buildExhibit(const Production& production, const View& view, const Prop& prop, const Framing& framing);
+Exhibit buildExhibit(const Production& production, const View& view, const Prop& prop,
+                     const Framing& framing);
 
 }  // namespace lumora

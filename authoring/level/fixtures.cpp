@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
 #include "authoring/skins/level_chrome.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -24,9 +24,11 @@ auto fixedAt(const Pose& pose) {
 PictureId socketPicture(const Rig& rig, int item) {
     const Studio& studio = rig.production.studio;
     const Rect tile = SOCKET_BOX.grown(-5);
-    return studio.picture(svg::rect({tile.x + 2, tile.y + 4, tile.width, tile.height}, 30, R"(opacity=".45")") +
+    return studio.picture(
+        svg::rect({tile.x + 2, tile.y + 4, tile.width, tile.height}, 30, R"(opacity=".45")") +
             svg::rect(tile, 30, R"svg(fill="url(#trim)" stroke="#24160a" stroke-width="1.5")svg") +
-            svg::rect(tile.grown(-6), 24, R"svg(fill="url(#stoneLight)" stroke="#24160a" stroke-width="1.5")svg") +
+            svg::rect(tile.grown(-6), 24,
+                      R"svg(fill="url(#stoneLight)" stroke="#24160a" stroke-width="1.5")svg") +
             svg::rect(tile.grown(-7), 23, R"(fill="#fff" opacity=".2")") +
             svg::placed(rig.production.items.at(item).hollow(studio.art), {}, 0.92f),
         SOCKET_BOX);
@@ -41,7 +43,8 @@ std::vector<Rect> faceCells(const Rig& rig, std::size_t count, float aspect) {
 /// Adds an empty socket, and returns where its item sits.
 Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
     const float largest = LARGEST_SOCKET * rig.unit();
-    const Pose pose = fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)));
+    const Pose pose =
+        fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)));
     rig.mount(rig.clip.add(socketPicture(rig, item)).inert(), stays, rig.life(), fixedAt(pose));
     return within(pose, {0, 0, 0.96f, 0.96f});
 }
@@ -49,9 +52,10 @@ Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
 void addSettling(Rig& rig, int item, const Rect& cell, Span work, bool stays) {
     const Pose seat = addSocket(rig, item, cell, stays);
     const Span settling{work.first, std::min(work.last, work.first + 8)};
-    rig.mount(rig.clip.add(rig.production.itemPicture(item)).inert(), stays, {work.first + 1, rig.life().last},
-              [&](int frame) {
-                  return within(seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
+    rig.mount(rig.clip.add(rig.production.itemPicture(item)).inert(), stays,
+              {work.first + 1, rig.life().last}, [&](int frame) {
+                  return within(
+                      seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
               });
 }
 
@@ -71,17 +75,23 @@ Point addSeal(Rig& rig, const Prop& seal, const Rect& cell, Span work, bool stay
 /// Shows which item is wanted where the prop or its seal cannot tell.
 void addTag(Rig& rig, int item, const Rect& cell, Span work) {
     const float size = TAG_SIZE * rig.unit();
-    const Pose pose = fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
+    const Pose pose =
+        fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
     rig.mount(rig.clip.add(socketPicture(rig, item)).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
 void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work) {
     const Names& verbs = rig.production.items.at(item).kind.verbs;
     const auto shared = std::ranges::find_first_of(verbs, wanted);
-    const std::string verb = shared != verbs.end() ? *shared : !wanted.empty() ? wanted.front() : !verbs.empty() ? verbs.front() : "";
+    const std::string verb = shared != verbs.end() ? *shared
+                             : !wanted.empty()     ? wanted.front()
+                             : !verbs.empty()      ? verbs.front()
+                                                   : "";
     const float scale = TOOL_SCALE * rig.unit();
     animate(rig.clip.add(rig.production.itemPicture(item)).inert(), {work.first + 1, work.last},
-            [&](int frame) { return within({aim.x, aim.y, scale, scale}, toolAt(verb, work.share(frame))); });
+            [&](int frame) {
+                return within({aim.x, aim.y, scale, scale}, toolAt(verb, work.share(frame)));
+            });
 }
 
 }  // namespace
@@ -108,7 +118,9 @@ SceneChild addLock(Rig& rig, const Code& code) {
                          within(onStage, {plate.bay().x, plate.bay().y})};
     // A button that still shows when the plate has gone must not stand in front of the opening.
     if (code.dial && !steady && rig.production.sheet.options.openedLockShowsShut)
-        companion.pose.x = std::min(std::max(camera.apply(rig.prop.focus).right(), companion.pose.x) + 40, PLAY_AREA.right() - 36);
+        companion.pose.x =
+            std::min(std::max(camera.apply(rig.prop.focus).right(), companion.pose.x) + 40,
+                     PLAY_AREA.right() - 36);
     return companion;
 }
 
@@ -117,10 +129,16 @@ void addSockets(Rig& rig, const PieceSet& set) {
     auto piece = set.pieces.begin();
     for (const Rect& cell : faceCells(rig, set.pieces.size(), 1)) {
         const Pose seat = addSocket(rig, piece->item, cell, stays);
-        const SymbolId symbol = rig.production.studio.movie.still(rig.production.itemPicture(piece->item));
+        const SymbolId symbol =
+            rig.production.studio.movie.still(rig.production.itemPicture(piece->item));
         // The start script shows those that are in; from frame 2 on they all are.
-        rig.clip.add(symbol, piece->child).at(within(rig.prop.face->motion.at(0), seat)).on(1).hidden().inert();
-        rig.mount(rig.clip.add(symbol, piece->child).inert(), stays, {2, rig.life().last}, fixedAt(seat));
+        rig.clip.add(symbol, piece->child)
+            .at(within(rig.prop.face->motion.at(0), seat))
+            .on(1)
+            .hidden()
+            .inert();
+        rig.mount(rig.clip.add(symbol, piece->child).inert(), stays, {2, rig.life().last},
+                  fixedAt(seat));
         ++piece;
     }
 }
@@ -128,7 +146,8 @@ void addSockets(Rig& rig, const PieceSet& set) {
 void addStages(Rig& rig, const Drop& drop) {
     const Names& seals = rig.production.scene.views.at(rig.view.label()).seals;
     const bool stays = rig.staysOnFace(rig.prop.face->box);
-    const auto cells = faceCells(rig, drop.stages.size(), includes(seals, Scene::SOCKET) ? 1 : 1.4f);
+    const auto cells =
+        faceCells(rig, drop.stages.size(), includes(seals, Scene::SOCKET) ? 1 : 1.4f);
     for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
         const std::vector<int>& items = drop.stages[stage].items;
         const int item = items[stage % items.size()];
@@ -138,10 +157,13 @@ void addStages(Rig& rig, const Drop& drop) {
             addSettling(rig, item, cells[stage], work, stays);
             continue;
         }
-        const Prop& target = seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
-        const Point aim = &target != &rig.prop ? addSeal(rig, target, cells[stage], work, stays)
-                                               : (target.aim ? target.aim : target.face)->box.centre();
-        if (!look.dye.empty() || !shareAny(target.wants, look.kind.verbs)) addTag(rig, item, cells[stage], work);
+        const Prop& target =
+            seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
+        const Point aim = &target != &rig.prop
+                              ? addSeal(rig, target, cells[stage], work, stays)
+                              : (target.aim ? target.aim : target.face)->box.centre();
+        if (!look.dye.empty() || !shareAny(target.wants, look.kind.verbs))
+            addTag(rig, item, cells[stage], work);
         addTool(rig, item, target.wants, aim, work);
     }
 }

@@ -20,7 +20,8 @@ void putCardsAside(Framing& framing, const Production& production, const View& v
     const float plateWidth = code ? Plate(*code).box().width * Plate::LEAST_SCALE : 0;
     const Rect free = PLAY_AREA.grown(-8);
     float width = 0;
-    for (const Framing::Card& card : framing.cards) width = std::max(width, production.widthFor(card.clues));
+    for (const Framing::Card& card : framing.cards)
+        width = std::max(width, production.widthFor(card.clues));
     width = std::min({std::max(width, 220.f), 300.f, free.width - 12 - plateWidth});
 
     const int count = static_cast<int>(framing.cards.size());
@@ -28,9 +29,11 @@ void putCardsAside(Framing& framing, const Production& production, const View& v
     for (int index = 0; index < count; ++index) {
         const float need = production.widthFor(framing.cards[index].clues);
         const float height = std::max(width * 0.75f, need * need / width / 1.3f);
-        framing.cards[index].box = Rect::around(cells[index].centre(), width, std::min(height, cells[index].height - 8));
+        framing.cards[index].box =
+            Rect::around(cells[index].centre(), width, std::min(height, cells[index].height - 8));
     }
-    framing.area = {free.x + width + 12, framing.area.y, free.width - width - 12, framing.area.height};
+    framing.area = {free.x + width + 12, framing.area.y, free.width - width - 12,
+                    framing.area.height};
 }
 
 /// Moves the camera so that the view shows nothing beyond the room's edges.
@@ -54,13 +57,17 @@ Rect subjectOf(const Prop& prop) {
     return subject.united({cavity.x, cavity.y - headroom, cavity.width, cavity.height + headroom});
 }
 
-Framing frameView(const Production& production, const View& view, const Prop& prop, std::optional<Rect> room) {
+Framing frameView(const Production& production, const View& view, const Prop& prop,
+                  std::optional<Rect> room) {
     Framing framing{.area = view.inner ? IN_HAND : CLOSE_UP};
     std::vector<Clue> atOnce;
     std::vector<Clue> onceOpen;
     for (const Clue& clue : production.cluesIn(view)) {
         const bool torn = !view.cluePieces.empty();
-        (torn ? framing.onSurface : clue.whenOpen || !view.hasMechanism() ? onceOpen : atOnce).push_back(clue);
+        (torn                                    ? framing.onSurface
+         : clue.whenOpen || !view.hasMechanism() ? onceOpen
+                                                 : atOnce)
+            .push_back(clue);
     }
 
     Rect subject = subjectOf(prop);
@@ -78,7 +85,8 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     if (!onceOpen.empty()) {
         const float width = std::clamp(1.3f * production.widthFor(onceOpen), 360.f, 520.f);
-        framing.cards.push_back({onceOpen, Rect::around(framing.area.centre(), width, width * 0.68f), true});
+        framing.cards.push_back(
+            {onceOpen, Rect::around(framing.area.centre(), width, width * 0.68f), true});
         if (!atOnce.empty() || !view.objects.empty()) putCardsAside(framing, production, view);
     }
     framing.camera = fitted(subject, framing.area);

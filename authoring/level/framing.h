@@ -26,6 +26,7 @@ struct Framing {
 Rect subjectOf(const Prop& prop);
 
 /// `room` is the part of the room that is painted, in the prop's coordinates; the view stays in it.
-Framing frameView(const Production& production, const View& view, const Prop& prop, std::optional<Rect> room);
+Framing frameView(const Production& production, const View& view, const Prop& prop,
+                  std::optional<Rect> room);
 
 }  // namespace lumora

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <set>
 
-#include "authoring/ui/svg.h"
 #include "authoring/skins/level_chrome.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -35,7 +35,8 @@ std::string dyeMatrix(Rgb colour) {
     for (const int shift : {16, 8, 0}) {
         const float level = (colour >> shift & 0xff) / 255.f;
         const float gain = 0.3f + 0.62f * level;
-        matrix += fmt::format("{:.2f} {:.2f} {:.2f} 0 {:.2f} ", 0.35f * gain, 0.5f * gain, 0.15f * gain, 0.3f * level - 0.07f);
+        matrix += fmt::format("{:.2f} {:.2f} {:.2f} 0 {:.2f} ", 0.35f * gain, 0.5f * gain,
+                              0.15f * gain, 0.3f * level - 0.07f);
     }
     return matrix;
 }
@@ -50,7 +51,8 @@ ItemLook lookOf(const ArtLibrary& art, const Catalogue& catalogue, const Scene& 
     const ItemKind* kind = catalogue.findItem(name);
     if (!kind && (name.empty() || art.hasIcon(name))) kind = catalogue.findItemCalled(displayName);
     if (!kind && !art.hasIcon(name))
-        throw AuthoringError(fmt::format("item {}, \"{}\", has no picture {}", item, displayName, name));
+        throw AuthoringError(
+            fmt::format("item {}, \"{}\", has no picture {}", item, displayName, name));
 
     ItemLook look{kind ? *kind : ItemKind{}, colon == choice.npos ? "" : choice.substr(colon + 1)};
     if (art.hasIcon(name)) look.kind.name = look.kind.picture = name;
@@ -63,7 +65,8 @@ std::string destinationOf(const Sheet& sheet, int item) {
     for (const View& view : sheet.views) {
         if (std::ranges::count(view.openers, item)) places += view.label();
         const auto wanted = wantedItems(view);
-        const auto stage = std::ranges::find_if(wanted, [&](const auto& items) { return std::ranges::count(items, item); });
+        const auto stage = std::ranges::find_if(
+            wanted, [&](const auto& items) { return std::ranges::count(items, item); });
         if (stage == wanted.end()) continue;
         const bool ordered = std::holds_alternative<Drop>(view.mechanism);
         places += fmt::format("{}.{} ", view.label(), ordered ? stage - wanted.begin() : 0);
@@ -75,7 +78,8 @@ void dyeLookalikes(ItemLooks& looks, const Sheet& sheet) {
     std::map<std::string, std::map<std::string, std::vector<int>>> byKindAndPlace;
     std::map<std::string, std::set<std::string, std::less<>>> taken;
     for (const auto& [item, look] : looks) {
-        if (look.dye.empty()) byKindAndPlace[look.kind.name][destinationOf(sheet, item)].push_back(item);
+        if (look.dye.empty())
+            byKindAndPlace[look.kind.name][destinationOf(sheet, item)].push_back(item);
         taken[look.kind.name].insert(look.dye);
     }
     for (const auto& [kind, places] : byKindAndPlace) {
@@ -93,9 +97,11 @@ void dyeLookalikes(ItemLooks& looks, const Sheet& sheet) {
 }  // namespace
 
 std::string ItemLook::picture(const ArtLibrary& art) const {
-    const std::string plain = kind.picture.empty()
-            ? svg::placed(withPrivateIds(art.readMarkup("assets/items/" + kind.name + ".svg"), kind.name),
-                          {ITEM_BOX.x, ITEM_BOX.y}, ITEM_BOX.width / 100)
+    const std::string plain =
+        kind.picture.empty()
+            ? svg::placed(
+                  withPrivateIds(art.readMarkup("assets/items/" + kind.name + ".svg"), kind.name),
+                  {ITEM_BOX.x, ITEM_BOX.y}, ITEM_BOX.width / 100)
             : icon(kind.picture, ITEM_BOX.grown(-2), "#e2b953");
     return dye.empty() ? plain : recoloured(plain, "dye-" + dye, dyeMatrix(dyeColour(dye)));
 }
@@ -104,8 +110,9 @@ std::string ItemLook::hollow(const ArtLibrary& art) const {
     const std::string_view shape = R"(<use href="#shape"/>)";
     return "<defs><g id=\"shape\">" + picture(art) + "</g></defs>" +
            recoloured(svg::placed(shape, {2, 3}), "lip", "0 0 0 0 1 0 0 0 0 .95 0 0 0 0 .85") +
-           recoloured(std::string(shape), "sunk", dye.empty() ? ".2 0 0 0 .05 0 .2 0 0 .04 0 0 .2 0 .03"
-                                                              : ".45 0 0 0 0 0 .45 0 0 0 0 0 .45 0 0");
+           recoloured(std::string(shape), "sunk",
+                      dye.empty() ? ".2 0 0 0 .05 0 .2 0 0 .04 0 0 .2 0 .03"
+                                  : ".45 0 0 0 0 0 .45 0 0 0 0 0 .45 0 0");
 }
 
 std::vector<std::vector<int>> wantedItems(const View& view) {
@@ -124,9 +131,11 @@ ItemLooks chooseItemLooks(const ArtLibrary& art, const Catalogue& catalogue, con
     for (const View& view : sheet.views) {
         std::vector<int> items = view.openers;
         for (const Object& object : view.objects) items.push_back(object.item);
-        for (const auto& wanted : wantedItems(view)) items.insert(items.end(), wanted.begin(), wanted.end());
+        for (const auto& wanted : wantedItems(view))
+            items.insert(items.end(), wanted.begin(), wanted.end());
         for (const int item : items) {
-            const std::string name = item <= sheet.itemCount() ? sheet.strInventoryObject[item] : "";
+            const std::string name =
+                item <= sheet.itemCount() ? sheet.strInventoryObject[item] : "";
             try {
                 if (!looks.contains(item)) looks[item] = lookOf(art, catalogue, scene, item, name);
             } catch (const AuthoringError& error) {

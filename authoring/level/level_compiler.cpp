@@ -16,7 +16,8 @@ namespace {
 SymbolId itemsSymbol(const Production& production) {
     const int highest = production.items.empty() ? 1 : production.items.rbegin()->first;
     SymbolBuilder items(std::max(highest, production.sheet.itemCount()));
-    for (const auto& [item, look] : production.items) items.add(production.itemPicture(item)).on(item);
+    for (const auto& [item, look] : production.items)
+        items.add(production.itemPicture(item)).on(item);
     return production.studio.movie.add(items);
 }
 
@@ -31,7 +32,8 @@ SymbolId buildScene(const Production& production) {
     const Sheet& sheet = production.sheet;
     const std::vector<View> views = shownViews(sheet);
     const auto hasOwnFrame = [&](const View& view) { return !sheet.findPuzzle(view.label()); };
-    const auto screens = sheet.rooms + std::ranges::count_if(views, hasOwnFrame) + std::ssize(sheet.puzzles);
+    const auto screens =
+        sheet.rooms + std::ranges::count_if(views, hasOwnFrame) + std::ssize(sheet.puzzles);
     SymbolBuilder scene(LevelChrome::FIRST_PLAY_FRAME + static_cast<int>(screens));
     LevelChrome chrome(production.studio, sheet, scene);
     int frame = LevelChrome::FIRST_PLAY_FRAME - 1;
@@ -54,7 +56,8 @@ SymbolId buildScene(const Production& production) {
             chrome.addInnerControls(frame);
         } else {
             rooms[view.room - 1].addZoom(scene, frame, view);
-            chrome.addViewControls(frame, view.hint ? std::optional(production.drawHint(view)) : std::nullopt);
+            chrome.addViewControls(
+                frame, view.hint ? std::optional(production.drawHint(view)) : std::nullopt);
         }
     }
     for (const MiniPuzzle& puzzle : sheet.puzzles) {

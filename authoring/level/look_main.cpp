@@ -18,7 +18,10 @@ namespace {
 class Album {
 public:
     Album(Stage& stage, std::string stem, int columns, int rows)
-        : stage_(stage), stem_(std::move(stem)), columns_(columns), capacity_(columns * rows),
+        : stage_(stage),
+          stem_(std::move(stem)),
+          columns_(columns),
+          capacity_(columns * rows),
           camera_({1400 / columns, 840 / columns}) {}
 
     void shoot(const std::string& caption) {
@@ -43,7 +46,8 @@ private:
     int page_ = 0;
 };
 
-void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std::string& label, bool everyStep) {
+void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std::string& label,
+                 bool everyStep) {
     scene.gotoAndStop(label);
     for (const Clip& child : scene.children()) {
         if (child.name().starts_with("hzoom")) child.hide();
@@ -52,7 +56,8 @@ void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std:
     const View* view = sheet.findView(label);
     if (view && view->hasMechanism()) {
         const Clip clip = scene[view->clip];
-        for (const char* companion : {"lock1", "loadMc1"}) scene[companion].gotoAndStop(scene[companion].totalFrames());
+        for (const char* companion : {"lock1", "loadMc1"})
+            scene[companion].gotoAndStop(scene[companion].totalFrames());
         for (int frame = 3; everyStep && frame < clip.totalFrames(); frame += 12) {
             clip.gotoAndStop(frame);
             album.shoot(fmt::format("{} frame {}", label, frame));
@@ -66,7 +71,8 @@ void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std:
     }
 }
 
-void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet, const std::string& stem, const Names& only) {
+void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
+                const std::string& stem, const Names& only) {
     const ManualClock clock;
     Stage stage(clock);
     const OwnedClip root = stage.create(movie, movie->root);
@@ -109,7 +115,8 @@ int main(int argc, char** argv) {
         Scene scene = Scene::load(art, level);
         if (!theme.empty()) scene = {.theme = theme, .items = scene.items};
         if (draft) {
-            scene = castScene(art, Catalogue(art, scene.theme), Theme::load(art, scene.theme), sheet, scene);
+            scene = castScene(art, Catalogue(art, scene.theme), Theme::load(art, scene.theme),
+                              sheet, scene);
             // Left open, decor fills whatever spots the tuning leaves free.
             for (Scene::Room& room : scene.rooms) room.decor.clear();
             fmt::print("{}", scene.toToml());

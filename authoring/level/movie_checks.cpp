@@ -21,17 +21,21 @@ Clip require(const Clip& parent, const std::string& name) {
 void requirePressable(const Stage& stage, const Clip& parent, const std::string& name) {
     const Clip child = require(parent, name);
     const Rect box = child.bounds();
-    if (std::min(box.width, box.height) < FINGER) throw AuthoringError(name + " is too small to press");
+    if (std::min(box.width, box.height) < FINGER)
+        throw AuthoringError(name + " is too small to press");
     for (const Rect& probe : gridCells(Rect::around(box.centre(), FINGER, FINGER), 9, 3)) {
         const Clip hit = stage.hitAt(probe.centre());
-        if (!child.contains(hit)) throw AuthoringError(name + " is covered by " + (hit ? hit.name() : "the stage's edge"));
+        if (!child.contains(hit))
+            throw AuthoringError(name + " is covered by " +
+                                 (hit ? hit.name() : "the stage's edge"));
     }
 }
 
 void checkView(const Stage& stage, const Clip& scene, const View& view) {
     const Clip holder = view.clip.empty() ? scene : require(scene, view.clip);
     if (const auto code = Code::of(view)) {
-        for (int number = 1; number <= code->controls(); ++number) requirePressable(stage, holder, "q" + std::to_string(number));
+        for (int number = 1; number <= code->controls(); ++number)
+            requirePressable(stage, holder, "q" + std::to_string(number));
         if (code->dial) requirePressable(stage, scene, "lock1");
     } else if (view.hasMechanism()) {
         requirePressable(stage, scene, view.clip);
@@ -66,7 +70,8 @@ void checkMovie(const Movie& movie, const Sheet& sheet) {
     }
     for (const auto& [room, rule] : sheet.alsoHidden) {
         scene.gotoAndStop(roomLabel(room));
-        if (!scene.find(rule.child)) throw AuthoringError(roomLabel(room) + ": the child " + rule.child + " is missing");
+        if (!scene.find(rule.child))
+            throw AuthoringError(roomLabel(room) + ": the child " + rule.child + " is missing");
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/drawing.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -18,17 +18,21 @@ std::string padlock(bool open) {
     return svg::circle({1, 2}, 22, R"(opacity=".5")") +
            svg::circle({}, 22, R"svg(fill="url(#trim)" stroke="#2a1a08")svg") +
            svg::circle({}, 18, open ? R"(fill="#2f8f3c")" : R"(fill="#fff" opacity=".3")") +
-           icon(open ? "game/padlock-open" : "game/padlock", scaled(BUTTON, 0.54f), open ? "#f2ffe8" : "#2a1a08");
+           icon(open ? "game/padlock-open" : "game/padlock", scaled(BUTTON, 0.54f),
+                open ? "#f2ffe8" : "#2a1a08");
 }
 
 std::string wheelFace(const Rect& box) {
-    return svg::verticalGradient("drum", {0x8c7c5c, 0xf2e8cc, 0xfffaea, 0xfffaea, 0xeadfc0, 0x7a6a4c}) +
+    return svg::verticalGradient("drum",
+                                 {0x8c7c5c, 0xf2e8cc, 0xfffaea, 0xfffaea, 0xeadfc0, 0x7a6a4c}) +
            svg::rect(box, 5, R"svg(fill="url(#drum)" stroke="#1c1208" stroke-width="1.6")svg");
 }
 
 std::string keyFace(const Rect& box, bool lit) {
-    return (lit ? svg::verticalGradient("cap", {0xfff7b0, 0xffc233}) : svg::verticalGradient("cap", {0xfffaea, 0xd8c9a2})) +
-           svg::rect({box.x, box.y + 2, box.width, box.height}, 8, R"(fill="#1c1208" opacity=".7")") +
+    return (lit ? svg::verticalGradient("cap", {0xfff7b0, 0xffc233})
+                : svg::verticalGradient("cap", {0xfffaea, 0xd8c9a2})) +
+           svg::rect({box.x, box.y + 2, box.width, box.height}, 8,
+                     R"(fill="#1c1208" opacity=".7")") +
            svg::rect(box, 8, R"svg(fill="url(#cap)" stroke="#3a2a12")svg") +
            svg::rect(box.grown(-2), 6, R"(fill="none" stroke="#fff" opacity=".7")");
 }
@@ -43,14 +47,16 @@ Plate::Plate(const Code& code) : code_(code) {
 }
 
 Pose Plate::on(const Rect& face, const Rect& bounds) const {
-    const float scale = std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
+    const float scale =
+        std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
     const Rect wanted = Rect::around(face.centre(), box_.width * scale, box_.height * scale);
     return fitted(box_, keptInside(wanted, bounds));
 }
 
 std::vector<Point> Plate::controlPlaces() const {
     std::vector<Point> places;
-    for (const Rect& cell : gridCells(controls_, code_.controls(), code_.columns)) places.push_back(cell.centre());
+    for (const Rect& cell : gridCells(controls_, code_.controls(), code_.columns))
+        places.push_back(cell.centre());
     return places;
 }
 
@@ -62,18 +68,21 @@ std::string Plate::lamps(int lit) const {
     const int count = code_.length();
     const Rect room = Rect::around({}, BAY - 14, std::min(controls_.height - 8, 150.f));
     const int columns = bestColumns(room, count);
-    const float size = std::min({room.width / columns, room.height / rowsFor(count, columns), 19.f});
+    const float size =
+        std::min({room.width / columns, room.height / rowsFor(count, columns), 19.f});
     const Rect grid = Rect::around({}, size * columns, size * rowsFor(count, columns));
     std::string markup = svg::rect(grid.grown(3), 5, R"(fill="#17110b" stroke="#8a744a")");
     for (const Rect& lamp : gridCells(grid, count, columns)) {
-        markup += svg::circle(lamp.centre(), size * 0.34f, lit-- > 0 ? R"(fill="#8df06a" stroke="#e8ffd8" stroke-width=".6")"
-                                                                    : R"(fill="#4a3f30" stroke="#75674e" stroke-width=".6")");
+        markup += svg::circle(lamp.centre(), size * 0.34f,
+                              lit-- > 0 ? R"(fill="#8df06a" stroke="#e8ffd8" stroke-width=".6")"
+                                        : R"(fill="#4a3f30" stroke="#75674e" stroke-width=".6")");
     }
     return markup;
 }
 
 PictureId Plate::picture(const Studio& studio) const {
-    std::string markup = svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
+    std::string markup =
+        svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
         svg::rect(box_, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
         svg::rect(box_.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
         svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
@@ -104,7 +113,9 @@ SymbolId Plate::companion(const Studio& studio, bool lasts) const {
     } else {
         const Rect bounds = Rect::around({}, BAY, std::min(controls_.height, 160.f));
         for (int lit = 0; lit < code_.length(); ++lit)
-            symbol.add(studio.picture(lamps(lit), bounds)).during(std::max(1, 2 * lit), 2 * lit + 1).inert();
+            symbol.add(studio.picture(lamps(lit), bounds))
+                .during(std::max(1, 2 * lit), 2 * lit + 1)
+                .inert();
     }
     return studio.movie.add(symbol);
 }

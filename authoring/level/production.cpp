@@ -21,9 +21,14 @@ SymbolId boardClue(MovieBuilder& movie, const Board& board, const Clue& clue) {
 
 }  // namespace
 
-Production::Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet, const Scene& scene)
-    : studio(studio), catalogue(catalogue), sheet(sheet), scene(scene),
-      items(chooseItemLooks(studio.art, catalogue, sheet, scene)), trail(traceClues(sheet, scene)) {
+Production::Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet,
+                       const Scene& scene)
+    : studio(studio),
+      catalogue(catalogue),
+      sheet(sheet),
+      scene(scene),
+      items(chooseItemLooks(studio.art, catalogue, sheet, scene)),
+      trail(traceClues(sheet, scene)) {
     Random random(sheet.number);
     int ordinal = random.between(0, 99);
     for (const View& view : sheet.views) {
@@ -57,7 +62,8 @@ std::vector<Clue> Production::cluesIn(const View& view) const {
 float Production::widthFor(const std::vector<Clue>& clues) const {
     float width = 0;
     for (const Clue& clue : clues)
-        width = std::max(width, codes.contains(clue.lock) ? readableWidth(codes.at(clue.lock)) : READABLE_BOARD_WIDTH);
+        width = std::max(width, codes.contains(clue.lock) ? readableWidth(codes.at(clue.lock))
+                                                          : READABLE_BOARD_WIDTH);
     return width * std::sqrt(static_cast<float>(clues.size()));
 }
 
@@ -67,9 +73,11 @@ SymbolId Production::drawClues(const std::vector<Clue>& clues, const Rect& box) 
     auto clue = clues.begin();
     for (const Rect& cell : gridCells(box, count, bestColumns(box, count, 1.3f))) {
         if (codes.contains(clue->lock)) {
-            symbol.add(studio.picture(cluePicture(codes.at(clue->lock), *clue, scaled(cell, 0.97f)), cell));
+            symbol.add(studio.picture(cluePicture(codes.at(clue->lock), *clue, scaled(cell, 0.97f)),
+                                      cell));
         } else {
-            symbol.add(boardClue(studio.movie, boards.at(clue->lock), *clue)).at(fitted(BOARD_AREA, cell));
+            symbol.add(boardClue(studio.movie, boards.at(clue->lock), *clue))
+                .at(fitted(BOARD_AREA, cell));
         }
         ++clue;
     }
@@ -78,13 +86,17 @@ SymbolId Production::drawClues(const std::vector<Clue>& clues, const Rect& box) 
 
 SymbolId Production::drawHint(const View& view) const {
     const Rect area = HINT_AREA.grown(-10);
-    if (const Code* code = codeOf(view)) return studio.movie.still(studio.picture(hintPicture(*code, area), HINT_AREA));
+    if (const Code* code = codeOf(view))
+        return studio.movie.still(studio.picture(hintPicture(*code, area), HINT_AREA));
     const auto wanted = wantedItems(view);
     if (wanted.empty() && !cluesIn(view).empty()) return drawClues(cluesIn(view), area);
 
     std::vector<PictureId> pictures;
-    for (const auto& stage : wanted) pictures.push_back(itemPicture(stage[pictures.size() % stage.size()]));
-    if (pictures.empty()) pictures.push_back(studio.picture(icon("noto/backhand-index-pointing-up", ITEM_BOX), ITEM_BOX));
+    for (const auto& stage : wanted)
+        pictures.push_back(itemPicture(stage[pictures.size() % stage.size()]));
+    if (pictures.empty())
+        pictures.push_back(
+            studio.picture(icon("noto/backhand-index-pointing-up", ITEM_BOX), ITEM_BOX));
     SymbolBuilder symbol;
     const int count = static_cast<int>(pictures.size());
     auto picture = pictures.begin();

@@ -10,7 +10,8 @@ namespace lumora {
 /// What is settled for the whole level before any view is drawn.
 struct Production {
     /// `scene` has been through `castScene`.
-    Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet, const Scene& scene);
+    Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet,
+               const Scene& scene);
 
     /// In `ITEM_BOX`.
     PictureId itemPicture(int item) const;

@@ -127,8 +127,9 @@ std::string Prop::still() const {
     for (const Part& part : parts) {
         const Pose pose = part.motion.at(0);
         if (pose.alpha * pose.scaleX * pose.scaleY == 0) continue;
-        markup += fmt::format(R"svg(<g transform="translate({} {}) rotate({}) scale({} {})" opacity="{}">{}</g>)svg",
-                              pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY, pose.alpha, part.markup);
+        markup += fmt::format(
+            R"svg(<g transform="translate({} {}) rotate({}) scale({} {})" opacity="{}">{}</g>)svg",
+            pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY, pose.alpha, part.markup);
     }
     return markup;
 }

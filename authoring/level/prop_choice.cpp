@@ -14,7 +14,8 @@ bool canPlay(const Prop& prop, const Role& role) {
     if (role.loose()) return prop.is("stand");
     if (!view.hasMechanism()) return prop.is("clue") && prop.surface;
     if (!view.objects.empty() && !prop.cavity) return false;
-    if (std::holds_alternative<OneClick>(view.mechanism) || std::holds_alternative<Reveal>(view.mechanism))
+    if (std::holds_alternative<OneClick>(view.mechanism) ||
+        std::holds_alternative<Reveal>(view.mechanism))
         return prop.is("open");
     return prop.is("mount") || shareAny(prop.wants, role.verbs);
 }
@@ -39,7 +40,8 @@ float suitability(const Prop& prop, const Role& role, const Theme& theme) {
     if (shareAny(prop.wants, role.verbs)) score += 9;
     // Boxes are kept for the locks and sockets that need their faces.
     if (!prop.is("mount")) score += 3;
-    if (role.showsPicture && prop.surface) score += 2 + 8 * prop.surface->box.width / prop.focus.width;
+    if (role.showsPicture && prop.surface)
+        score += 2 + 8 * prop.surface->box.width / prop.focus.width;
     if (!view.hasMechanism() && prop.opens()) score -= 6;
     return score - 40 * overhang(prop, view);
 }

@@ -29,17 +29,24 @@ std::vector<Span> stagesOf(const Production& production, const View& view) {
 
 Span openingOf(const View& view, const std::vector<Span>& stages) {
     if (!view.hasMechanism()) return {0, 1};
-    if (const auto* reveal = std::get_if<Reveal>(&view.mechanism)) return {1, reveal->plays ? OPENING_FRAMES : 2};
-    const int first = stages.empty() ? LAST_SHUT_FRAME
-                      : std::max({stages.back().last - 4, stages.back().first, LAST_SHUT_FRAME});
+    if (const auto* reveal = std::get_if<Reveal>(&view.mechanism))
+        return {1, reveal->plays ? OPENING_FRAMES : 2};
+    const int first =
+        stages.empty() ? LAST_SHUT_FRAME
+                       : std::max({stages.back().last - 4, stages.back().first, LAST_SHUT_FRAME});
     return {first, first + OPENING_FRAMES};
 }
 
 }  // namespace
 
 Rig::Rig(const Production& production, const View& view, const Prop& prop, const Framing& framing)
-    : production(production), view(view), prop(prop), framing(framing),
-      stages(stagesOf(production, view)), opening(openingOf(view, stages)), clip(opening.last) {
+    : production(production),
+      view(view),
+      prop(prop),
+      framing(framing),
+      stages(stagesOf(production, view)),
+      opening(openingOf(view, stages)),
+      clip(opening.last) {
     if (view.hasMechanism()) clip.label("a1", 2);
     // Only what is in sight counts, so that the middle of a tall door can be aimed at.
     const Rect inSight = framing.camera.matrix().inverse()->apply(framing.area);
@@ -58,9 +65,11 @@ bool Rig::staysOnFace(const Rect& box) const {
            (framing.onSurface.empty() || !prop.surface || !there.overlaps(prop.surface->box));
 }
 
-void Rig::mount(SymbolBuilder::Child child, bool stays, Span span, const std::function<Pose(int)>& pose) const {
+void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
+                const std::function<Pose(int)>& pose) const {
     const Motion& motion = prop.face->motion;
-    const int start = opening.first + static_cast<int>(motion.begin * (opening.last - opening.first));
+    const int start =
+        opening.first + static_cast<int>(motion.begin * (opening.last - opening.first));
     const Span fading{start, std::min(start + 8, opening.last)};
     if (!stays) span.last = std::max(span.first, std::min(span.last, fading.last - 1));
     animate(child, span, [&](int frame) {

@@ -24,7 +24,8 @@ struct Rig {
     /// Whether something of this size on the face may stay there, clear of what the opening shows.
     bool staysOnFace(const Rect& box) const;
     /// Puts a child on the face. It goes with the face, and fades unless it `stays`.
-    void mount(SymbolBuilder::Child child, bool stays, Span span, const std::function<Pose(int)>& pose) const;
+    void mount(SymbolBuilder::Child child, bool stays, Span span,
+               const std::function<Pose(int)>& pose) const;
 
     const Production& production;
     const View& view;

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/svg_source.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -13,7 +13,8 @@ namespace {
 constexpr float MIRRORED_WIDTH = 712;
 
 std::string mirror(const std::string& markup) {
-    return fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", MIRRORED_WIDTH, markup);
+    return fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", MIRRORED_WIDTH,
+                       markup);
 }
 
 }  // namespace

@@ -23,7 +23,7 @@ struct RoomArt {
 
     std::string name;
     std::string markup;
-    std::string light;  ///< drawn over the things
+    std::string light;     ///< drawn over the things
     Rect painted = STAGE;  ///< a mirrored room ends where the inventory begins
     std::vector<Spot> spots;
 };

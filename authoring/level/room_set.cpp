@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
 
-const std::map<std::string, std::string> MOODS{{"warm", "#ff9a2e"}, {"cool", "#3f86ff"}, {"dusk", "#8a46d8"},
-                                               {"moss", "#3fc070"}, {"rose", "#ff5a7a"}, {Scene::NONE, "none"}};
+const std::map<std::string, std::string> MOODS{{"warm", "#ff9a2e"}, {"cool", "#3f86ff"},
+                                               {"dusk", "#8a46d8"}, {"moss", "#3fc070"},
+                                               {"rose", "#ff5a7a"}, {Scene::NONE, "none"}};
 constexpr float LEAST_HOTSPOT = 44;
 /// The side of an object that lies about in a room.
 constexpr float LOOSE_SIDE = 33;
@@ -22,9 +23,11 @@ constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
 
 std::string contactShadow(const Rect& box, const Spot& spot) {
-    const Rect shadow = spot.kind == "wall"
+    const Rect shadow =
+        spot.kind == "wall"
             ? Rect::around(box.centre() + Point{2, 4}, box.width * 1.3f, box.height * 1.3f)
-            : Rect::around({box.centre().x + 2, box.bottom() - 1}, box.width * 1.35f, 5 + box.width * (spot.kind == "top" ? 0.07f : 0.2f));
+            : Rect::around({box.centre().x + 2, box.bottom() - 1}, box.width * 1.35f,
+                           5 + box.width * (spot.kind == "top" ? 0.07f : 0.2f));
     return svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg");
 }
 
@@ -36,7 +39,8 @@ Names moods() {
     return names;
 }
 
-RoomSet::RoomSet(const Production& production, int room, const std::vector<View>& views) : production_(production) {
+RoomSet::RoomSet(const Production& production, int room, const std::vector<View>& views)
+    : production_(production) {
     const Studio& studio = production.studio;
     const Scene::Room& choice = production.scene.rooms.at(room - 1);
     art_ = RoomArt::load(studio.art, studio.theme.name, choice.name);
@@ -44,10 +48,13 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
 
     backdrop_ = withPrivateIds(art_.markup, "room");
     for (const auto& [spot, name] : choice.decor) {
-        if (name != Scene::NONE) backdrop_ += blaming(roomLabel(room), [&] { return decor(name, *art_.findSpot(spot)); });
+        if (name != Scene::NONE)
+            backdrop_ +=
+                blaming(roomLabel(room), [&] { return decor(name, *art_.findSpot(spot)); });
     }
     for (const View& view : views) {
-        if (!view.inner && view.room == room) things_.push_back(blaming(view.label(), [&] { return place(view); }));
+        if (!view.inner && view.room == room)
+            things_.push_back(blaming(view.label(), [&] { return place(view); }));
     }
     std::ranges::stable_sort(things_, {}, [](const Thing& thing) { return thing.box.bottom(); });
 
@@ -60,10 +67,12 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
 std::string RoomSet::decor(const std::string& name, const Spot& spot) const {
     const bool isIcon = production_.studio.art.hasIcon(name);
     const Rect box = isIcon ? Rect{0, 0, 100, 96} : production_.catalogue.prop(name).box;
-    const std::string markup = isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
-                                      : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
+    const std::string markup =
+        isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
+               : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
     const Pose pose = spot.fit(box, isIcon ? 0.78f : 0.96f);
-    return contactShadow(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot) + svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
+    return contactShadow(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot) +
+           svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
 }
 
 RoomSet::Thing RoomSet::place(const View& view) {
@@ -75,15 +84,22 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Rect box = pose.matrix().apply(prop.box);
     if (!bare && !prop.is("exit")) backdrop_ += contactShadow(box, spot);
 
-    const Rect reach = box.grown(5).united(Rect::around(box.centre(), LEAST_HOTSPOT, LEAST_HOTSPOT));
-    const Framing framing = frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
-    return {&view, pose, framing.camera, box, keptInside(reach, spot.box).intersection(spot.box),
+    const Rect reach =
+        box.grown(5).united(Rect::around(box.centre(), LEAST_HOTSPOT, LEAST_HOTSPOT));
+    const Framing framing =
+        frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
+    return {&view,
+            pose,
+            framing.camera,
+            box,
+            keptInside(reach, spot.box).intersection(spot.box),
             buildExhibit(production_, view, prop, framing)};
 }
 
 PictureId RoomSet::emptyPicture() const {
     const float scale = STAGE.width / art_.painted.width;
-    return production_.studio.movie.picture(scale == 1 ? backdrop_ : svg::placed(backdrop_, {}, scale), STAGE, true);
+    return production_.studio.movie.picture(
+        scale == 1 ? backdrop_ : svg::placed(backdrop_, {}, scale), STAGE, true);
 }
 
 void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const {
@@ -92,7 +108,10 @@ void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) cons
     for (const Thing& thing : things_) {
         scene.add(thing.exhibit.inRoom, thing.view->clip).at(thing.pose).on(frame).inert();
         for (const SceneChild& object : thing.exhibit.looseObjects)
-            scene.add(object.symbol, object.name).at(within(thing.pose, object.pose)).on(frame).inert();
+            scene.add(object.symbol, object.name)
+                .at(within(thing.pose, object.pose))
+                .on(frame)
+                .inert();
     }
     if (!art_.light.empty()) scene.add(studio.picture(art_.light, STAGE)).on(frame).inert();
     for (const Thing& thing : things_) {
@@ -108,15 +127,20 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     MovieBuilder& movie = production_.studio.movie;
     const Thing& subject = *std::ranges::find(things_, &view, &Thing::view);
     const float zoom = subject.camera.scaleX / subject.pose.scaleX;
-    const Pose camera{subject.camera.x - subject.pose.x * zoom, subject.camera.y - subject.pose.y * zoom, zoom, zoom};
+    const Pose camera{subject.camera.x - subject.pose.x * zoom,
+                      subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     scene.add(movie.picture(backdrop_, window, true)).at(camera).on(frame);
     for (const Thing& other : things_) {
         // Objects that lie about may have been taken, and nothing here would hide them.
-        const bool showsObjects = !other.view->hasMechanism() && !other.view->clip.empty() && !other.view->objects.empty();
+        const bool showsObjects = !other.view->hasMechanism() && !other.view->clip.empty() &&
+                                  !other.view->objects.empty();
         if (&other == &subject || showsObjects || !other.box.overlaps(window)) continue;
         const Pose pose = within(camera, other.pose);
-        scene.add(snapshot(movie, other.exhibit.inRoom, pose.matrix().inverse()->apply(STAGE))).at(pose).on(frame).inert();
+        scene.add(snapshot(movie, other.exhibit.inRoom, pose.matrix().inverse()->apply(STAGE)))
+            .at(pose)
+            .on(frame)
+            .inert();
     }
     scene.add(movie.picture(VIGNETTE, STAGE)).on(frame).inert();
     addExhibit(scene, frame, view, subject.exhibit, subject.camera);
@@ -125,16 +149,23 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
 void RoomSet::addDimmed(SymbolBuilder& scene, int frame) const {
     MovieBuilder& movie = production_.studio.movie;
     scene.add(movie.picture(backdrop_, STAGE, true)).on(frame);
-    scene.add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE, STAGE)).on(frame).inert();
+    scene
+        .add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE,
+                           STAGE))
+        .on(frame)
+        .inert();
 }
 
-void addExhibit(SymbolBuilder& scene, int frame, const View& view, const Exhibit& exhibit, const Pose& camera) {
+void addExhibit(SymbolBuilder& scene, int frame, const View& view, const Exhibit& exhibit,
+                const Pose& camera) {
     auto clip = scene.add(exhibit.inView, view.clip).at(camera).on(frame);
     if (view.clip.empty()) clip.inert();
     for (const auto* children : {&exhibit.loosePieces, &exhibit.looseObjects}) {
-        for (const SceneChild& child : *children) scene.add(child.symbol, child.name).at(within(camera, child.pose)).on(frame);
+        for (const SceneChild& child : *children)
+            scene.add(child.symbol, child.name).at(within(camera, child.pose)).on(frame);
     }
-    if (const auto& companion = exhibit.companion) scene.add(companion->symbol, companion->name).at(companion->pose).on(frame);
+    if (const auto& companion = exhibit.companion)
+        scene.add(companion->symbol, companion->name).at(companion->pose).on(frame);
 }
 
 }  // namespace lumora

@@ -41,6 +41,7 @@ private:
 };
 
 /// Puts a view's own children on a frame of the scene.
-void addExhibit(SymbolBuilder& scene, int frame, const View& view, const Exhibit& exhibit, const Pose& camera);
+void addExhibit(SymbolBuilder& scene, int frame, const View& view, const Exhibit& exhibit,
+                const Pose& camera);
 
 }  // namespace lumora

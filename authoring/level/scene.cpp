@@ -48,8 +48,11 @@ std::string quotedList(const Names& names) {
 }
 
 std::string lineOf(const Scene::Look& look) {
-    const std::pair<const char*, Names> fields[]{{"spot", {look.spot}}, {"prop", {look.prop}},
-        {"seal", look.seals}, {"style", {look.style}}, {"clueIn", look.clueIn}};
+    const std::pair<const char*, Names> fields[]{{"spot", {look.spot}},
+                                                 {"prop", {look.prop}},
+                                                 {"seal", look.seals},
+                                                 {"style", {look.style}},
+                                                 {"clueIn", look.clueIn}};
     Names given;
     for (const auto& [key, values] : fields) {
         if (!values.empty() && values != Names{""})
@@ -68,7 +71,8 @@ std::string tableOf(const std::string& name, const std::map<std::string, std::st
 
 Scene Scene::parse(std::string_view toml, const std::string& file) {
     const toml::table table = readToml(toml, file);
-    allowOnly(Entry(table), {"theme", "seed", "mood", "rooms", "views", "inner", "items", "decor"}, file);
+    allowOnly(Entry(table), {"theme", "seed", "mood", "rooms", "views", "inner", "items", "decor"},
+              file);
     Scene scene{.theme = table["theme"].value_or(""),
                 .seed = table["seed"].value_or(0),
                 .mood = table["mood"].value_or(""),
@@ -100,7 +104,8 @@ Scene Scene::load(const ArtLibrary& art, int level) {
 
 std::string Scene::toToml() const {
     Names names;
-    for (const Room& room : rooms) names.push_back(room.name + std::string(room.mirrored ? MIRRORED : ""));
+    for (const Room& room : rooms)
+        names.push_back(room.name + std::string(room.mirrored ? MIRRORED : ""));
     std::string text = fmt::format("theme = \"{}\"\nmood = \"{}\"\n", theme, mood);
     if (seed != 0) text += fmt::format("seed = {}\n", seed);
     if (!names.empty()) text += "rooms = " + quotedList(names) + "\n";

@@ -10,17 +10,16 @@ namespace lumora {
 namespace {
 
 /// Pen strokes in a box of 44 by 72 about the origin.
-constexpr const char* DIGITS[]{
-    "M0-34C-27-34-27 34 0 34S27-34 0-34z",
-    "M-14-20L3-34V34M-13 34H18",
-    "M-18-20C-14-41 20-38 18-15C17-2-6 14-19 34H20",
-    "M-17-25C-4-42 22-32 15-13Q11-3-3-3C28-3 24 34-1 34Q-13 34-19 25",
-    "M10 34V-34L-21 15H22",
-    "M17-34H-13L-16-4C2-15 20-4 19 13C18 37-9 39-19 26",
-    "M13-33C-12-36-20-10-19 11C-18 42 19 41 19 12C19-13-14-13-19 9",
-    "M-19-34H20Q1-4-5 34",
-    "M0-4C-22-9-21-34 0-34S22-9 0-4C-27 2-25 34 0 34S27 2 0-4z",
-    "M-13 33C12 36 20 10 19-11C18-42-19-41-19-12C-19 13 14 13 19-9"};
+constexpr const char* DIGITS[]{"M0-34C-27-34-27 34 0 34S27-34 0-34z",
+                               "M-14-20L3-34V34M-13 34H18",
+                               "M-18-20C-14-41 20-38 18-15C17-2-6 14-19 34H20",
+                               "M-17-25C-4-42 22-32 15-13Q11-3-3-3C28-3 24 34-1 34Q-13 34-19 25",
+                               "M10 34V-34L-21 15H22",
+                               "M17-34H-13L-16-4C2-15 20-4 19 13C18 37-9 39-19 26",
+                               "M13-33C-12-36-20-10-19 11C-18 42 19 41 19 12C19-13-14-13-19 9",
+                               "M-19-34H20Q1-4-5 34",
+                               "M0-4C-22-9-21-34 0-34S22-9 0-4C-27 2-25 34 0 34S27 2 0-4z",
+                               "M-13 33C12 36 20 10 19-11C18-42-19-41-19-12C-19 13 14 13 19-9"};
 
 /// Outlines in a box of 100 about the origin.
 constexpr std::pair<const char*, const char*> SHAPES[SHAPE_COUNT]{
@@ -43,7 +42,9 @@ std::string inBox(const std::string& markup, const Rect& box) {
 }
 
 std::string pen(std::string_view colour, float width) {
-    return fmt::format(R"(fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" stroke-linejoin="round")", colour, width);
+    return fmt::format(
+        R"(fill="none" stroke="{}" stroke-width="{}" stroke-linecap="round" stroke-linejoin="round")",
+        colour, width);
 }
 
 std::string turned(const std::string& markup, int degrees) {
@@ -66,28 +67,41 @@ std::string numeral(int number, const Rect& box, std::string_view colour) {
 
 std::string colouredShape(int shape, const Rect& box, std::string_view ink) {
     const auto& [outline, colour] = SHAPES[(shape - 1) % SHAPE_COUNT];
-    return inBox(svg::path(outline, fmt::format(R"(fill="{}" stroke="{}" stroke-width="5" stroke-linejoin="round")", colour, ink)), box);
+    return inBox(
+        svg::path(outline,
+                  fmt::format(R"(fill="{}" stroke="{}" stroke-width="5" stroke-linejoin="round")",
+                              colour, ink)),
+        box);
 }
 
 std::string arrow(int degrees, const Rect& box, std::string_view colour) {
-    return inBox(turned(svg::path("M0-46L33-4H12V42H-12V-4H-33z", fmt::format(R"(fill="{}")", colour)), degrees), box);
+    return inBox(
+        turned(svg::path("M0-46L33-4H12V42H-12V-4H-33z", fmt::format(R"(fill="{}")", colour)),
+               degrees),
+        box);
 }
 
 std::string clockFace(int hour, const Rect& box, std::string_view ink) {
-    std::string markup = svg::circle({}, 52, fmt::format(R"(fill="#fffaf0" stroke="{}" stroke-width="5")", ink));
+    std::string markup =
+        svg::circle({}, 52, fmt::format(R"(fill="#fffaf0" stroke="{}" stroke-width="5")", ink));
     for (int mark = 0; mark < 12; ++mark)
-        markup += turned(svg::path(mark % 3 ? "M0-46v5" : "M0-46v9", pen(ink, mark % 3 ? 3 : 6)), mark * 30);
+        markup += turned(svg::path(mark % 3 ? "M0-46v5" : "M0-46v9", pen(ink, mark % 3 ? 3 : 6)),
+                         mark * 30);
     markup += turned(svg::path("M0-42L9-8L4 10H-4L-9-8z", R"(fill="#c0261c")"), hour * 30);
     return inBox(markup + svg::circle({}, 5, fmt::format(R"(fill="{}")", ink)), box);
 }
 
-std::string gauge(int level, int steps, const Rect& box, std::string_view colour, std::string_view ink) {
+std::string gauge(int level, int steps, const Rect& box, std::string_view colour,
+                  std::string_view ink) {
     const float step = box.height / steps;
     const float width = std::min(box.width, box.height) * 0.74f;
     std::string markup;
     for (int k = 1; k <= steps; ++k) {
-        const Rect block = Rect::around({box.centre().x, box.bottom() - (k - 0.5f) * step}, width, step * 0.7f);
-        markup += svg::rect(block, step * 0.15f, fmt::format(R"(fill="{}" opacity="{}")", k <= level ? colour : ink, k <= level ? 1 : 0.14));
+        const Rect block =
+            Rect::around({box.centre().x, box.bottom() - (k - 0.5f) * step}, width, step * 0.7f);
+        markup += svg::rect(block, step * 0.15f,
+                            fmt::format(R"(fill="{}" opacity="{}")", k <= level ? colour : ink,
+                                        k <= level ? 1 : 0.14));
     }
     return markup;
 }

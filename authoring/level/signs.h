@@ -18,6 +18,7 @@ std::string colouredShape(int shape, const Rect& box, std::string_view ink);
 std::string arrow(int degrees, const Rect& box, std::string_view colour);
 std::string clockFace(int hour, const Rect& box, std::string_view ink);
 /// A column of `steps` blocks, of which the lowest `level` are filled.
-std::string gauge(int level, int steps, const Rect& box, std::string_view colour, std::string_view ink);
+std::string gauge(int level, int steps, const Rect& box, std::string_view colour,
+                  std::string_view ink);
 
 }  // namespace lumora

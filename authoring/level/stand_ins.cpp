@@ -2,9 +2,9 @@
 
 #include <fmt/core.h>
 
-#include "authoring/ui/svg.h"
 #include "authoring/level/drawing.h"
 #include "authoring/skins/level_chrome.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -16,9 +16,13 @@ Prop piecesBoard(const View& view) {
         prop.face = prop.cavity = Prop::Marker{.box = ledge, .depth = 1};
         prop.box = prop.box.united(ledge.grown(12));
     }
-    prop.parts.push_back({svg::rect(prop.box, 8, R"svg(fill="url(#wood)" stroke="#1c1008" stroke-width="1.5")svg") +
-                          svg::rect(prop.box.grown(-8), 4, R"svg(fill="url(#clothDark)" stroke="url(#trim)" stroke-width="2")svg") +
-                          svg::rect(TORN_SHEET.grown(-3), 2, R"(fill="#000" fill-opacity=".25" stroke="#fff" stroke-opacity=".35" stroke-dasharray="5 5")")});
+    prop.parts.push_back(
+        {svg::rect(prop.box, 8, R"svg(fill="url(#wood)" stroke="#1c1008" stroke-width="1.5")svg") +
+         svg::rect(prop.box.grown(-8), 4,
+                   R"svg(fill="url(#clothDark)" stroke="url(#trim)" stroke-width="2")svg") +
+         svg::rect(
+             TORN_SHEET.grown(-3), 2,
+             R"(fill="#000" fill-opacity=".25" stroke="#fff" stroke-opacity=".35" stroke-dasharray="5 5")")});
     return prop;
 }
 
@@ -27,15 +31,23 @@ Prop heldItem(const Production& production, const View& view) {
     Prop prop{.box = ITEM_BOX.grown(16)};
     const Motion givesWay{.open = {0, 0, 0.6f, 0.6f, 0, 0}, .end = 0.6f};
     const bool replaced = view.hasMechanism() && !view.objects.empty();
-    prop.parts.push_back({svg::fadingGradient("halo", 0xffeec0, 0.4f) + svg::circle({}, 72, R"svg(fill="url(#halo)")svg")});
+    prop.parts.push_back({svg::fadingGradient("halo", 0xffeec0, 0.4f) +
+                          svg::circle({}, 72, R"svg(fill="url(#halo)")svg")});
     if (!view.openers.empty())
-        prop.parts.push_back({production.items.at(view.openers.front()).picture(production.studio.art), replaced ? givesWay : Motion{}});
+        prop.parts.push_back(
+            {production.items.at(view.openers.front()).picture(production.studio.art),
+             replaced ? givesWay : Motion{}});
     const Rect beside{46, -30, 60, 60};
     const Names& seals = production.scene.views.at(view.label()).seals;
-    const bool joined = std::holds_alternative<PieceSet>(view.mechanism) || includes(seals, Scene::SOCKET);
-    prop.face = {joined ? Rect{beside.x, -56, beside.width, 112} : Code::of(view) ? Rect{-60, 4, 120, 56} : scaled(ITEM_BOX, 0.7f)};
+    const bool joined =
+        std::holds_alternative<PieceSet>(view.mechanism) || includes(seals, Scene::SOCKET);
+    prop.face = {joined           ? Rect{beside.x, -56, beside.width, 112}
+                 : Code::of(view) ? Rect{-60, 4, 120, 56}
+                                  : scaled(ITEM_BOX, 0.7f)};
     if (replaced) prop.face->motion = givesWay;
-    prop.cavity = {replaced ? Rect::around({}, 40.f * (view.objects.size() + 1), 70) : beside, {}, prop.parts.size()};
+    prop.cavity = {replaced ? Rect::around({}, 40.f * (view.objects.size() + 1), 70) : beside,
+                   {},
+                   prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
     return prop;
 }
@@ -61,7 +73,8 @@ Prop propOf(const Production& production, const View& view) {
     if (!prop.cavity) {
         // Objects stand at its foot, clear of what it shows.
         const float side = 0.3f * prop.focus.height;
-        const Rect foot{prop.focus.right() - side / 2, prop.focus.bottom() - side, side * view.objects.size(), side};
+        const Rect foot{prop.focus.right() - side / 2, prop.focus.bottom() - side,
+                        side * view.objects.size(), side};
         prop.cavity = {foot, {}, prop.parts.size()};
     }
     return prop;
@@ -71,8 +84,10 @@ std::string tornOutline(int piece, int pieces) {
     constexpr int TEETH = 14;
     const auto corner = [&](int tear, int tooth) {
         const float jag = tear % pieces == 0 ? 0.8f : 3.5f;
-        const float wobble = Random(tear * 100 + tooth).between(3, 10) / 10.f * (tooth % 2 ? jag : -jag);
-        return fmt::format("{:.1f} {:.1f} ", TORN_SHEET.width * tear / pieces + wobble, TORN_SHEET.height * tooth / TEETH);
+        const float wobble =
+            Random(tear * 100 + tooth).between(3, 10) / 10.f * (tooth % 2 ? jag : -jag);
+        return fmt::format("{:.1f} {:.1f} ", TORN_SHEET.width * tear / pieces + wobble,
+                           TORN_SHEET.height * tooth / TEETH);
     };
     std::string outline = "M";
     for (int tooth = 0; tooth <= TEETH; ++tooth) outline += corner(piece, tooth);

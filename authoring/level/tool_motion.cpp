@@ -33,7 +33,8 @@ const Stroke HOLD_NEAR{{}, {44, 46, 1, 1, 8}, {8, 22, 1, 1, -14}, 0.5f};
 }  // namespace
 
 Pose toolAt(std::string_view verb, float share) {
-    const auto known = std::ranges::find_if(STROKES, [&](const Stroke& row) { return includes(row.verbs, verb); });
+    const auto known =
+        std::ranges::find_if(STROKES, [&](const Stroke& row) { return includes(row.verbs, verb); });
     const Stroke& stroke = known == std::end(STROKES) ? HOLD_NEAR : *known;
     const float turn = std::min(share / 0.8f, 1.f) * stroke.strokes * 2 * std::numbers::pi_v<float>;
     Pose pose = mix(stroke.from, stroke.to, (1 - std::cos(turn)) / 2);
