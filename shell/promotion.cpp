@@ -9,7 +9,7 @@ MovieLoader::Load loadPromotion(const ShellContext& shell, Stage& stage,
                                 const MovieLoader& movies) {
     const auto graphicsLoaded = [&shell, &stage](const std::shared_ptr<const Movie>& movie) {
         const Clip mcc = shell.root["mcc"];
-        auto promotion = std::make_shared<OwnedClip>(stage.create(movie, movie->root));
+        auto promotion = std::make_shared<OwnedClip>(stage.create(movie, movie->root, "promotion"));
         mcc.addChild(*promotion);
         mcc.keep(std::move(promotion));
         mcc.setPosition({140, -60});
