@@ -37,11 +37,7 @@ bool runSideBySide(const std::vector<Job>& jobs) {
 
 std::map<int, std::string> levelThemes(const ArtLibrary& art) {
     std::map<int, std::string> themes;
-#if __has_include("authoring/level/level_compiler.cpp")
     for (const int level : levelNumbers()) themes[level] = themeOf(art, level);
-#else
-    static_cast<void>(art);
-#endif
     return themes;
 }
 
@@ -52,10 +48,8 @@ bool build(const ArtLibrary& art, const Publisher& publisher, std::vector<int> l
         jobs.emplace_back([&] { publisher.writeApp(compileAppMovie(art, levelThemes(art))); });
         jobs.emplace_back([&] { publisher.writePromotion(compilePromotion(art)); });
     }
-#if __has_include("authoring/level/level_compiler.cpp")
     for (const int level : levels)
         jobs.emplace_back([&, level] { publisher.writeLevel(level, compileLevel(art, level)); });
-#endif
     const bool succeeded = runSideBySide(jobs);
     publisher.writeDigests();
     return succeeded;
