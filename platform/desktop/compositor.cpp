@@ -17,11 +17,12 @@ void Compositor::draw() {
     recorder_.start(size_);
     stage_.draw(recorder_);
     shown_ = recorder_.finish();
+    const bool fillsScreen = std::ranges::any_of(shown_, [this](const Sprite& sprite) {
+        return sprite.solid && sprite.visible == wholeOf(size_);
+    });
     dropCovered(shown_);
     findRasters();
 
-    const bool fillsScreen =
-        !shown_.empty() && shown_.front().solid && shown_.front().visible == wholeOf(size_);
     if (!fillsScreen) window_.clear();
     for (const Sprite& sprite : shown_) {
         const Texture* exact = textures_.find(sprite.recipe.key);
@@ -64,7 +65,7 @@ bool Compositor::prepare() {
     bool reorder = orderedVersion_ != stage_.upcomingVersion();
     for (auto& [key, rough] : rough_) {
         if (rough.ordered || clock_.now() < rough.orderAt) continue;
-        if (std::holds_alternative<Text>(rough.recipe.source)) workers_.makeNow({rough.recipe});
+        if (!rough.recipe.isPicture()) workers_.makeNow({rough.recipe});
         rough.ordered = reorder = true;
     }
     const bool sharper = collect();
@@ -88,10 +89,12 @@ void Compositor::order() {
     }
     recorder_.start(size_);
     stage_.drawUpcoming(recorder_);
+    stage_.draw(recorder_);  // last, what is on the stage but covered
     const std::size_t room = byteLimit() - size_.bytes();
     for (Sprite& sprite : recorder_.finish()) {
         const RasterKey key = sprite.recipe.key;
-        if (plan.findNear(key) || plan.bytes() + key.size.bytes() > room) continue;
+        if (!sprite.recipe.isPicture() || plan.findNear(key)) continue;
+        if (plan.bytes() + key.size.bytes() > room) continue;
         plan.insert(key, true);
         if (!textures_.find(key)) wishes.push_back(std::move(sprite.recipe));
     }

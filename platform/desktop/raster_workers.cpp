@@ -6,12 +6,21 @@
 namespace lumora {
 namespace {
 
-constexpr unsigned MAX_THREADS = 4;                  // each needs a few screens of scratch memory
+constexpr unsigned MAX_THREADS = 4;
+constexpr std::size_t BAND_PIXELS = 400'000;
 constexpr std::size_t FILTER_CACHE_BYTES = 8 << 20;  // for what stands inside glows
 
-Recipe takeFront(std::deque<Recipe>& queue) {
-    Recipe recipe = std::move(queue.front());
-    queue.pop_front();
+int bandsFor(const Recipe& recipe) {
+    const PixelSize size = recipe.key.size;
+    if (!recipe.isPicture()) return 1;
+    return std::clamp(static_cast<int>(size.area() / BAND_PIXELS), 1, size.height);
+}
+
+Recipe rowsOf(Recipe recipe, int first, int end) {
+    const float rowHeight = recipe.window.height / static_cast<float>(recipe.key.size.height);
+    recipe.window.y += rowHeight * static_cast<float>(first);
+    recipe.window.height = rowHeight * static_cast<float>(end - first);
+    recipe.key.size.height = end - first;
     return recipe;
 }
 
@@ -32,15 +41,12 @@ void RasterWorkers::wish(std::deque<Recipe> recipes) {
 
 void RasterWorkers::makeNow(const std::vector<Recipe>& recipes) {
     // Fonts are loaded once a thread, so whatever may hold text stays on the caller's.
-    const auto isPicture = [](const Recipe& recipe) {
-        return std::holds_alternative<Recipe::Markup>(recipe.source);
-    };
+    std::deque<Recipe> own;
     std::unique_lock lock(mutex_);
-    std::ranges::copy_if(recipes, std::back_inserter(urgent_), isPicture);
+    for (const Recipe& recipe : recipes) (recipe.isPicture() ? urgent_ : own).push_back(recipe);
     changed_.notify_all();
-    for (const Recipe& recipe : recipes)
-        if (!isPicture(recipe)) make(recipe, callersPainter_, lock);
-    while (!urgent_.empty()) make(takeFront(urgent_), callersPainter_, lock);
+    for (auto* queue : {&own, &urgent_})
+        while (Job* job = nextJob(*queue)) makeBand(*job, callersPainter_, lock);
     for (const Recipe& recipe : recipes)
         changed_.wait(lock, [&] { return finished_.contains(recipe.key); });
 }
@@ -54,21 +60,44 @@ RasterWorkers::Rasters RasterWorkers::takeFinished() {
 void RasterWorkers::work(const std::stop_token& stop) {
     Painter painter(0);
     std::unique_lock lock(mutex_);
-    const auto hasWork = [this] { return !urgent_.empty() || !wished_.empty(); };
-    while (changed_.wait(lock, stop, hasWork) && !stop.stop_requested()) {
-        make(takeFront(urgent_.empty() ? wished_ : urgent_), painter, lock);
-        finishedOne_();
-    }
+    Job* job = nullptr;
+    const auto findJob = [&] { return (job = mostWantedJob()) != nullptr; };
+    while (changed_.wait(lock, stop, findJob) && !stop.stop_requested())
+        if (makeBand(*job, painter, lock)) finishedOne_();
 }
 
-void RasterWorkers::make(Recipe recipe, Painter& painter, std::unique_lock<std::mutex>& lock) {
-    if (finished_.contains(recipe.key) || !inHand_.insert(recipe.key).second) return;
+RasterWorkers::Job* RasterWorkers::nextJob(std::deque<Recipe>& queue) {
+    for (; !queue.empty(); queue.pop_front()) {
+        const Recipe& recipe = queue.front();
+        if (finished_.contains(recipe.key)) continue;
+        Job& job = jobs_.try_emplace(recipe.key, Job{recipe, bandsFor(recipe)}).first->second;
+        if (job.begun < job.bands) return &job;
+    }
+    return nullptr;
+}
+
+RasterWorkers::Job* RasterWorkers::mostWantedJob() {
+    if (Job* job = nextJob(urgent_)) return job;
+    // What has been begun is finished, even if it is no longer wished for.
+    for (auto& [key, job] : jobs_)
+        if (job.begun < job.bands) return &job;
+    return nextJob(wished_);
+}
+
+bool RasterWorkers::makeBand(Job& job, Painter& painter, std::unique_lock<std::mutex>& lock) {
+    const RasterKey key = job.recipe.key;
+    const int first = key.size.height * job.begun / job.bands;
+    const int end = key.size.height * ++job.begun / job.bands;
     lock.unlock();
-    Image image = painter.rasterise(recipe);
+    const Image band = painter.rasterise(rowsOf(job.recipe, first, end));
     lock.lock();
-    inHand_.erase(recipe.key);
-    finished_.emplace(recipe.key, std::move(image));
+    if (job.ended == 0) job.image = Image(key.size);
+    std::ranges::copy(band.pixels, job.image.pixels.begin() + first * key.size.width);
+    if (++job.ended < job.bands) return false;
+    finished_.emplace(key, std::move(job.image));
+    jobs_.erase(key);
     changed_.notify_all();
+    return true;
 }
 
 }  // namespace lumora

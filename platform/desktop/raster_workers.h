@@ -3,14 +3,14 @@
 #include <condition_variable>
 #include <deque>
 #include <functional>
-#include <set>
 #include <thread>
 
 #include "platform/raster/painter.h"
 
 namespace lumora {
 
-/// Threads that rasterise beside the game's. No raster is made twice before it has been taken.
+/// Threads that rasterise beside the game's. They share a large picture in bands, so that one which
+/// is needed now comes several times sooner. No raster is made twice before it has been taken.
 class RasterWorkers {
 public:
     using Rasters = std::map<RasterKey, Image>;
@@ -25,9 +25,20 @@ public:
     Rasters takeFinished();
 
 private:
+    struct Job {
+        Recipe recipe;
+        int bands = 1;
+        int begun = 0;
+        int ended = 0;
+        Image image;
+    };
+
     void work(const std::stop_token& stop);
-    /// Unless it is made or in hand. The lock is let go meanwhile.
-    void make(Recipe recipe, Painter& painter, std::unique_lock<std::mutex>& lock);
+    /// The first job of the queue with a band that nobody has begun.
+    Job* nextJob(std::deque<Recipe>& queue);
+    Job* mostWantedJob();
+    /// Lets go of the lock meanwhile. True when that finished the raster.
+    bool makeBand(Job& job, Painter& painter, std::unique_lock<std::mutex>& lock);
 
     std::function<void()> finishedOne_;
     Painter callersPainter_;
@@ -35,7 +46,7 @@ private:
     std::condition_variable_any changed_;
     std::deque<Recipe> urgent_;
     std::deque<Recipe> wished_;
-    std::set<RasterKey> inHand_;
+    std::map<RasterKey, Job> jobs_;
     Rasters finished_;
     std::vector<std::jthread> threads_;
 };

@@ -26,6 +26,8 @@ struct Recipe {
         std::vector<Sprite> sprites;  ///< placed on the raster
     };
 
+    bool isPicture() const { return std::holds_alternative<Markup>(source); }
+
     RasterKey key;
     Rect window;  ///< on the markup or the text
     std::variant<Markup, Text, Group> source;

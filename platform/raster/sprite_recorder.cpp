@@ -88,6 +88,23 @@ unsigned piecesAlong(float length, int screenLength) {
     return length <= most ? 1 : std::bit_ceil(static_cast<unsigned>(3 * length / most));
 }
 
+/// What a cover leaves of a box where that is again a box, and otherwise all of it.
+Rect uncovered(Rect box, const Rect& cover) {
+    const Rect hidden = box.intersection(cover);
+    const auto trim = [&](float Rect::*start, float Rect::*length) {
+        if (hidden.*start == box.*start)
+            box.*start += hidden.*length;
+        else if (hidden.*start + hidden.*length != box.*start + box.*length)
+            return;
+        box.*length -= hidden.*length;
+    };
+    if (hidden.height == box.height)
+        trim(&Rect::x, &Rect::width);
+    else if (hidden.width == box.width)
+        trim(&Rect::y, &Rect::height);
+    return box;
+}
+
 }  // namespace
 
 void SpriteRecorder::start(PixelSize screen, const Rect& view) {
@@ -193,11 +210,9 @@ std::uint64_t SpriteRecorder::documentHash(const std::shared_ptr<const Movie>& m
 void dropCovered(std::vector<Sprite>& sprites) {
     std::vector<Rect> covers;
     for (auto sprite = sprites.rbegin(); sprite != sprites.rend(); ++sprite) {
-        Rect& box = sprite->visible;
-        if (std::ranges::any_of(covers, [&](const Rect& c) { return c.intersection(box) == box; }))
-            box = {};
-        else if (sprite->solid)
-            covers.push_back(box);
+        const Rect whole = sprite->visible;
+        for (const Rect& cover : covers) sprite->visible = uncovered(sprite->visible, cover);
+        if (sprite->solid && !sprite->visible.empty()) covers.push_back(whole);
     }
     std::erase_if(sprites, [](const Sprite& sprite) { return sprite.visible.empty(); });
 }

@@ -36,7 +36,7 @@ private:
     std::map<std::weak_ptr<const Movie>, std::vector<std::uint64_t>, std::owner_less<>> hashes_;
 };
 
-/// Takes out the sprites that lie wholly under a solid one.
+/// Trims sprites by the solid ones over them, and takes out those of which nothing is left.
 void dropCovered(std::vector<Sprite>& sprites);
 
 }  // namespace lumora

@@ -63,6 +63,12 @@ TEST_F(Sprites, OnlyASolidPictureHidesWhatIsUnderIt) {
     dropCovered(sprites);
     ASSERT_EQ(sprites.size(), 3);
     EXPECT_TRUE(sprites.front().solid);
+
+    recorder.start(SCREEN);
+    for (const float x : {0.0F, -400.0F, 400.0F}) place(ROOM, {.x = x});
+    sprites = recorder.finish();
+    dropCovered(sprites);
+    EXPECT_EQ(sprites.size(), 2) << "two halves hide the whole";
 }
 
 TEST_F(Sprites, GlowsShineOnTheirOwnSideOfTheEdgeAndMasksCutThem) {
