@@ -36,7 +36,7 @@ void LevelLoader::loadGame(int level) {
 
 void LevelLoader::loadHandler() {
     if (const auto cached = Main_gamearr_.find(selectedLevel_); cached != Main_gamearr_.end()) {
-        initLevel(cached->second, "start");
+        initLevel(cached->second);
         // The start screen was prepared when the player left, and the balance may have changed.
         cached->second.gameMc["txtCoins"].setText(std::to_string(host_.shell.totalCoins()));
         return;
@@ -69,15 +69,16 @@ void LevelLoader::graphicsLoaded(std::shared_ptr<const Movie> movie) {
     level.gameMc = OwnedClip(gameMc);
     level.classInstance = host_.controllers(selectedLevel_, levelHost_);
     level.classInstance->init(gameMc);
-    initLevel(level, "add");
+    initLevel(level);
 }
 
-void LevelLoader::initLevel(const LoadedLevel& level, std::string_view label) {
+void LevelLoader::initLevel(const LoadedLevel& level) {
     onScreen_ = &level;
     map_.addChild(level.gameMc);
     level.classInstance->pausevar = false;
     showChrome(false);
-    level.gameMc.gotoAndStop(label);
+    // A new scene moves on from "add", its first frame; a cached one stands here already.
+    level.gameMc.gotoAndStop("start");
     map_.addChild(host_.popupmc);
     host_.popupmc.setPosition(POPUP_POSITION);
 }

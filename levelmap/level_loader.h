@@ -33,7 +33,7 @@ public:
 private:
     void loadHandler();
     void graphicsLoaded(std::shared_ptr<const Movie> movie);
-    void initLevel(const LoadedLevel& level, std::string_view label);
+    void initLevel(const LoadedLevel& level);
     void mchomefun();
     /// The map's own controls, which make way for a level.
     void showChrome(bool shown);
