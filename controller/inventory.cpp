@@ -22,7 +22,7 @@ void Inventory::hideinventary() {
     mcContainer = level_.gameMc["mcContent"]["mcContainer"];
     height_ = mcContainer.localBounds().height;
     items_ = level_.record.inventory(level_.sheet.itemCount());
-    inspected_ = dragged_ = 0;
+    inspected_ = inUse_ = dragged_ = 0;
     homes_.clear();
     for (std::size_t index = 0; index < SLOT_COUNT; ++index) {
         const Clip clip = slot(index);
@@ -83,12 +83,16 @@ void Inventory::setInspected(int item) {
     rearrange();
 }
 
+void Inventory::setInUse(int item) {
+    if (std::exchange(inUse_, item) != item) rearrange();
+}
+
 void Inventory::rearrange() {
     for (std::size_t index = 0; index < SLOT_COUNT; ++index) {
         const Clip clip = slot(index);
         const bool placed = index < items_.size();
         if (placed) clip.gotoAndStop(items_[index]);
-        clip.setVisible(placed && items_[index] != inspected_);
+        clip.setVisible(placed && items_[index] != inspected_ && items_[index] != inUse_);
     }
     level_.record.setInventory(items_);
 }

@@ -24,6 +24,8 @@ public:
     void visiblefalse(int item);
     /// Hides an item's slot while its inner view is open; 0 shows it again.
     void setInspected(int item);
+    /// Hides the slot of a kept tool while it is at work; 0 shows it again.
+    void setInUse(int item);
     const std::vector<int>& items() const { return items_; }
 
 private:
@@ -41,6 +43,7 @@ private:
     std::vector<Point> homes_;
     std::vector<int> items_;
     int inspected_ = 0;
+    int inUse_ = 0;
     int dragged_ = 0;
 };
 

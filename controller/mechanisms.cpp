@@ -64,6 +64,7 @@ void Mechanisms::attachScripts(const View& view, const Clip& clip) {
             clip.addFrameScript(stage->frame, [this, stage, clip, next] {
                 clip.stop();
                 level_.enabletrue();
+                inventory_.setInUse(0);
                 if (level_.record.isSet(stage->flag)) clip.gotoAndStop(next);
             });
         }
@@ -115,7 +116,10 @@ void Mechanisms::stopScript(const View& view, const Clip& clip) {
     clip.stop();
     level_.enabletrue();
     derive(view.onStop);
-    for (const int item : view.spent) inventory_.visiblefalse(item);
+    inventory_.setInUse(0);
+    if (level_.record.holds(view.spentWhen)) {
+        for (const int item : view.spent) inventory_.visiblefalse(item);
+    }
     for (const Object& object : view.objects)
         inventory_.object_takenfun(clip.find(object.child), object);
     if (view.exit != Exit::None) exitScript(view);
@@ -159,7 +163,7 @@ void Mechanisms::dropOnStage(const Drop& drop, const Clip& clip, int item) {
         std::ranges::count(stage->items, item) == 0)
         return;
     record.set(stage->flag);
-    if (!stage->keepsItem) inventory_.visiblefalse(item);
+    stage->keepsItem ? inventory_.setInUse(item) : inventory_.visiblefalse(item);
     level_.enablefalse();
     clip.gotoAndPlay(stage->frame + 1);
 }

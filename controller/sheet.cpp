@@ -119,8 +119,9 @@ View& View::setsWhenOpen(Flag flag, Condition when) {
     return *this;
 }
 
-View& View::spends(std::vector<int> items) {
+View& View::spends(std::vector<int> items, Condition when) {
     spent = std::move(items);
+    spentWhen = std::move(when);
     return *this;
 }
 

@@ -70,6 +70,7 @@ struct View {
     std::vector<Derivation> onStart;  ///< in the clip's start script while it is shut, in rooms too
     std::vector<Derivation> onStop;   ///< in its stop script, in rooms too
     std::vector<int> spent;           ///< items that its stop script takes out of the inventory
+    Condition spentWhen;              ///< until this holds they are kept
     std::optional<Condition> hint;
     std::vector<Condition> hotspotHiddenWhen;  ///< any one of them
     bool copiedInRoom = true;                  ///< the room's copy of the clip runs the scripts
@@ -102,7 +103,7 @@ struct View {
     View& inClip(std::string name);
     View& derives(Flag flag, Condition when);
     View& setsWhenOpen(Flag flag, Condition when = {});
-    View& spends(std::vector<int> items);
+    View& spends(std::vector<int> items, Condition when = {});
     View& hintWhen(Condition when = {});
     /// The room hides the hotspot then.
     View& hideWhen(Condition when);
