@@ -2,15 +2,15 @@
 
 namespace lumora {
 
-TileBoard::TileBoard(Clip board, PuzzleHost& host, Frames start)
-    : board_(std::move(board)), host_(host), frames_(std::move(start)) {
+TileBoard::TileBoard(Clip board, PuzzleHost& host, Frames start, const char* prefix)
+    : board_(std::move(board)), host_(host), prefix_(prefix), frames_(std::move(start)) {
     for (int number = 1; number <= std::ssize(frames_); ++number)
         homes_.push_back(tile(number).pose());
     show();
 }
 
 void TileBoard::armTiles(const Handler& onClick) {
-    arm("i", std::ssize(frames_), onClick);
+    arm(prefix_, std::ssize(frames_), onClick);
 }
 
 void TileBoard::armButtons(int count, const Handler& onClick) {
@@ -65,9 +65,13 @@ void TileBoard::carry(Cells cycle, const Motion& motion, Script done) {
 
 void TileBoard::land(const Cells& cycle) {
     for (const int number : cycle) tile(number).setPose(homes_[number - 1]);
-    frames_ = turned(frames_, cycle);
-    show();
+    set(turned(frames_, cycle));
     host_.enabletrue();
+}
+
+void TileBoard::set(Frames frames) {
+    frames_ = std::move(frames);
+    show();
 }
 
 void TileBoard::show() const {

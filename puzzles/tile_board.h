@@ -17,12 +17,14 @@ class TileBoard {
 public:
     using Handler = std::function<void(int number)>;
 
-    TileBoard(Clip board, PuzzleHost& host, Frames start);
+    TileBoard(Clip board, PuzzleHost& host, Frames start, const char* prefix = "i");
 
     const Clip& clip() const { return board_; }
     PuzzleHost& host() const { return host_; }
-    Clip tile(int number) const { return board_.child("i", number); }
+    Clip tile(int number) const { return board_.child(prefix_, number); }
     const Frames& frames() const { return frames_; }
+    /// Shows another position at once.
+    void set(Frames frames);
 
     /// These do nothing while the puzzle waits for its clue.
     void armTiles(const Handler& onClick);
@@ -46,6 +48,7 @@ private:
 
     Clip board_;
     PuzzleHost& host_;
+    const char* prefix_;
     Frames frames_;
     std::vector<Pose> homes_;
     std::vector<Clip> armed_;

@@ -29,17 +29,16 @@ Board pathBoard(const Studio& studio, const TilePlan& plan, const BlankSlide& ru
     const int jewel = std::ranges::max(plan.goal);
     TileSet set = tokenTiles(studio, plan, layout, rules.cArr2, links(layout, rules.cArr2));
 
-    const std::string pebble =
-        svg::circle({}, size * 0.39f, R"x(fill="url(#stone)" stroke="#120a06")x") +
-        svg::circle({}, size * 0.27f, R"x(fill="url(#stoneDark)" opacity=".45")x");
     const Rect plate = Rect::around({}, size, size);
     for (const int cell : inOrder(std::ssize(plan.cells))) {
         const int frame = rules.frmArr2[cell - 1];
         if (frame == rules.blank || set.faces.contains(frame)) continue;
         const bool fixed = rules.cArr2[cell - 1].empty() || contains(rules.fixed, cell);
-        set.faces[frame] = faceOf(
-            studio, fixed ? board_art::slab(plate, "metalDark") + board_art::rivets(plate) : pebble,
-            size);
+        set.faces[frame] =
+            faceOf(studio,
+                   fixed ? board_art::slab(plate, "metalDark") + board_art::rivets(plate)
+                         : board_art::pebble(size),
+                   size);
     }
 
     SymbolBuilder tile = set.tile(std::ranges::max(rules.frmArr2));

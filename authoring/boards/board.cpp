@@ -4,10 +4,14 @@
 
 #include "authoring/boards/families.h"
 #include "levels/level020/gear_chain.h"
+#include "levels/level057/peg_solitaire.h"
 #include "levels/level093/marker_path.h"
 #include "puzzles/blank_slide.h"
 #include "puzzles/group_rotation.h"
+#include "puzzles/memory_pairs.h"
 #include "puzzles/tile_swap.h"
+#include "puzzles/tile_turning.h"
+#include "puzzles/token_move.h"
 
 namespace lumora {
 
@@ -17,7 +21,12 @@ Board drawBoard(const Studio& studio, int level, const MiniPuzzle& puzzle) {
     if (const auto* rules = tablesOf<GearChain>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<GroupRotation>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<MarkerPath>(puzzle)) return draw(studio, file, *rules);
+    if (const auto* rules = tablesOf<MemoryPairs>(puzzle)) return draw(studio, file, *rules);
+    if (const auto* rules = tablesOf<PegSolitaire>(puzzle)) return draw(studio, file, *rules);
+    if (const auto* rules = tablesOf<TileStepping>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<TileSwap>(puzzle)) return draw(studio, file, *rules);
+    if (const auto* rules = tablesOf<TileTurning>(puzzle)) return draw(studio, file, *rules);
+    if (const auto* rules = tablesOf<TokenMove>(puzzle)) return draw(studio, file, *rules);
     throw AuthoringError(fmt::format("level {}: puzzle {} has no board", level, puzzle.number));
 }
 

@@ -138,6 +138,15 @@ std::string token(const Theme& theme, int kind, Point centre, float size) {
            symbol(theme, kind, centre, size * 0.62f, "#fffaf0");
 }
 
+std::string pebble(float size) {
+    return svg::circle({}, size * 0.39f, R"x(fill="url(#stone)" stroke="#120a06")x") +
+           svg::circle({}, size * 0.27f, R"x(fill="url(#stoneDark)" opacity=".45")x");
+}
+
+std::string dimple(float size) {
+    return svg::circle({}, size * 0.1f, R"x(fill="url(#metalDark)")x");
+}
+
 std::string socket(Point centre, float size, std::string_view rim) {
     return svg::circle(centre, size / 2,
                        fmt::format(R"(fill="{}" stroke="#120a06" stroke-width="1.2")", rim)) +

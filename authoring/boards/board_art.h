@@ -25,6 +25,10 @@ std::string arrow(Point at, float degrees, float size = 7);
 std::string colorOf(int kind);
 /// A round enamel token.
 std::string token(const Theme& theme, int kind, Point centre, float size);
+/// A plain token that no cell asks for, about the origin of a cell of that size.
+std::string pebble(float size);
+/// Likewise the stud in an empty cell, which gives a glow something to light.
+std::string dimple(float size);
 /// A round hollow for a token; the rim is a colour or a material such as "url(#metal)".
 std::string socket(Point centre, float size, std::string_view rim = "url(#metalDark)");
 /// A small flat sign that tells which kind of token a cell asks for.

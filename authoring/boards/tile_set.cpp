@@ -32,7 +32,7 @@ Board TileSet::assemble(const Studio& studio, const std::vector<SymbolBuilder>& 
         const Pose pose{.x = layout.cells[index].x,
                         .y = layout.cells[index].y,
                         .rotation = angles.empty() ? 0 : angles[index]};
-        board.add(kinds[index % kinds.size()], numbered("i", index)).at(pose);
+        board.add(kinds[index % kinds.size()], numbered(prefix, index)).at(pose);
         if (faces.contains(solved[index])) likeness.add(faces.at(solved[index])).at(pose);
     }
     if (!marks.empty()) {

@@ -14,6 +14,7 @@ struct TileSet {
     std::vector<Point> outline;     ///< of a tile, about its origin
     std::vector<float> angles;      ///< of each tile, if they are not upright
     std::vector<SymbolId> buttons;  ///< at the layout's places
+    const char* prefix = "i";       ///< of the tiles' names
 
     /// The tile clip. A family whose tiles have named children adds them before `assemble`.
     SymbolBuilder tile(int frameCount) const;
