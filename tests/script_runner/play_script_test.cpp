@@ -18,6 +18,7 @@ TEST(PlayScript, PlaysAndChecksThroughARestart) {
     const auto failure = run(TAKE_THE_EYE + R"(
         expect items 2
         expect name 2 "Eye"
+        drag _mcScrollbar 0 +400
         item 2
         press downbtn
         release
@@ -41,6 +42,13 @@ TEST(PlayScript, PlaysAndChecksThroughARestart) {
         expect items 2
         expect file g21orrin1.conf)");
     EXPECT_FALSE(failure) << failure->line << ": " << failure->found;
+}
+
+TEST(PlayScript, CannotClickWhatIsScrolledOutOfView) {
+    const auto failure =
+        run(TAKE_THE_EYE + "drag _mcScrollbar 0 400\nclick mcContent.mcContainer.i1");
+    ASSERT_TRUE(failure);
+    EXPECT_THAT(failure->found, ::testing::HasSubstr("i1 cannot be pressed"));
 }
 
 TEST(PlayScript, SaysWhereItFailedAndWhatItFound) {
