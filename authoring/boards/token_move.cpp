@@ -8,6 +8,20 @@
 #include "authoring/ui/svg.h"
 
 namespace lumora {
+namespace {
+
+/// A red glow is lost on a dark board, so each token gets a pale ring of floor for it to fall on.
+void lineSockets(const Studio& studio, TileSet& set) {
+    for (const Point cell : set.layout.cells)
+        set.ground += svg::circle(cell, set.layout.cellSize * 0.45f, R"x(fill="url(#paper)")x");
+    for (auto& [frame, face] : set.faces) {
+        SymbolBuilder smaller;
+        smaller.add(face).at(0, 0, 0.88f);
+        face = studio.movie.add(smaller);
+    }
+}
+
+}  // namespace
 
 Board draw(const Studio& studio, const BoardFile& file, const TokenMove& rules) {
     const TilePlan plan{.cells = cellPoints(file, std::ssize(rules.frmarr), rules.shape),
@@ -22,6 +36,7 @@ Board draw(const Studio& studio, const BoardFile& file, const TokenMove& rules) 
         if (!set.faces.contains(frame))
             set.faces[frame] = faceOf(studio, board_art::pebble(size), size);
     }
+    if (rules.glow == RED_GLOW) lineSockets(studio, set);
 
     SymbolBuilder cell = set.tile(std::ranges::max(rules.frmarr));
     if (rules.mode == TokenMove::Mode::C) {
