@@ -167,7 +167,10 @@ private:
     void chooseCloseup(const View& view, Scene::Look& look) {
         if (!look.prop.empty()) return;
         look.prop = view.openers.empty() ? "" : items_.at(view.openers.front()).kind.closeup;
-        if (look.prop.empty()) look.prop = Scene::NONE;
+        // A bottle that is made to be smashed will not do for a view that uncorks it.
+        const Prop* prop = look.prop.empty() ? nullptr : &catalogue_.prop(look.prop);
+        if (!prop || (prop->is("target") && !shareAny(prop->wants, roleOf(view).verbs)))
+            look.prop = Scene::NONE;
     }
 
     void chooseSeals(const View& view, Scene::Look& look) {

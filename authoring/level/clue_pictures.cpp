@@ -166,10 +166,11 @@ std::string hintPicture(const Code& code, const Rect& box) {
 }
 
 float readableWidth(const Code& code) {
-    const bool fine = code.style == Code::Style::Count || code.style == Code::Style::Clock;
+    if (code.style == Code::Style::Count)
+        return code.dial ? std::max(200.f, 62.f * code.length()) : 280;
     const int signs = code.style == Code::Style::Path ? code.values / 2 : code.length();
-    return std::min(480.f,
-                    (fine ? 110.f : 90.f) * std::sqrt(std::max(3.f, static_cast<float>(signs))));
+    const float forOne = code.style == Code::Style::Clock ? 120 : code.length() > 12 ? 72 : 88;
+    return std::min(440.f, forOne * std::sqrt(std::max(3.f, static_cast<float>(signs))));
 }
 
 std::string paperCard(const Rect& box) {

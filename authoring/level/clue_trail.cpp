@@ -29,21 +29,22 @@ public:
     struct Source {
         const View* view;
         bool whenOpen;
+        std::string reason;  ///< views that earn the same flag show the same part
     };
 
     Tracer(const Sheet& sheet, std::string lock) : sheet_(sheet), lock_(std::move(lock)) {}
 
     void follow(const Condition& condition) {
         for (const Condition::Test& test : condition.tests) {
-            if (test.value > 0 && seen_.insert(test.flag).second) follow(test.flag);
+            if (test.value > 0 && seen_.insert(test.flag).second) follow(test.flag, test.value);
         }
     }
 
-    void add(const View& view, bool whenOpen) {
+    void add(const View& view, bool whenOpen, const std::string& reason) {
         whenOpen = whenOpen && view.hasMechanism() && view.label() != lock_;
         const auto known = std::ranges::find(sources_, &view, &Source::view);
         if (known == sources_.end()) {
-            sources_.push_back({&view, whenOpen});
+            sources_.push_back({&view, whenOpen, reason});
         } else {
             known->whenOpen |= whenOpen;
         }
@@ -52,30 +53,29 @@ public:
     const std::vector<Source>& sources() const { return sources_; }
 
 private:
-    /// A flag that several views can set has each of them as a source.
-    void follow(const Flag& flag) {
+    void follow(const Flag& flag, int value) {
         bool earned = false;
-        for (const View& view : sheet_.views) earned |= followIn(view, flag);
+        for (const View& view : sheet_.views) earned |= followIn(view, flag, value);
         if (earned) return;
         for (const MiniPuzzle& row : sheet_.puzzles) {
             const View* view = sheet_.findView(zoomLabel(row.returnView));
-            if (view && puzzle(row.number) == flag) return add(*view, false);
+            if (view && puzzle(row.number) == flag) return add(*view, false, flag.name);
         }
         throw AuthoringError(lock_ + ": its clue is drawn nowhere, for no view earns " + flag.name);
     }
 
-    bool followIn(const View& view, const Flag& flag) {
+    bool followIn(const View& view, const Flag& flag, int value) {
         const auto object = std::ranges::find(view.objects, flag, &Object::flag);
-        if (object != view.objects.end() && object->takenAt == 1) {
+        if (object != view.objects.end() && object->takenAt <= value) {
             // The clue travels with an item that can be looked at.
             const View* closeup = sheet_.innerViewOf(object->item);
             const bool readable =
                 closeup && (!closeup->hasMechanism() || !closeup->cluePieces.empty());
-            add(readable ? *closeup : view, true);
+            add(readable ? *closeup : view, true, flag.name);
             return true;
         }
         if (followsOpening(view, flag) || marksStep(view, flag)) {
-            add(view, followsOpening(view, flag));
+            add(view, followsOpening(view, flag), flag.name);
             return true;
         }
         bool earned = false;
@@ -85,7 +85,7 @@ private:
                 earned = true;
                 const bool onlyShows = !view.hasMechanism() && view.objects.empty();
                 if (derivation.when.tests.empty() || onlyShows || !view.cluePieces.empty()) {
-                    add(view, false);
+                    add(view, false, flag.name);
                 } else {
                     follow(derivation.when);
                 }
@@ -109,17 +109,19 @@ void trace(ClueTrail& trail, const Sheet& sheet, const Scene& scene, const std::
             if (!view)
                 throw AuthoringError(lock + ": its clue is drawn nowhere, for there is no " +
                                      label);
-            tracer.add(*view, true);
+            tracer.add(*view, true, label);
         }
     }
     if (tracer.sources().empty()) tracer.follow(needs);
     if (const View* own = sheet.findView(lock); own && tracer.sources().empty())
-        tracer.add(*own, false);
+        tracer.add(*own, false, lock);
 
-    const auto parts = static_cast<int>(tracer.sources().size());
-    int part = 0;
-    for (const auto& [view, whenOpen] : tracer.sources())
-        trail[view->label()].push_back({lock, part++, parts, whenOpen});
+    std::map<std::string, int> parts;
+    for (const auto& source : tracer.sources())
+        parts.try_emplace(source.reason, static_cast<int>(parts.size()));
+    for (const auto& [view, whenOpen, reason] : tracer.sources())
+        trail[view->label()].push_back(
+            {lock, parts[reason], static_cast<int>(parts.size()), whenOpen});
 }
 
 Condition whenGiven(const Flag& flag) {

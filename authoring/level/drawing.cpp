@@ -9,7 +9,7 @@
 namespace lumora {
 namespace {
 
-Rect inkOf(const std::string& markup) {
+Rect measure(const std::string& markup) {
     const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
@@ -29,9 +29,11 @@ Rect inkOf(const std::string& markup) {
 }  // namespace
 
 PictureId tightPicture(const Studio& studio, const std::string& markup) {
-    const std::string whole =
-        studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
-    return studio.movie.picture(whole, inkOf(whole));
+    return studio.picture(markup, inkOf(studio, markup));
+}
+
+Rect inkOf(const Studio& studio, const std::string& markup) {
+    return measure(studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup));
 }
 
 Pose fitted(const Rect& thing, const Rect& box) {

@@ -11,6 +11,9 @@ namespace lumora {
 /// A picture that is no larger than what the markup paints, which keeps its texture small.
 PictureId tightPicture(const Studio& studio, const std::string& markup);
 
+/// The box around what the markup paints.
+Rect inkOf(const Studio& studio, const std::string& markup);
+
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);
 /// `box`, moved as little as possible to lie inside `bounds`.

@@ -51,17 +51,21 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
     const float bottom = std::min(cavity.bottom(), cavity.centre().y + side * 0.7f);
     const auto cells =
         gridCells({cavity.centre().x - width / 2, bottom - side, width, side}, count, count);
-    const Rect shadow{-46, 33, 92, 22};
 
     std::vector<SceneChild> objects;
     for (const Object& object : rig.view.objects) {
+        // Few items fill their box, and it is the thing that has to touch the ground.
+        const Rect ink =
+            inkOf(studio, ItemLook{rig.production.items.at(object.item).kind}.picture(studio.art));
+        const float sink = rig.view.inner ? 0 : ITEM_BOX.bottom() - ink.bottom() + 3;
+        const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
         SymbolBuilder symbol;
         if (!rig.view.inner)
             symbol.add(
                 studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
         symbol.shape(ITEM_BOX).add(rig.production.itemPicture(object.item));
-        objects.push_back(
-            {object.child, studio.movie.add(symbol), fitted(ITEM_BOX, cells[objects.size()])});
+        objects.push_back({object.child, studio.movie.add(symbol),
+                           within(fitted(ITEM_BOX, cells[objects.size()]), {0, sink})});
     }
     return objects;
 }

@@ -50,7 +50,7 @@ void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std:
                  bool everyStep) {
     scene.gotoAndStop(label);
     for (const Clip& child : scene.children()) {
-        if (child.name().starts_with("hzoom")) child.hide();
+        if (child.name().starts_with("hzoom") || child.name() == "vhelp") child.hide();
     }
     album.shoot(label);
     const View* view = sheet.findView(label);

@@ -13,8 +13,9 @@ namespace {
 constexpr float FINGER = 40;
 
 Clip require(const Clip& parent, const std::string& name) {
-    if (!parent[name]) throw AuthoringError("the child " + name + " is missing");
-    return parent[name];
+    const Clip child = parent.find(name);
+    if (!child) throw AuthoringError("the child " + name + " is missing");
+    return child;
 }
 
 /// A finger's worth of the child, about its middle, must take the pointer.
@@ -70,8 +71,7 @@ void checkMovie(const Movie& movie, const Sheet& sheet) {
     }
     for (const auto& [room, rule] : sheet.alsoHidden) {
         scene.gotoAndStop(roomLabel(room));
-        if (!scene.find(rule.child))
-            throw AuthoringError(roomLabel(room) + ": the child " + rule.child + " is missing");
+        blaming(roomLabel(room), [&] { require(scene, rule.child); });
     }
 }
 

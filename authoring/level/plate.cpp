@@ -1,5 +1,7 @@
 #include "authoring/level/plate.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "authoring/level/drawing.h"
@@ -25,7 +27,9 @@ std::string padlock(bool open) {
 std::string wheelFace(const Rect& box) {
     return svg::verticalGradient("drum",
                                  {0x8c7c5c, 0xf2e8cc, 0xfffaea, 0xfffaea, 0xeadfc0, 0x7a6a4c}) +
-           svg::rect(box, 5, R"svg(fill="url(#drum)" stroke="#1c1208" stroke-width="1.6")svg");
+           svg::rect(box, 5, R"svg(fill="url(#drum)" stroke="#1c1208" stroke-width="1.6")svg") +
+           svg::path(fmt::format("M-4 {}h8l-4 4z", box.bottom() - 6),
+                     R"(fill="#2a1a08" opacity=".55")");
 }
 
 std::string keyFace(const Rect& box, bool lit) {
@@ -100,7 +104,13 @@ SymbolId Plate::control(const Studio& studio, int number) const {
     for (int frame = 1; frame <= symbol.frameCount(); ++frame) {
         const int value = code_.dial ? (frame - 1) % code_.values + 1 : number;
         const std::string ground = code_.dial ? wheelFace(face) : keyFace(face, frame == 2);
-        symbol.add(studio.picture(ground + code_.sign(value, face.grown(-4)), cell_)).on(frame);
+        symbol
+            .add(studio.picture(
+                ground + code_.sign(value, code_.dial ? Rect{face.x + 3, face.y + 4, face.width - 6,
+                                                             face.height - 11}
+                                                      : face.grown(-4)),
+                cell_))
+            .on(frame);
     }
     return studio.movie.add(symbol);
 }

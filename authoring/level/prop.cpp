@@ -62,10 +62,9 @@ Pose within(const Pose& outer, const Pose& inner) {
 Pose Motion::at(float share) const {
     const float time = std::clamp((share - begin) / std::max(end - begin, 0.001f), 0.f, 1.f);
     Pose pose = mix(shut, open, eased(Ease::InOut, time));
-    const Point drift = pivot - pose.matrix().apply(pivot);
-    pose.x += pose.x + drift.x;
-    pose.y += pose.y + drift.y;
-    return pose;
+    pose.x += pivot.x;
+    pose.y += pivot.y;
+    return within(pose, {-pivot.x, -pivot.y});
 }
 
 Prop Prop::load(const ArtLibrary& art, const std::string& file) {

@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "authoring/level/svg_source.h"
-#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
 
 constexpr float MIRRORED_WIDTH = 712;
+/// Makes the bare strip beside a mirrored room look like the inventory's shadow.
+constexpr const char* EDGE_SHADOW =
+    R"svg(<linearGradient id="bare" x2=".26"><stop stop-opacity="0"/><stop offset=".55" stop-color="#120c08" stop-opacity=".35"/><stop offset="1" stop-color="#120c08"/></linearGradient><rect x="680" width="120" height="480" fill="url(#bare)"/>)svg";
 
 std::string mirror(const std::string& markup) {
     return fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", MIRRORED_WIDTH,
@@ -52,7 +54,7 @@ const Spot* RoomArt::findSpot(std::string_view spot) const {
 
 RoomArt RoomArt::mirrored() const {
     RoomArt room = *this;
-    room.markup = svg::rect(STAGE, 0, R"(fill="#0c0806")") + mirror(markup);
+    room.markup = mirror(markup) + EDGE_SHADOW;
     if (!light.empty()) room.light = mirror(light);
     room.painted.width = MIRRORED_WIDTH;
     for (Spot& spot : room.spots) spot.box.x = MIRRORED_WIDTH - spot.box.right();

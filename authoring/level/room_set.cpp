@@ -17,10 +17,19 @@ const std::map<std::string, std::string> MOODS{{"warm", "#ff9a2e"}, {"cool", "#3
 constexpr float LEAST_HOTSPOT = 44;
 /// The side of an object that lies about in a room.
 constexpr float LOOSE_SIDE = 33;
+constexpr float SMALL_PROP_SIDE = 80;
 
 /// Darkens the edges of a close-up, where the neighbours are.
 constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
+
+/// Keeps small things small in a spot that has room for a wardrobe.
+float shareOfSpot(const Prop& prop, const Spot& spot) {
+    const Rect full = spot.fit(prop.box).matrix().apply(prop.box);
+    if (prop.parts.empty()) return std::min(1.f, LOOSE_SIDE / full.height);
+    return std::min(0.98f,
+                    prop.fits("top") ? SMALL_PROP_SIDE / std::max(full.width, full.height) : 1);
+}
 
 std::string contactShadow(const Rect& box, const Spot& spot) {
     const Rect shadow =
@@ -79,8 +88,7 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Spot& spot = *art_.findSpot(production_.scene.views.at(view.label()).spot);
     const Prop prop = propOf(production_, view);
     const bool bare = prop.parts.empty();
-    const float fullHeight = spot.fit(prop.box).scaleY * prop.box.height;
-    const Pose pose = spot.fit(prop.box, bare ? std::min(1.f, LOOSE_SIDE / fullHeight) : 0.98f);
+    const Pose pose = spot.fit(prop.box, shareOfSpot(prop, spot));
     const Rect box = pose.matrix().apply(prop.box);
     if (!bare && !prop.is("exit")) backdrop_ += contactShadow(box, spot);
 
