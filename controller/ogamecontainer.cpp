@@ -37,6 +37,7 @@ public:
 
 private:
     Script handlerOf(const std::string& label) {
+        if (label == "add") return [this] { level.gameMc.gotoAndStop("start"); };
         if (label == "start") return [this] { start(); };
         if (label == "inst") return [this] { startScreen_.instHandler(); };
         if (label == "game") return [this] { startgame(); };

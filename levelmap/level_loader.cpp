@@ -77,8 +77,8 @@ void LevelLoader::initLevel(const LoadedLevel& level) {
     map_.addChild(level.gameMc);
     level.classInstance->pausevar = false;
     showChrome(false);
-    // A new scene moves on from "add", its first frame; a cached one stands here already.
-    level.gameMc.gotoAndStop("start");
+    // "add" leads a new scene on to "start", where a cached one stands already.
+    if (level.gameMc.currentLabel() != "start") level.gameMc.gotoAndStop("add");
     map_.addChild(host_.popupmc);
     host_.popupmc.setPosition(POPUP_POSITION);
 }

@@ -7,9 +7,9 @@
 namespace lumora {
 namespace {
 
-constexpr int START = 2;
-constexpr int INST = 3;
-constexpr int GAME = 4;
+constexpr int START = 3;
+constexpr int INST = 4;
+constexpr int GAME = 5;
 constexpr Point HINT_BUTTON = topButton(3);
 
 }  // namespace
@@ -27,7 +27,7 @@ SymbolBuilder::Child LevelChrome::addInPlay(std::variant<PictureId, SymbolId, Te
 }
 
 void LevelChrome::addOpening(PictureId backdrop) {
-    scene_.label("add", 1).label("start", START).label("inst", INST).label("game", GAME);
+    scene_.label("add", START - 1).label("start", START).label("inst", INST).label("game", GAME);
     scene_.add(backdrop).during(1, GAME);
     scene_.add(backdrop).on(scene_.frameCount());
     skin_.addDimmer(scene_).during(START, INST);

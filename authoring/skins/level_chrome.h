@@ -17,9 +17,9 @@ inline constexpr Rect ITEM_BOX{-48, -48, 96, 96};
 /// back to front, so each call comes after the pictures that it must lie over.
 class LevelChrome {
 public:
-    /// The scene's frames are "add", "start", "inst", "game", then all rooms and views, then
-    /// "cong".
-    static constexpr int FIRST_PLAY_FRAME = 5;
+    /// The scene waits on its first frame. Next are "add", "start", "inst", "game", then all rooms
+    /// and views, then "cong".
+    static constexpr int FIRST_PLAY_FRAME = 6;
 
     /// `scene` has one frame for each of those.
     LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene);

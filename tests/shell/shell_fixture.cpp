@@ -19,7 +19,7 @@ ShellTest::ShellTest() : player(probeContent()) {
 
 const Bytes& ShellTest::levelMovie() {
     static const Bytes file = writeMovie(
-        {.symbols = {{.frameCount = 3, .labels = {{"add", 1}, {"start", 2}, {"cong", 3}}},
+        {.symbols = {{.frameCount = 4, .labels = {{"add", 2}, {"start", 3}, {"cong", 4}}},
                      {.children = {{.name = "gameMc", .content = SymbolId{0}}}},
                      {.children = {{.name = "gamecontainer", .content = SymbolId{1}}}}},
          .root = SymbolId{2}});

@@ -10,7 +10,10 @@ namespace lumora {
 struct ProbeLevel final : LevelController {
     explicit ProbeLevel(const LevelHost& host) : host(host) {}
 
-    void init(const Clip& gameMc) override { scene = gameMc; }
+    void init(const Clip& gameMc) override {
+        scene = gameMc;
+        scene.addFrameScript(2, [this] { scene.gotoAndStop("start"); });
+    }
     void saveData() override { ++saves; }
     const amf3::Object& record() const override { return data; }
     void leave() override { scene.gotoAndStop("start"); }
