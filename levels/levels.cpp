@@ -1,16 +1,19 @@
 #include "levels/levels.h"
 
+#include <algorithm>
 #include <array>
 #include <mutex>
 #include <stdexcept>
 
 #include "controller/ogamecontainer.h"
+#include "levels/composer/composer.h"
 #include "levels/written_levels.h"
 
 namespace lumora {
 namespace {
 
 Sheet makeSheet(int level) {
+    if (const Recipe* recipe = recipeOf(level)) return compose(*recipe).sheet;
     for (const WrittenSheet& written : writtenSheets()) {
         if (written.level != level) continue;
         Sheet sheet = written.make();
@@ -27,6 +30,8 @@ Sheet makeSheet(int level) {
 std::vector<int> levelNumbers() {
     std::vector<int> numbers;
     for (const WrittenSheet& written : writtenSheets()) numbers.push_back(written.level);
+    for (const Recipe& recipe : recipes()) numbers.push_back(recipe.level);
+    std::ranges::sort(numbers);
     return numbers;
 }
 

@@ -5,6 +5,7 @@
 #include "authoring/level/catalogue.h"
 #include "authoring/level/toml_source.h"
 #include "controller/sheet.h"
+#include "levels/composer/composer.h"
 
 namespace lumora {
 namespace {
@@ -93,12 +94,13 @@ Scene Scene::parse(std::string_view toml, const std::string& file) {
 }
 
 Scene Scene::load(const ArtLibrary& art, int level) {
-    const std::string file = fmt::format("levels/level{:03}/scene.toml", level);
-    Scene scene = exists(art.path(file)) ? parse(art.readFile(file), file) : Scene{};
-    if (scene.theme.empty()) {
-        const Names themes = Catalogue::themes(art);
-        scene.theme = themes.at(static_cast<std::size_t>(level) % themes.size());
+    const Recipe* recipe = recipeOf(level);
+    if (!recipe) {
+        const std::string file = fmt::format("levels/level{:03}/scene.toml", level);
+        return parse(art.readFile(file), file);
     }
+    Scene scene{.theme = std::string(recipe->theme)};
+    for (const auto& [label, prop] : compose(*recipe).props) scene.views[label].prop = prop;
     return scene;
 }
 

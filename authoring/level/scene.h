@@ -26,7 +26,7 @@ struct Scene {
 
     /// `file` is only named in errors.
     static Scene parse(std::string_view toml, const std::string& file);
-    /// The level's `scene.toml`. A level without one gets a theme by its number and nothing else.
+    /// The level's `scene.toml`. A composed level has only what its recipe and its uses fix.
     static Scene load(const ArtLibrary& art, int level);
     /// The scene as `parse` reads it.
     std::string toToml() const;

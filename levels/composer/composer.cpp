@@ -1,0 +1,182 @@
+#include "levels/composer/composer.h"
+
+#include <algorithm>
+
+#include "levels/composer/codes.h"
+#include "levels/composer/naming.h"
+#include "levels/composer/scrambles.h"
+
+// Every draw from the random source is a statement of its own, or stands in braces: the order in
+// which a call's arguments are worked out differs between compilers.
+
+namespace lumora {
+namespace {
+
+/// Writes a plan down as the rows of a sheet, in an order of play.
+class SheetWriter {
+public:
+    explicit SheetWriter(const Recipe& recipe)
+        : recipe_(recipe),
+          random_(recipe.seed * 1000 + static_cast<std::uint64_t>(recipe.level)),
+          plan_(Plan::grow(recipe, random_)),
+          things_(nameItems(plan_, itemSet(recipe.itemSet), random_)),
+          numbers_(plan_.items.size()),
+          taken_(plan_.items.size()),
+          viewsInRoom_(static_cast<std::size_t>(recipe.rooms())),
+          lockVariety_(random_.between(0, 5)) {}
+
+    Composition write() && {
+        sheet_.number = recipe_.level;
+        sheet_.saveFile = "g90orrin" + std::to_string(recipe_.level) + ".conf";
+        sheet_.rooms = recipe_.rooms();
+        sheet_.options = recipe_.options;
+        sheet_.strInventoryObject = {""};
+        for (const int node : plan_.playOrder()) writeNode(plan_.nodes[node]);
+        return {std::move(sheet_), std::move(props_)};
+    }
+
+private:
+    Flag newFlag() {
+        // 61 to 63 are the mini-puzzles' own.
+        flags_ = flags_ == 60 ? 64 : flags_ + 1;
+        return puzzle(flags_);
+    }
+
+    /// A view in one of the emptiest rooms, and if possible not in the given one.
+    View newZoom(int notIn = 0) {
+        std::vector<int> rooms;
+        const int fewest = std::ranges::min(viewsInRoom_);
+        for (int slack = 0; rooms.empty(); ++slack) {
+            for (int room = 1; room <= sheet_.rooms; ++room) {
+                if (room != notIn && viewsInRoom_[room - 1] <= fewest + slack)
+                    rooms.push_back(room);
+            }
+        }
+        const int room = random_.pick(rooms);
+        ++viewsInRoom_[room - 1];
+        return zoom(++zooms_, static_cast<Room>(room));
+    }
+
+    View newInner(std::vector<int> openers) { return iner(++inners_, std::move(openers)); }
+
+    std::vector<int> needsOf(const Plan::Node& node) const {
+        std::vector<int> items;
+        for (const int item : node.needs) items.push_back(numbers_[item]);
+        return items;
+    }
+
+    void writeNode(const Plan::Node& node) {
+        View view = viewFor(node);
+        Condition emptied;
+        for (const int item : node.gives) {
+            numbers_[item] = static_cast<int>(sheet_.strInventoryObject.size());
+            sheet_.strInventoryObject.emplace_back(things_[item].name);
+            const bool sharesFlag = view.objects.empty() && view.hasMechanism() &&
+                                    !std::holds_alternative<Drop>(view.mechanism);
+            sharesFlag ? view.holds(numbers_[item]) : view.holds(numbers_[item], newFlag());
+            taken_[item] = view.objects.back().flag >= view.objects.back().takenAt;
+            emptied = emptied && taken_[item];
+        }
+        if (node.gives.empty()) {
+            view.exits();
+        } else if (view.inner) {
+            sheet_.usedItems.push_back({emptied, view.openers});
+        } else {
+            view.hideWhen(emptied);
+        }
+        sheet_.views.push_back(std::move(view));
+    }
+
+    View viewFor(const Plan::Node& node) {
+        const std::vector<int> needs = needsOf(node);
+        if (node.obstacle == Obstacle::Vessel || node.obstacle == Obstacle::Assembly)
+            return newInner({needs.front()}).drop(needs.back());
+
+        View view = newZoom();
+        switch (node.obstacle) {
+            case Obstacle::Loose:
+                return view;
+            case Obstacle::Hiding:
+                return view.oneClick(newFlag());
+            case Obstacle::Tool:
+                return useTool(view, node);
+            case Obstacle::TwoTools:
+                return view.with(fixedOrderDrop(needs, {1, 30}));
+            case Obstacle::Set:
+                return view.pieces(needs, newFlag());
+            case Obstacle::Gate:
+                return addGate(view.pieces(needs, newFlag()));
+            default:
+                return addLock(view, node);
+        }
+    }
+
+    View& useTool(View& view, const Plan::Node& node) {
+        const Thing& tool = things_[node.needs.front()];
+        if (!tool.target.empty()) props_[view.label()] = tool.target;
+        return view.drop(numbers_[node.needs.front()]);
+    }
+
+    View& addGate(View& view) {
+        const std::size_t index = sheet_.puzzles.size();
+        const int number = 61 + static_cast<int>(index);
+        sheet_.puzzles.push_back(
+            {.number = number,
+             .rules = scrambledBoard(recipe_.families[index], recipe_.difficulty(), random_),
+             .backRoom = view.room,
+             .returnView = view.number});
+        return view.gated({number, newFlag()});
+    }
+
+    View& addLock(View& view, const Plan::Node& node) {
+        const Flag opened = newFlag();
+        const Flag clue = addClue(node, view.room, opened);
+        view.with(inventLock(lockVariety_++, recipe_.difficulty(), opened, clue, random_))
+            .hintWhen(clue);
+        if (node.obstacle == Obstacle::NoteClue || node.obstacle == Obstacle::TornClue)
+            view.spends(needsOf(node));
+        return view;
+    }
+
+    /// Writes the view that shows a lock's clue, and returns the flag that seeing it sets.
+    Flag addClue(const Plan::Node& node, int lockRoom, const Flag& opened) {
+        const bool inRoom =
+            node.obstacle == Obstacle::WallClue || node.obstacle == Obstacle::DustyClue;
+        View view = inRoom ? newZoom(lockRoom).hideWhen(opened) : newInner(needsOf(node));
+        Flag seen = inRoom ? newFlag() : puzzlein(view.number);
+        if (node.obstacle == Obstacle::DustyClue) {
+            seen = solvedFlag(useTool(view, node).mechanism);
+        } else if (node.obstacle == Obstacle::TornClue) {
+            view.clueInPieces({taken_[node.needs.front()], taken_[node.needs.back()]}, seen);
+        } else if (node.obstacle == Obstacle::NoteClue &&
+                   things_[node.needs.front()].opensAtAClick) {
+            view.oneClick(seen);
+        } else {
+            view.clue(seen);
+        }
+        sheet_.views.push_back(std::move(view));
+        return seen;
+    }
+
+    const Recipe& recipe_;
+    Random random_;
+    Plan plan_;
+    std::vector<Thing> things_;
+    std::vector<int> numbers_;      // of the plan's items
+    std::vector<Condition> taken_;  // likewise
+    std::vector<int> viewsInRoom_;
+    int lockVariety_;
+    int flags_ = 0;
+    int zooms_ = 0;
+    int inners_ = 0;
+    Sheet sheet_;
+    std::map<std::string, std::string> props_;
+};
+
+}  // namespace
+
+Composition compose(const Recipe& recipe) {
+    return SheetWriter(recipe).write();
+}
+
+}  // namespace lumora

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+#include <vector>
+
+#include "controller/sheet.h"
+
+namespace lumora {
+
+enum class Family { Swap, Rotation, Slide, Tokens, Turning, Pairs, StayingPairs };
+
+/// All that is written down of a composed level. Changing any of it but the theme changes the
+/// level's rules, and so spoils its saved games.
+struct Recipe {
+    struct Size {
+        int views = 0;
+        int items = 0;
+        int innerViews = 0;  ///< 0 leaves it to chance
+    };
+
+    int level = 0;
+    std::string_view theme;
+    std::string_view itemSet;
+    Size size;
+    std::vector<Family> families;  ///< of puzzle 61 and, in the first skin, of puzzle 62
+    std::uint64_t seed = 1;
+    Options options;
+
+    bool secondSkin() const { return level >= 59; }
+    int rooms() const { return secondSkin() ? 3 : 4; }
+    /// Rises from 0 to 3 within each skin.
+    int difficulty() const { return secondSkin() ? (level - 59) * 4 / 50 : level * 4 / 54; }
+};
+
+/// In the order of their levels.
+std::span<const Recipe> recipes();
+/// Nothing for a level that was written by hand.
+const Recipe* recipeOf(int level);
+
+}  // namespace lumora
