@@ -113,15 +113,16 @@ SceneChild addLock(Rig& rig, const Code& code) {
                   rig.life(), fixedAt(within(pose, {place.x, place.y})));
     }
 
-    const bool steady = stays && !rig.prop.face->motion.moves();
-    SceneChild companion{code.dial ? "lock1" : "loadMc1", plate.companion(studio, steady),
-                         within(onStage, {plate.bay().x, plate.bay().y})};
     // A button that still shows when the plate has gone must not stand in front of the opening.
-    if (code.dial && !steady && rig.production.sheet.options.openedLockShowsShut)
-        companion.pose.x =
-            std::min(std::max(camera.apply(rig.prop.focus).right(), companion.pose.x) + 40,
-                     PLAY_AREA.right() - 36);
-    return companion;
+    Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
+    Point opened;
+    if (code.dial && (!stays || rig.prop.face->motion.moves())) {
+        const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;
+        const float aside = std::min(beside, PLAY_AREA.right() - 36);
+        if (rig.production.sheet.options.openedLockShowsShut) bay.x = aside;
+        opened.x = (aside - bay.x) / bay.scaleX;
+    }
+    return {code.dial ? "lock1" : "loadMc1", plate.companion(studio, opened), bay};
 }
 
 void addSockets(Rig& rig, const PieceSet& set) {

@@ -32,7 +32,7 @@ void requirePressable(const Stage& stage, const Clip& parent, const std::string&
     }
 }
 
-void checkView(const Stage& stage, const Clip& scene, const View& view) {
+void checkView(const Stage& stage, const Clip& scene, const Sheet& sheet, const View& view) {
     const Clip holder = view.clip.empty() ? scene : require(scene, view.clip);
     if (const auto code = Code::of(view)) {
         for (int number = 1; number <= code->controls(); ++number)
@@ -42,6 +42,7 @@ void checkView(const Stage& stage, const Clip& scene, const View& view) {
         requirePressable(stage, scene, view.clip);
     }
     for (const CluePiece& piece : view.cluePieces) require(holder, piece.child);
+    if (!sheet.options.openedLockShowsShut) scene["lock1"].gotoAndStop(2);
     if (!view.clip.empty()) holder.gotoAndStop(holder.totalFrames());
     for (const Object& object : view.objects) requirePressable(stage, holder, object.child);
 }
@@ -66,7 +67,7 @@ void checkMovie(const Movie& movie, const Sheet& sheet) {
                 requirePressable(stage, scene, view.label());
             }
             scene.gotoAndStop(view.label());
-            checkView(stage, scene, view);
+            checkView(stage, scene, sheet, view);
         });
     }
     for (const auto& [room, rule] : sheet.alsoHidden) {

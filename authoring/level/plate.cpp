@@ -115,11 +115,11 @@ SymbolId Plate::control(const Studio& studio, int number) const {
     return studio.movie.add(symbol);
 }
 
-SymbolId Plate::companion(const Studio& studio, bool lasts) const {
+SymbolId Plate::companion(const Studio& studio, Point opened) const {
     SymbolBuilder symbol(code_.dial ? 2 : 2 * code_.length());
     if (code_.dial) {
-        symbol.shape(BUTTON).add(studio.picture(padlock(false), BUTTON)).on(1);
-        if (lasts) symbol.add(studio.picture(padlock(true), BUTTON)).on(2);
+        symbol.add(studio.picture(padlock(false), BUTTON)).on(1);
+        symbol.add(studio.picture(padlock(true), BUTTON)).at(opened).on(2);
     } else {
         const Rect bounds = Rect::around({}, BAY, std::min(controls_.height, 160.f));
         for (int lit = 0; lit < code_.length(); ++lit)

@@ -23,9 +23,9 @@ public:
     PictureId picture(const Studio& studio) const;
     /// Wheel or key `number`, about its origin.
     SymbolId control(const Studio& studio, int number) const;
-    /// `lock1` or `loadMc1`, about its origin. Its last frame is empty unless it `lasts`, so that
-    /// it does not hang in the air when the plate has swung away.
-    SymbolId companion(const Studio& studio, bool lasts) const;
+    /// `lock1` or `loadMc1`, about its origin. The button steps aside to `opened` once the lock is
+    /// open, so that it does not hang in the air when the plate has swung away.
+    SymbolId companion(const Studio& studio, Point opened) const;
 
 private:
     std::string lamps(int lit) const;

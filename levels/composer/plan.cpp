@@ -96,6 +96,8 @@ private:
         if (recipe_.secondSkin())
             chapters.insert(chapters.begin() + random_.between(0, 1), Obstacle::Set);
 
+        if (recipe_.size.items > 35) chapters.push_back(Obstacle::Set);
+
         int last = 0;
         for (const Obstacle chapter : chapters) {
             const auto need = [&] { return random_.pick(plan_.nodes[last].needs); };
