@@ -8,6 +8,7 @@
 #include "controller/ogamecontainer.h"
 #include "levels/composer/composer.h"
 #include "levels/written_levels.h"
+#include "puzzles/empty_puzzle.h"
 
 namespace lumora {
 namespace {
@@ -20,6 +21,8 @@ Sheet makeSheet(int level) {
         for (const WrittenPuzzle& puzzle : writtenPuzzles()) {
             if (puzzle.level == level) sheet.puzzles.push_back(puzzle.make());
         }
+        if (sheet.secondSkin() && !sheet.findPuzzle(zoomLabel(62)))
+            sheet.puzzles.push_back(emptySecondPuzzle(sheet));
         return sheet;
     }
     throw std::out_of_range("there is no level " + std::to_string(level));

@@ -15,16 +15,16 @@ Rect windowFor(const Rect& box) {
     return Rect::around(COVER.centre(), box.width * scale, box.height * scale);
 }
 
-SymbolId piece(const Studio& studio, const Rect& window, float size) {
-    const float scale = size / window.width;
-    const Rect box = Rect::around({}, size, size);
+}  // namespace
+
+SymbolId coverPiece(const Studio& studio, const Rect& window, float width) {
+    const float scale = width / window.width;
+    const Rect box = Rect::around({}, width, window.height * scale);
     SymbolBuilder face;
     face.add(studio.picture(studio.theme.cover, window)).at(window.centre() * -scale, scale);
     face.add(studio.picture(board_art::bevel(box), box));
     return studio.movie.add(face);
 }
-
-}  // namespace
 
 bool suitsPicture(const BoardFile& file, const Shape& shape, const Frames& goal) {
     const bool distinct = std::set(goal.begin(), goal.end()).size() == goal.size();
@@ -44,7 +44,7 @@ TileSet pictureTiles(const Studio& studio, const TilePlan& plan) {
         if (plan.goal[index] == plan.blank) continue;
         const Point centre = COVER.centre() + (set.layout.cells[index] - box.centre()) * toCover;
         set.faces[plan.goal[index]] =
-            piece(studio, Rect::around(centre, size * toCover, size * toCover), size);
+            coverPiece(studio, Rect::around(centre, size * toCover, size * toCover), size);
     }
 
     const float toThumbnail = THUMBNAIL / COVER.width;

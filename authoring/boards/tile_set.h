@@ -44,6 +44,8 @@ struct TilePlan {
 
 /// Whether the cells form a grid, and no two of them end with the same picture.
 bool suitsPicture(const BoardFile& file, const Shape& shape, const Frames& goal);
+/// A window on the theme's cover as a tile of that width, about its origin.
+SymbolId coverPiece(const Studio& studio, const Rect& window, float width);
 /// Square pieces of the theme's cover, with the whole picture shown small beside them.
 TileSet pictureTiles(const Studio& studio, const TilePlan& plan);
 

@@ -8,6 +8,7 @@
 #include "authoring/level/item_looks.h"
 #include "authoring/level/prop_choice.h"
 #include "authoring/level/room_set.h"
+#include "puzzles/empty_puzzle.h"
 
 namespace lumora {
 namespace {
@@ -242,7 +243,8 @@ std::vector<View> shownViews(const Sheet& sheet) {
             return (view.gate && view.gate->puzzle == puzzle.number) ||
                    view.label() == zoomLabel(puzzle.number);
         });
-        if (!reached) views.push_back(zoom(puzzle.number, static_cast<Room>(puzzle.backRoom)));
+        if (!reached && !tablesOf<EmptyPuzzle>(puzzle))
+            views.push_back(zoom(puzzle.number, static_cast<Room>(puzzle.backRoom)));
     }
     for (const View& view : views) {
         if (!view.inner && (view.room < 1 || view.room > sheet.rooms))
