@@ -30,17 +30,17 @@ bool hitok(const Frames& frames, int cell) {
     return frames[cell - 1] == EMPTY && (cell % HEIGHT == 1 || frames[cell - 2] != EMPTY);
 }
 
-/// Counts the pieces that have to move again, and more so those that cover one that belongs lower.
+/// Counts the pieces that have to move again, and more so those that cover one that is needed next.
 int disorder(const Frames& frames, const Frames& goal) {
     int sum = 0;
-    const int* wanted = goal.data();
-    for (const int* stack = frames.data(); stack != frames.data() + frames.size();
-         stack += HEIGHT) {
-        int at = 0;
-        while (at < HEIGHT && stack[at] == wanted[at]) ++at;
-        const bool inTheWay = at < HEIGHT && wanted[at] != EMPTY;
-        for (; at < HEIGHT && stack[at] != EMPTY; ++at) sum += inTheWay ? 12 : 6;
-        wanted += HEIGHT;
+    for (int foot = 0; foot < std::ssize(frames); foot += HEIGHT) {
+        int at = foot;
+        while (at < foot + HEIGHT && frames[at] == goal[at]) ++at;
+        if (at == foot + HEIGHT || goal[at] == EMPTY) continue;
+        int needed = static_cast<int>(std::ranges::find(frames, goal[at]) - frames.begin());
+        while (++needed % HEIGHT != 0 && frames[needed] != EMPTY) sum += 2;
+        for (int above = at; above < foot + HEIGHT; ++above)
+            sum += (frames[above] != EMPTY ? 3 : 0) + (goal[above] != EMPTY ? 8 : 0);
     }
     return sum;
 }
