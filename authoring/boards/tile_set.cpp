@@ -2,14 +2,9 @@
 
 #include <algorithm>
 
+#include "authoring/boards/board_builder.h"
+
 namespace lumora {
-namespace {
-
-std::string numbered(const char* prefix, std::size_t index) {
-    return prefix + std::to_string(index + 1);
-}
-
-}  // namespace
 
 SymbolBuilder TileSet::tile(int frameCount) const {
     SymbolBuilder tile(frameCount);
@@ -32,7 +27,7 @@ Board TileSet::assemble(const Studio& studio, const std::vector<SymbolBuilder>& 
         const Pose pose{.x = layout.cells[index].x,
                         .y = layout.cells[index].y,
                         .rotation = angles.empty() ? 0 : angles[index]};
-        board.add(kinds[index % kinds.size()], numbered(prefix, index)).at(pose);
+        board.add(kinds[index % kinds.size()], numbered(prefix, index + 1)).at(pose);
         if (faces.contains(solved[index])) likeness.add(faces.at(solved[index])).at(pose);
     }
     if (!marks.empty()) {
@@ -41,7 +36,7 @@ Board TileSet::assemble(const Studio& studio, const std::vector<SymbolBuilder>& 
         likeness.add(over);
     }
     for (std::size_t index = 0; index < buttons.size(); ++index) {
-        board.add(buttons[index], numbered("n", index)).at(layout.buttons[index]);
+        board.add(buttons[index], numbered("n", index + 1)).at(layout.buttons[index]);
         likeness.add(buttons[index]).at(layout.buttons[index]);
     }
     return {studio.movie.add(board), studio.movie.add(likeness)};
