@@ -11,6 +11,7 @@ constexpr int GATE_FRAME = 3;
 
 /// Where a clip goes once its mechanism has been worked.
 int solvedFrame(const View& view, const Clip& clip) {
+    if (view.reopeningFrame != 0) return view.reopeningFrame;
     return view.gate ? GATE_FRAME : clip.totalFrames();
 }
 

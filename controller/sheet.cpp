@@ -140,6 +140,11 @@ View& View::notCopiedInRoom() {
     return *this;
 }
 
+View& View::reopensOn(int frame) {
+    reopeningFrame = frame;
+    return *this;
+}
+
 View& View::exits(Exit how) {
     exit = how;
     return *this;

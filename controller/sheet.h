@@ -74,6 +74,7 @@ struct View {
     std::optional<Condition> hint;
     std::vector<Condition> hotspotHiddenWhen;  ///< any one of them
     bool copiedInRoom = true;                  ///< the room's copy of the clip runs the scripts
+    int reopeningFrame = 0;  ///< shown on later visits; 0 for the clip's last frame
     Exit exit = Exit::None;
 
     std::string label() const;
@@ -108,6 +109,8 @@ struct View {
     /// The room hides the hotspot then.
     View& hideWhen(Condition when);
     View& notCopiedInRoom();
+    /// Later visits show this frame, on which the opening is over, and run no stop script.
+    View& reopensOn(int frame);
     View& exits(Exit how = Exit::InView);
 };
 

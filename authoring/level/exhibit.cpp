@@ -34,7 +34,7 @@ void addSurface(Rig& rig) {
             studio.picture(flourish(surface.box, studio.theme.ink), surface.box));
     }
     const Span appearing{rig.opening.first, std::min(rig.opening.first + 8, rig.opening.last)};
-    animate(rig.clip.add(content).inert(), {appearing.first + 1, rig.opening.last}, [&](int frame) {
+    animate(rig.clip.add(content).inert(), {appearing.first + 1, rig.life().last}, [&](int frame) {
         pose.alpha = appearing.share(frame);
         return within(surface.motion.at(rig.opening.share(frame)), pose);
     });
@@ -76,7 +76,7 @@ void addObjects(Rig& rig, Exhibit& exhibit) {
         exhibit.looseObjects = objects;
         return;
     }
-    const int last = rig.opening.last;
+    const int last = rig.life().last;
     for (std::size_t index = 0; index < objects.size(); ++index) {
         // One that may not be there is left to the stop script, which decides before it is drawn.
         const bool certain = rig.view.objects[index].when.tests.empty();
@@ -164,7 +164,7 @@ void addCard(Rig& rig, const Framing::Card& card) {
                             : Span{0, 1};
     Pose start = fitted(card.box, Rect::around(rig.prop.face->box.centre(), 40, 40));
     start.alpha = 0;
-    animate(rig.clip.add(studio.movie.add(sheet)).inert(), {rising.first + 1, rig.opening.last},
+    animate(rig.clip.add(studio.movie.add(sheet)).inert(), {rising.first + 1, rig.life().last},
             [&](int frame) {
                 return mix(start, rig.fromStage({}), eased(Ease::Out, rising.share(frame)));
             });

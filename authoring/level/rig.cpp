@@ -8,6 +8,8 @@ namespace {
 constexpr int OPENING_FRAMES = 26;
 constexpr int TOOL_FRAMES = 28;
 constexpr int SETTLING_FRAMES = 12;
+/// Keep a reopening frame apart from the last one, which has the stop script.
+constexpr int RESTING_FRAMES = 3;
 /// A gate rests here, and a keypad may start to play here, so nothing moves before it.
 constexpr int LAST_SHUT_FRAME = 3;
 
@@ -34,7 +36,7 @@ Span openingOf(const View& view, const std::vector<Span>& stages) {
     const int first =
         stages.empty() ? LAST_SHUT_FRAME
                        : std::max({stages.back().last - 4, stages.back().first, LAST_SHUT_FRAME});
-    return {first, first + OPENING_FRAMES};
+    return {first, view.reopeningFrame != 0 ? view.reopeningFrame : first + OPENING_FRAMES};
 }
 
 }  // namespace
@@ -46,7 +48,7 @@ Rig::Rig(const Production& production, const View& view, const Prop& prop, const
       framing(framing),
       stages(stagesOf(production, view)),
       opening(openingOf(view, stages)),
-      clip(opening.last) {
+      clip(opening.last + (view.reopeningFrame != 0 ? RESTING_FRAMES : 0)) {
     if (view.hasMechanism()) clip.label("a1", 2);
     // Only what is in sight counts, so that the middle of a tall door can be aimed at.
     const Rect inSight = framing.camera.matrix().inverse()->apply(framing.area);
