@@ -16,7 +16,7 @@ public:
     virtual ~LevelController() = default;
 
     /// Reads the level's save file and hooks the labels of the scene, which the caller keeps alive
-    /// and then sends to "start". The scene's movie supplies the sound effects.
+    /// and then sends to "add". The scene's movie supplies the sound effects.
     virtual void init(const Clip& gameMc) = 0;
     /// Writes the level save record to its file.
     virtual void saveData() = 0;

@@ -42,13 +42,16 @@ View& View::clue(Flag flag, Condition when) {
     return *this;
 }
 
+View& View::showsPieces(const std::vector<Condition>& pieces) {
+    for (const Condition& piece : pieces)
+        cluePieces.push_back({pieceName(cluePieces.size()), piece});
+    return *this;
+}
+
 View& View::clueInPieces(const std::vector<Condition>& pieces, Flag assembled) {
     Condition all;
-    for (const Condition& piece : pieces) {
-        cluePieces.push_back({pieceName(cluePieces.size()), piece});
-        all = all && piece;
-    }
-    return clue(std::move(assembled), all);
+    for (const Condition& piece : pieces) all = all && piece;
+    return showsPieces(pieces).clue(std::move(assembled), all);
 }
 
 View& View::loose(int item, Flag flag, std::string child) {
@@ -82,6 +85,15 @@ View& View::pieces(const std::vector<int>& items, Flag flag) {
     for (const int item : items)
         set.pieces.push_back({item, hit(item), pieceName(set.pieces.size())});
     return with(std::move(set));
+}
+
+View& View::childrenNumbered(const std::vector<int>& numbers) {
+    auto* set = std::get_if<PieceSet>(&mechanism);
+    for (std::size_t piece = 0; piece < numbers.size(); ++piece) {
+        std::string& child = set ? set->pieces.at(piece).child : cluePieces.at(piece).child;
+        child = "i" + std::to_string(numbers[piece]);
+    }
+    return *this;
 }
 
 View& View::gated(Gate into) {

@@ -82,7 +82,9 @@ struct View {
 
     /// Entering the view sets this flag, once the condition holds.
     View& clue(Flag flag, Condition when = {});
-    /// Pieces `i1`, `i2`… of a clue, and the flag that is set once they are all there.
+    /// Pieces `i1`, `i2`… of a clue, each shown when its condition holds.
+    View& showsPieces(const std::vector<Condition>& pieces);
+    /// The same, and the flag that is set once they are all there.
     View& clueInPieces(const std::vector<Condition>& pieces, Flag assembled);
     /// An object that lies in the open. The room shows it too, until it is taken.
     View& loose(int item, Flag flag, std::string child = {});
@@ -94,6 +96,8 @@ struct View {
     View& drop(int item);
     /// The items go to the children `i1`, `i2`… in this order.
     View& pieces(const std::vector<int>& items, Flag flag);
+    /// Names the children of a set's or a clue's pieces by these numbers in place of 1, 2…
+    View& childrenNumbered(const std::vector<int>& numbers);
     View& gated(Gate gate);
     /// An object inside the open clip that shares the mechanism's flag.
     View& holds(int item);
