@@ -37,8 +37,8 @@ void Inventory::hideinventary() {
 
 void Inventory::object_takenfun(const Clip& clip, const Object& object) {
     const LevelRecord& record = level_.record;
-    if (record.value(object.flag) >= object.takenAt || !record.holds(object.when))
-        return clip.hide();
+    if (record.value(object.flag) >= object.takenAt) return clip.hide();
+    if (!record.holds(object.when)) return clip.setVisible(object.seenEarly);
     clip.arm(Pointer::Click, [this, clip, &object] {
         if (items_.size() >= SLOT_COUNT) return;
         level_.playsound("itemcollect");

@@ -22,9 +22,10 @@ inline constexpr int SLOT_COUNT = 34;
 struct Object {
     int item = 0;
     Flag flag;
-    int takenAt = 1;    ///< 2 when it shares the flag of the mechanism that holds it
-    std::string child;  ///< "obj" and the item number, unless named otherwise
-    Condition when;     ///< until this holds it is not there
+    int takenAt = 1;         ///< 2 when it shares the flag of the mechanism that holds it
+    std::string child;       ///< "obj" and the item number, unless named otherwise
+    Condition when;          ///< until this holds it is not there
+    bool seenEarly = false;  ///< it is in the picture before that, but ignores clicks
 };
 
 /// Sets a flag to 1 when a condition holds.
