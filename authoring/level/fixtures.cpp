@@ -104,8 +104,11 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const Pose onStage = plate.on(onProp, rig.framing.area);
     const Pose pose = rig.fromStage(onStage);
     const bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
+    const bool plateGoes = code.dial && (!stays || rig.prop.face->motion.moves());
+    const bool alwaysAside = plateGoes && rig.production.sheet.options.openedLockShowsShut;
 
-    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
+    rig.mount(rig.clip.add(plate.picture(studio, alwaysAside)).inert(), stays, rig.life(),
+              fixedAt(pose));
     int number = 0;
     for (const Point& place : plate.controlPlaces()) {
         ++number;
@@ -116,10 +119,10 @@ SceneChild addLock(Rig& rig, const Code& code) {
     // A button that still shows when the plate has gone must not stand in front of the opening.
     Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
     Point opened;
-    if (code.dial && (!stays || rig.prop.face->motion.moves())) {
+    if (plateGoes) {
         const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;
         const float aside = std::min(beside, PLAY_AREA.right() - 36);
-        if (rig.production.sheet.options.openedLockShowsShut) bay.x = aside;
+        if (alwaysAside) bay.x = aside;
         opened.x = (aside - bay.x) / bay.scaleX;
     }
     return {code.dial ? "lock1" : "loadMc1", plate.companion(studio, opened), bay};

@@ -84,7 +84,7 @@ std::string Plate::lamps(int lit) const {
     return markup;
 }
 
-PictureId Plate::picture(const Studio& studio) const {
+PictureId Plate::picture(const Studio& studio, bool buttonAside) const {
     std::string markup =
         svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
         svg::rect(box_, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
@@ -92,7 +92,11 @@ PictureId Plate::picture(const Studio& studio) const {
         svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
         code_.motif(Rect::around({-bay().x, 0}, 42, 42));
     // What shows once the scene's own button or strip has left the bay.
-    markup += svg::placed(code_.dial ? padlock(false) : lamps(code_.length()), bay());
+    std::string inBay = code_.dial ? padlock(false) : lamps(code_.length());
+    if (buttonAside)
+        inBay = svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
+                          R"svg(fill="url(#trim)" stroke="#24160a")svg");
+    markup += svg::placed(inBay, bay());
     return studio.picture(markup, box_.grown(5));
 }
 

@@ -20,7 +20,9 @@ public:
     /// The middle of `lock1` or `loadMc1`.
     Point bay() const;
 
-    PictureId picture(const Studio& studio) const;
+    /// With `buttonAside` the bay points at the button, where a painted one would be pressed in
+    /// vain.
+    PictureId picture(const Studio& studio, bool buttonAside) const;
     /// Wheel or key `number`, about its origin.
     SymbolId control(const Studio& studio, int number) const;
     /// `lock1` or `loadMc1`, about its origin. The button steps aside to `opened` once the lock is
