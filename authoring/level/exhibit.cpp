@@ -15,6 +15,26 @@ namespace {
 constexpr float SMALLEST_OBJECT = 56;
 constexpr float LARGEST_OBJECT = 170;
 
+/// Where working this view frees an object of another one, a picture of the object and its place.
+std::optional<SymbolId> whereabouts(const Rig& rig, const Rect& box) {
+    const Production& production = rig.production;
+    for (const View& there : production.sheet.views) {
+        for (const Object& object : there.objects) {
+            if (&there == &rig.view || object.when.tests.empty() ||
+                object.when.tests.front().flag != solvedFlag(rig.view.mechanism))
+                continue;
+            const Prop place = propOf(production, there);
+            const auto cells = gridCells(scaled(box, 0.85f), 2, 2);
+            SymbolBuilder sketch;
+            sketch.add(tightPicture(production.studio, place.still()))
+                .at(fitted(place.box, cells[0]));
+            sketch.add(production.itemPicture(object.item)).at(fitted(ITEM_BOX, cells[1]));
+            return production.studio.movie.add(sketch);
+        }
+    }
+    return std::nullopt;
+}
+
 /// A clue on the prop's surface, or something for the eye where there is none.
 void addSurface(Rig& rig) {
     const Production& production = rig.production;
@@ -29,6 +49,8 @@ void addSurface(Rig& rig) {
     } else if (board != production.boards.end()) {
         content = snapshot(studio.movie, board->second.clip, BOARD_AREA);
         pose = fitted(BOARD_AREA, surface.box);
+    } else if (const auto sketch = whereabouts(rig, surface.box)) {
+        content = *sketch;
     } else {
         content = studio.movie.still(
             studio.picture(flourish(surface.box, studio.theme.ink), surface.box));
