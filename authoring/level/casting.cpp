@@ -200,6 +200,8 @@ private:
         const auto code = Code::of(view);
         if (!code || !look.style.empty()) return;
         Names styles = code->styles();
+        // A long row of digits is hard to tell from the numbers of its places.
+        if (code->length() > 6 && styles.size() > 1) std::erase(styles, "digits");
         // An answer that happens to be a path or a few long runs was surely meant as one.
         for (const char* telling : {"path", "count"}) {
             if (!code->dial && includes(styles, telling) && used_[telling] < 2) styles = {telling};

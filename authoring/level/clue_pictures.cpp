@@ -169,7 +169,7 @@ float readableWidth(const Code& code) {
     if (code.style == Code::Style::Count)
         return code.dial ? std::max(200.f, 62.f * code.length()) : 280;
     const int signs = code.style == Code::Style::Path ? code.values / 2 : code.length();
-    const float forOne = code.style == Code::Style::Clock ? 120 : code.length() > 12 ? 72 : 88;
+    const float forOne = code.style == Code::Style::Clock ? 120 : code.length() > 6 ? 68 : 80;
     return std::min(440.f, forOne * std::sqrt(std::max(3.f, static_cast<float>(signs))));
 }
 

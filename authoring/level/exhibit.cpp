@@ -76,9 +76,11 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
 
     std::vector<SceneChild> objects;
     for (const Object& object : rig.view.objects) {
-        // Few items fill their box, and it is the thing that has to touch the ground.
+        // Few items fill their box, and it is the thing that has to touch the ground. A turned
+        // shape measures larger than it is, hence the limit.
         const Rect ink =
-            inkOf(studio, ItemLook{rig.production.items.at(object.item).kind}.picture(studio.art));
+            inkOf(studio, ItemLook{rig.production.items.at(object.item).kind}.picture(studio.art))
+                .intersection(ITEM_BOX);
         const float sink = rig.view.inner ? 0 : ITEM_BOX.bottom() - ink.bottom() + 3;
         const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
         SymbolBuilder symbol;
@@ -206,7 +208,10 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
 
     exhibit.inRoom = exhibit.inView = production.studio.movie.add(rig.clip);
     for (const Framing::Card& card : framing.cards) addCard(rig, card);
-    if (!framing.cards.empty()) exhibit.inView = production.studio.movie.add(rig.clip);
+    for (const SceneChild& child : rig.shutCloseUp)
+        rig.clip.add(child.symbol).at(child.pose).on(1).inert();
+    if (!framing.cards.empty() || !rig.shutCloseUp.empty())
+        exhibit.inView = production.studio.movie.add(rig.clip);
     return exhibit;
 }
 

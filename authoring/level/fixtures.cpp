@@ -109,6 +109,14 @@ SceneChild addLock(Rig& rig, const Code& code) {
 
     rig.mount(rig.clip.add(plate.picture(studio, alwaysAside)).inert(), stays, rig.life(),
               fixedAt(pose));
+    const Pose inBay{plate.bay().x, plate.bay().y};
+    if (!code.dial) {
+        const PictureId allLit = plate.strip(studio, code.length());
+        rig.mount(rig.clip.add(allLit).inert(), stays, {2, rig.life().last},
+                  fixedAt(within(pose, inBay)));
+        // The scene's strip hides it until the last press.
+        rig.shutCloseUp.push_back({{}, studio.movie.still(allLit), within(pose, inBay)});
+    }
     int number = 0;
     for (const Point& place : plate.controlPlaces()) {
         ++number;
@@ -117,7 +125,7 @@ SceneChild addLock(Rig& rig, const Code& code) {
     }
 
     // A button that still shows when the plate has gone must not stand in front of the opening.
-    Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
+    Pose bay = within(onStage, inBay);
     Point opened;
     if (plateGoes) {
         const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;

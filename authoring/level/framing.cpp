@@ -78,7 +78,8 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     if (!onceOpen.empty() && prop.surface) {
         const Rect whole = subject.united(prop.surface->box.grown(6));
         const Rect seen = fitted(whole, framing.area).matrix().apply(prop.surface->box);
-        if (std::sqrt(seen.width * seen.height * 1.5f) >= 0.95f * production.widthFor(onceOpen)) {
+        if (std::sqrt(seen.width * seen.height * 1.5f) >=
+            (prop.is("clue") ? 0.75f : 0.95f) * production.widthFor(onceOpen)) {
             subject = whole;
             framing.onSurface = std::exchange(onceOpen, {});
         }

@@ -34,9 +34,9 @@ std::string dyeMatrix(Rgb colour) {
     std::string matrix;
     for (const int shift : {16, 8, 0}) {
         const float level = (colour >> shift & 0xff) / 255.f;
-        const float gain = 0.45f + 0.75f * level;
+        const float gain = 0.4f + 0.66f * level;
         matrix += fmt::format("{:.2f} {:.2f} {:.2f} 0 {:.2f} ", 0.35f * gain, 0.5f * gain,
-                              0.15f * gain, 0.26f * level - 0.22f);
+                              0.15f * gain, 0.2f * level - 0.2f);
     }
     return matrix;
 }

@@ -84,6 +84,10 @@ std::string Plate::lamps(int lit) const {
     return markup;
 }
 
+PictureId Plate::strip(const Studio& studio, int lit) const {
+    return studio.picture(lamps(lit), Rect::around({}, BAY, std::min(controls_.height, 160.f)));
+}
+
 PictureId Plate::picture(const Studio& studio, bool buttonAside) const {
     std::string markup =
         svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
@@ -91,8 +95,8 @@ PictureId Plate::picture(const Studio& studio, bool buttonAside) const {
         svg::rect(box_.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
         svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
         code_.motif(Rect::around({-bay().x, 0}, 42, 42));
-    // What shows once the scene's own button or strip has left the bay.
-    std::string inBay = code_.dial ? padlock(false) : lamps(code_.length());
+    // The room's copy has no button or strip of its own.
+    std::string inBay = code_.dial ? padlock(false) : lamps(0);
     if (buttonAside)
         inBay = svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
                           R"svg(fill="url(#trim)" stroke="#24160a")svg");
@@ -125,11 +129,8 @@ SymbolId Plate::companion(const Studio& studio, Point opened) const {
         symbol.add(studio.picture(padlock(false), BUTTON)).on(1);
         symbol.add(studio.picture(padlock(true), BUTTON)).at(opened).on(2);
     } else {
-        const Rect bounds = Rect::around({}, BAY, std::min(controls_.height, 160.f));
         for (int lit = 0; lit < code_.length(); ++lit)
-            symbol.add(studio.picture(lamps(lit), bounds))
-                .during(std::max(1, 2 * lit), 2 * lit + 1)
-                .inert();
+            symbol.add(strip(studio, lit)).during(std::max(1, 2 * lit), 2 * lit + 1).inert();
     }
     return studio.movie.add(symbol);
 }

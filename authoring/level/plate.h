@@ -23,6 +23,8 @@ public:
     /// With `buttonAside` the bay points at the button, where a painted one would be pressed in
     /// vain.
     PictureId picture(const Studio& studio, bool buttonAside) const;
+    /// A keypad's strip with this many lamps lit, about its origin.
+    PictureId strip(const Studio& studio, int lit) const;
     /// Wheel or key `number`, about its origin.
     SymbolId control(const Studio& studio, int number) const;
     /// `lock1` or `loadMc1`, about its origin. The button steps aside to `opened` once the lock is

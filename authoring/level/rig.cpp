@@ -60,6 +60,8 @@ Pose Rig::fromStage(const Pose& pose) const {
 }
 
 bool Rig::staysOnFace(const Rect& box) const {
+    // Without a face of its own, a prop has no part that is sure to stay put.
+    if (prop.opens() && !prop.is("mount")) return false;
     const Pose end = prop.face->motion.at(1);
     const Rect there = scaled(end.matrix().apply(box), 0.9f);
     return end.alpha > 0.5f && std::min(end.scaleX, end.scaleY) > 0.3f &&

@@ -34,6 +34,7 @@ struct Rig {
     std::vector<Span> stages;  ///< in which each item of a drop is at work
     Span opening;
     SymbolBuilder clip;
+    std::vector<SceneChild> shutCloseUp;  ///< for frame 1, but not of the room's copy
 };
 
 }  // namespace lumora

@@ -79,7 +79,7 @@ std::string RoomSet::decor(const std::string& name, const Spot& spot) const {
     const std::string markup =
         isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
                : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
-    const Pose pose = spot.fit(box, isIcon ? 0.78f : 0.96f);
+    const Pose pose = spot.fit(box, isIcon || spot.kind == "door" ? 0.76f : 0.96f);
     return contactShadow(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot) +
            svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
 }

@@ -87,7 +87,7 @@ std::string clockFace(int hour, const Rect& box, std::string_view ink) {
     for (int mark = 0; mark < 12; ++mark)
         markup += turned(svg::path(mark % 3 ? "M0-46v5" : "M0-46v9", pen(ink, mark % 3 ? 3 : 6)),
                          mark * 30);
-    markup += turned(svg::path("M0-42L9-8L4 10H-4L-9-8z", R"(fill="#c0261c")"), hour * 30);
+    markup += turned(svg::path("M0-43L11-22H4V2H-4V-22H-11z", R"(fill="#c0261c")"), hour * 30);
     return inBox(markup + svg::circle({}, 5, fmt::format(R"(fill="{}")", ink)), box);
 }
 

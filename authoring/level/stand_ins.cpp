@@ -71,11 +71,12 @@ Prop propOf(const Production& production, const View& view) {
     if (prop.focus.empty()) prop.focus = prop.box;
     if (!prop.face) prop.face = {scaled(prop.focus, 0.7f)};
     if (!prop.cavity) {
-        // Objects stand at its foot, clear of what it shows.
+        // Objects lie on its surface, or stand at its foot when that shows a clue.
         const float side = 0.3f * prop.focus.height;
         const Rect foot{prop.focus.right() - side / 2, prop.focus.bottom() - side,
                         side * view.objects.size(), side};
-        prop.cavity = {foot, {}, prop.parts.size()};
+        const bool blank = prop.surface && production.cluesIn(view).empty();
+        prop.cavity = {blank ? scaled(prop.surface->box, 0.7f) : foot, {}, prop.parts.size()};
     }
     return prop;
 }

@@ -1,0 +1,188 @@
+#include "authoring/level/level_compiler.h"
+
+#include <gmock/gmock.h>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/clue_trail.h"
+#include "authoring/level/item_looks.h"
+#include "authoring/level/movie_checks.h"
+#include "every_kind.h"
+#include "platform/timeline/movie_file.h"
+#include "platform/timeline/stage.h"
+
+namespace lumora {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+Scene sceneOf(const std::string& toml) {
+    return Scene::parse("theme = 'manor'\n" + toml, "scene.toml");
+}
+
+Sheet sheetWith(std::vector<View> views) {
+    return {
+        .number = 2, .strInventoryObject = {"", "Key", "No such thing"}, .views = std::move(views)};
+}
+
+/// One process for all themes, as reading the icon sets takes longer than compiling a level.
+TEST(LevelCompiler, EveryThemeStagesEveryKindOfView) {
+    for (const std::string& theme : Catalogue::themes(art())) {
+        SCOPED_TRACE(theme);
+        const Bytes file = writeMovie(compileLevel(art(), everyKind(), {.theme = theme}));
+        EXPECT_LE(file.size(), 400u * 1024);
+        EXPECT_FALSE(std::holds_alternative<MovieError>(readMovie(file)));
+    }
+}
+
+TEST(LevelCompiler, ADraftedSceneGivesTheSameMovie) {
+    const Scene open = sceneOf("");
+    const Scene draft = castScene(art(), Catalogue(art(), open.theme),
+                                  Theme::load(art(), open.theme), everyKind(), open);
+    EXPECT_TRUE(
+        writeMovie(compileLevel(art(), everyKind(), open)) ==
+        writeMovie(compileLevel(art(), everyKind(), Scene::parse(draft.toToml(), "draft"))));
+}
+
+TEST(LevelCompiler, ClipsHaveTheFramesThatTheScriptsNeed) {
+    const auto movie = std::make_shared<const Movie>(compileLevel(art(), everyKind(), sceneOf("")));
+    const ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip root = stage.create(movie, movie->root);
+    const Clip scene = root.find("gamecontainer.gameMc");
+
+    scene.gotoAndStop("zoom1");
+    EXPECT_EQ(scene["loadMc1"].totalFrames(), 72);
+    EXPECT_EQ(scene.find("zm1_mc.q25").totalFrames(), 2);
+    EXPECT_FALSE(scene.find("zm1_mc.obj1")) << "the key can be taken from the shut box";
+
+    scene.gotoAndStop("zoom3");
+    EXPECT_GT(scene.find("zm3_mc.q1").totalFrames(), 12);
+    EXPECT_TRUE(scene["zm3_mc"].gotoAndStop("a1"));
+
+    scene.gotoAndStop("iner3");
+    EXPECT_FALSE(scene.find("in3_mc.i2").visible());
+    scene["in3_mc"].gotoAndStop(3);
+    EXPECT_TRUE(scene.find("in3_mc.i2").visible());
+
+    scene.gotoAndStop("zoom6");
+    const int frames = scene["zm6_mc"].totalFrames();
+    EXPECT_GT(frames, 22);
+    scene.gotoAndStop("main2");
+    EXPECT_EQ(scene["zm6_mc"].totalFrames(), frames);
+    scene.gotoAndStop("main3");
+    EXPECT_TRUE(scene.find("zm8_mc.eye"));
+}
+
+TEST(LevelCompiler, RefusalsNameTheLevelAndTheView) {
+    const View lock = zoom(4, main1).dial({9, 3}, puzzle(1));
+    const struct {
+        View view;
+        std::string scene;
+        std::string why;
+    } cases[]{
+        {zoom(4, main1).loose(2, puzzle(1)), "", "has no picture"},
+        {zoom(4, main1).dial({1, 2}, puzzle(1), puzzle(30)), "", "drawn nowhere"},
+        {zoom(4, main1).keypad({3, {1, 4}, puzzle(1)}), "", "key or position that is not there"},
+        {zoom(4, main1).pieces({1}, puzzle(1)).gated({61, puzzle(2)}), "", "mini-puzzle"},
+        {zoom(4, main1).loose(1, puzzle(1), "box.obj1"), "", "box.obj1 is missing"},
+        {lock, "views.4.spot = 'nowhere'", "no spot nowhere"},
+        {lock, "views.4.prop = 'nothing'", "no prop nothing"},
+        {lock, "views.4 = { spot = 'door', prop = 'wall-safe' }", "cannot be put"},
+        {lock, "views.4.style = 'arrows'", "cannot tell this answer"},
+    };
+    for (const auto& refused : cases) {
+        EXPECT_THAT([&] { compileLevel(art(), sheetWith({refused.view}), sceneOf(refused.scene)); },
+                    ThrowsMessage<AuthoringError>(
+                        AllOf(HasSubstr("level 2: zoom4"), HasSubstr(refused.why))));
+    }
+    EXPECT_THAT([] { sceneOf("views.4.porp = 'chest'"); },
+                ThrowsMessage<AuthoringError>(HasSubstr("porp")));
+}
+
+TEST(LevelCompiler, SmallAndCoveredHotspotsAreRefused) {
+    const Sheet sheet = sheetWith({zoom(1, main1), zoom(2, main1)});
+    Movie movie = compileLevel(art(), sheet, sceneOf(""));
+    std::vector<Placement*> hotspots;
+    for (Symbol& symbol : movie.symbols) {
+        for (Placement& child : symbol.children) {
+            if (sheet.findView(child.name)) hotspots.push_back(&child);
+        }
+    }
+    ASSERT_EQ(hotspots.size(), 2u);
+    const auto check = [&] { checkMovie(movie, sheet); };
+
+    hotspots[1]->keys = hotspots[0]->keys;
+    EXPECT_THAT(check, ThrowsMessage<AuthoringError>(HasSubstr("is covered by zoom")));
+    for (Placement* hotspot : hotspots) hotspot->keys[0].pose.scaleX = 0.1f;
+    EXPECT_THAT(check, ThrowsMessage<AuthoringError>(HasSubstr("too small")));
+}
+
+TEST(ItemLooks, OnlyLookalikesThatGoToDifferentPlacesAreDyed) {
+    const Scene scene = sceneOf("items.2 = ':red'");
+    const ItemLooks looks =
+        chooseItemLooks(art(), Catalogue(art(), scene.theme), everyKind(), scene);
+    EXPECT_EQ(looks.at(2).dye, "red");
+    EXPECT_EQ(std::set({looks.at(1).dye, looks.at(2).dye, looks.at(16).dye}).size(), 3u);
+    EXPECT_EQ(looks.at(10).dye, "") << "both eyes go into one shared-list drop";
+    EXPECT_EQ(looks.at(11).dye, "");
+}
+
+/// Where a lock's clue is drawn, as "view part/parts", with "open" if it waits for that.
+Names placesOf(const ClueTrail& trail, const std::string& lock) {
+    Names places;
+    for (const auto& [view, clues] : trail) {
+        for (const Clue& clue : clues) {
+            if (clue.lock != lock) continue;
+            places.push_back(view + " " + std::to_string(clue.part + 1) + "/" +
+                             std::to_string(clue.parts) + (clue.whenOpen ? " open" : ""));
+        }
+    }
+    return places;
+}
+
+TEST(ClueTrail, LeadsToWhereTheFlagsAreEarned) {
+    const ClueTrail trail = traceClues(everyKind(), {});
+    EXPECT_EQ(placesOf(trail, "zoom1"), Names{"zoom2 1/1"});
+    EXPECT_EQ(placesOf(trail, "zoom3"), (Names{"zoom4 1/2 open", "zoom5 2/2 open"}));
+    EXPECT_EQ(placesOf(trail, "zoom7"), Names{"zoom7 1/1"});
+    EXPECT_EQ(placesOf(trail, "zoom10"), Names{"iner1 1/1 open"});
+    EXPECT_EQ(placesOf(trail, "zoom12"), Names{"iner5 1/1 open"});
+    EXPECT_EQ(placesOf(traceClues(everyKind(), sceneOf("views.1.clueIn = 'zoom5'")), "zoom1"),
+              Names{"zoom5 1/1 open"});
+}
+
+TEST(ClueTrail, FollowsItemsAndGivesAlternativesTheSamePart) {
+    const Sheet sheet =
+        sheetWith({zoom(1, main1).keypad({2, {1, 2}, puzzle(1), puzzle(2) >= 2 && puzzle(3)}),
+                   zoom(2, main1).oneClick(puzzle(2)).holds(1), iner(1, {1}),
+                   zoom(3, main1).clue(puzzle(3)), zoom(4, main1).clue(puzzle(3))});
+    EXPECT_EQ(placesOf(traceClues(sheet, {}), "zoom1"),
+              (Names{"iner1 1/2", "zoom3 2/2", "zoom4 2/2"}));
+}
+
+TEST(ClueTrail, ThePartsTogetherShowTheWholeAnswer) {
+    for (int length = 1; length <= 10; ++length) {
+        for (int parts = 1; parts <= 6; ++parts) {
+            std::set<int> positions;
+            std::set<int> useful;
+            for (int cell = 0; cell < length * parts; ++cell) {
+                if (!Clue{.part = cell / length, .parts = parts}.shows(cell % length, length))
+                    continue;
+                positions.insert(cell % length);
+                useful.insert(cell / length);
+            }
+            EXPECT_EQ(std::ssize(positions), length) << parts << " parts";
+            EXPECT_EQ(std::ssize(useful), parts) << length << " positions";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora
