@@ -33,4 +33,9 @@ Flag solvedFlag(const Mechanism& mechanism) {
         mechanism);
 }
 
+bool startsByItself(const Mechanism& mechanism) {
+    const auto* click = std::get_if<OneClick>(&mechanism);
+    return click && click->byItself;
+}
+
 }  // namespace lumora

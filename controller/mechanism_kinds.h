@@ -29,6 +29,7 @@ struct Keypad {
 /// Opens at a click. Plays from "a1".
 struct OneClick {
     Flag flag;
+    bool byItself = false;  ///< needs no click: it starts when first shown, in its room too
 };
 
 /// Takes items one after another. With one stage it is the single drop.
@@ -72,5 +73,6 @@ using Mechanism = std::variant<std::monostate, DialLock, Keypad, OneClick, Drop,
 
 /// The flag that is at least 1 once the mechanism has been worked.
 Flag solvedFlag(const Mechanism& mechanism);
+bool startsByItself(const Mechanism& mechanism);
 
 }  // namespace lumora

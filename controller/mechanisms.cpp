@@ -83,6 +83,10 @@ void Mechanisms::startScript(const View& view, const Clip& clip) {
     if (record.isSet(solvedFlag(view.mechanism))) return clip.gotoAndStop(solvedFrame(view, clip));
 
     derive(view.onStart);
+    if (startsByItself(view.mechanism)) {
+        level_.record.set(solvedFlag(view.mechanism));
+        return clip.play();
+    }
     if (const auto* set = std::get_if<PieceSet>(&view.mechanism)) {
         for (const auto& piece : set->pieces)
             clip.find(piece.child).setVisible(record.isSet(piece.flag));

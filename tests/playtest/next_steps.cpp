@@ -21,7 +21,8 @@ public:
         const std::size_t before = steps.size();
 
         derive(view_.onEntry);
-        if (view_.hasMechanism() && value(solvedFlag(view_.mechanism)) == 0) {
+        if (view_.hasMechanism() && !startsByItself(view_.mechanism) &&
+            value(solvedFlag(view_.mechanism)) == 0) {
             derive(view_.onStart);
             if (workable()) add(Step::Kind::Work);
             for (const int item : items_) {
