@@ -125,18 +125,23 @@ void addProp(Rig& rig, Exhibit& exhibit) {
     };
     const bool showsNothing = !rig.view.hasMechanism() && rig.view.objects.empty() &&
                               !prop.is("clue") && rig.framing.onSurface.empty();
+    // An empty sheet beside an object would be taken for a clue.
+    const bool bare = !rig.view.objects.empty() && rig.framing.onSurface.empty() &&
+                      !rig.production.boards.contains(rig.view.label());
     for (std::size_t depth = 0; depth <= prop.parts.size(); ++depth) {
-        if (prop.surface && prop.surface->depth == depth && !showsNothing) flush(), addSurface(rig);
+        if (prop.surface && prop.surface->depth == depth && !showsNothing && !bare)
+            flush(), addSurface(rig);
         if (!rig.view.objects.empty() && prop.cavity->depth == depth)
             flush(), addObjects(rig, exhibit);
         if (depth == prop.parts.size()) break;
         const Prop::Part& part = prop.parts[depth];
+        const std::string& markup = bare && part.withoutSheet ? *part.withoutSheet : part.markup;
         if (!part.motion.moves() && part.motion.open == Pose{}) {
-            still += part.markup;
+            still += markup;
             continue;
         }
         flush();
-        animate(rig.clip.add(picture(part.markup)).inert(), rig.life(), [&](int frame) {
+        animate(rig.clip.add(picture(markup)).inert(), rig.life(), [&](int frame) {
             return part.motion.at(showsNothing ? 0 : rig.opening.share(frame));
         });
     }
@@ -164,6 +169,15 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
                                            R"(fill="#efe0b8" stroke="#8a6a3a" stroke-width=".7")"),
                                  strips[index].grown(5)));
         piece.add(studio.movie.add(writing));
+        if (std::ssize(rig.view.openers) == count) {
+            // Each strip wears the item that it comes from, which need not be paper at all.
+            const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
+            const Rect tag =
+                Rect::around({strips[index].centre().x, TORN_SHEET.bottom() + 4}, 28, 28);
+            piece.add(studio.picture(
+                svg::placed(source.picture(studio.art), tag.centre(), tag.width / ITEM_BOX.width),
+                tag));
+        }
         const SceneChild child{rig.view.cluePieces[index].child, studio.movie.add(piece), {}};
         if (rig.view.clip.empty()) {
             exhibit.loosePieces.push_back(child);

@@ -95,6 +95,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
             for (const char* name : {"id", "data-open", "data-shut", "data-pivot", "data-time"})
                 node.remove_attribute(name);
             prop.parts.push_back({markupOf(node), motion});
+            if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
+                prop.parts.back().withoutSheet = markupOf(node);
         }
     }
 

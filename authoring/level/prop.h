@@ -34,6 +34,7 @@ struct Prop {
     struct Part {
         std::string markup;
         Motion motion;
+        std::optional<std::string> withoutSheet;  ///< for when there is no clue to pin up
     };
     struct Marker {
         Rect box;
