@@ -144,7 +144,10 @@ ClueTrail traceClues(const Sheet& sheet, const Scene& scene) {
             trace(trail, sheet, scene, view.label(), keypad->needs);
     }
     for (const MiniPuzzle& row : sheet.puzzles) {
-        if (row.clue) trace(trail, sheet, scene, zoomLabel(row.number), row.clue);
+        // A puzzle that waits only for its own gate has nothing to be told beforehand.
+        const View* gate = sheet.findView(zoomLabel(row.returnView));
+        if (row.clue && !(gate && solvedFlag(gate->mechanism) == row.clue))
+            trace(trail, sheet, scene, zoomLabel(row.number), row.clue);
     }
     return trail;
 }

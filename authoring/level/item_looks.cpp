@@ -41,6 +41,18 @@ std::string dyeMatrix(Rgb colour) {
     return matrix;
 }
 
+/// A rosette with two tails, at an item's lower right.
+std::string waxSeal(Rgb colour) {
+    const std::string paint =
+        fmt::format(R"(fill="#{:06x}" stroke="#2a1608" stroke-width="1.5")", colour);
+    return svg::placed(
+        svg::path("M-12 8L-19 27L-9 24L-4 32L0 14L4 32L9 24L19 27L12 8Z", paint) +
+            svg::circle({}, 18, paint) +
+            svg::circle({}, 11,
+                        R"(fill="#fff" fill-opacity=".25" stroke="#000" stroke-opacity=".3")"),
+        ITEM_BOX.centre() + Point{0.24f, 0.16f} * ITEM_BOX.width, ITEM_BOX.width / 100);
+}
+
 ItemLook lookOf(const ArtLibrary& art, const Catalogue& catalogue, const Scene& scene, int item,
                 const std::string& displayName) {
     auto given = scene.items.find(std::to_string(item));
@@ -103,7 +115,11 @@ std::string ItemLook::picture(const ArtLibrary& art) const {
                   withPrivateIds(art.readMarkup("assets/items/" + kind.name + ".svg"), kind.name),
                   {ITEM_BOX.x, ITEM_BOX.y}, ITEM_BOX.width / 100)
             : icon(kind.picture, ITEM_BOX.grown(-2), "#e2b953");
-    return dye.empty() ? plain : recoloured(plain, "dye-" + dye, dyeMatrix(dyeColour(dye)));
+    if (dye.empty()) return plain;
+    // Dyed through, paper would no longer look like paper.
+    if (includes({"paper", "folded-paper", "scroll"}, kind.closeup))
+        return plain + waxSeal(dyeColour(dye));
+    return recoloured(plain, "dye-" + dye, dyeMatrix(dyeColour(dye)));
 }
 
 std::string ItemLook::hollow(const ArtLibrary& art) const {
