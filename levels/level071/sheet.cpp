@@ -56,7 +56,8 @@ Sheet sheet() {
             iner(3, {10}).with(dropOf(2, hit(26), true)).spends({2}, hit(2) && hit(26))
                          .holds(23, puzzlein(3)),
             iner(4, {12}).drop(11).holds(24, puzzlein(4)).holds(25, puzzlein(9)),
-            iner(5, {15, 16}).clueInPieces({puzzle(15) >= 2, puzzle(16)}, puzzlein(5)),
+            iner(5, {15, 16}).inClip("in5_mc")
+                             .clueInPieces({puzzle(15) >= 2, puzzle(16)}, puzzlein(5)),
             iner(6, {17}).oneClick(puzzlein(6)),
             iner(7, {18}).clue(puzzlein(7)),
             iner(8, {19}).oneClick(puzzlein(8)),
