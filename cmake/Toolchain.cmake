@@ -19,4 +19,6 @@ if(LUMORA_SANITIZERS)
     add_compile_options(-fsanitize=${LUMORA_SANITIZERS} -fno-sanitize-recover=all
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${LUMORA_SANITIZERS})
+    add_library(leak_suppressions OBJECT ${CMAKE_CURRENT_LIST_DIR}/leak_suppressions.cpp)
+    link_libraries(leak_suppressions)
 endif()
