@@ -122,7 +122,7 @@ struct Sorter {
 
 void Position::turn(int disc) {
     auto& ring = marks[disc - 1];
-    std::ranges::rotate(ring, ring.end() - 1);
+    std::rotate(ring.begin(), ring.end() - 1, ring.end());
 }
 
 bool Position::carry(int tube) {
