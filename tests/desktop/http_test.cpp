@@ -3,10 +3,10 @@
 #include <future>
 #include <semaphore>
 
-#include "fixtures.h"
 #include "platform/desktop/curl_http.h"
 #include "platform/desktop/network.h"
 #include "server/local_server.h"
+#include "tests/support/fixtures.h"
 
 namespace lumora {
 namespace {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "fixtures.h"
+#include "tests/support/fixtures.h"
 
 namespace lumora {
 

@@ -21,6 +21,7 @@ public:
         : level_(level),
           sheet_(level.sheet()),
           careless_(options.seed.has_value()),
+          steps_(options.steps),
           random_(options.seed.value_or(0) * 1000 + static_cast<std::uint64_t>(sheet_.number)),
           mischief_(level, random_) {
         if (options.shots) album_.emplace(*options.shots, sheet_.number);
@@ -29,7 +30,7 @@ public:
 
     void play() {
         tourRooms();
-        for (int count = 0; !finished(); ++count) {
+        for (int count = 0; !finished() && count != steps_; ++count) {
             if (count == MOST_STEPS) throw PlayFailure("gets nowhere on " + level_.label());
             checkState();
             tapsUntilTrouble_ = careless_ && random_.oneIn(5) ? random_.between(1, 8) : 0;
@@ -160,9 +161,7 @@ private:
     }
 
     void tap(const std::string& path) {
-        if (!level_.reachable(path))
-            throw PlayFailure(path + " cannot be pressed on " + level_.label());
-        level_.player().tap(level_.find(path));
+        level_.player().tap(level_.need(path));
         comeToRest();
     }
 
@@ -223,6 +222,7 @@ private:
     LevelPlayer& level_;
     const Sheet& sheet_;
     bool careless_;
+    std::optional<int> steps_;
     Random random_;
     Mischief mischief_;
     std::optional<Album> album_;

@@ -13,6 +13,8 @@ struct AutoOptions {
     std::optional<std::uint64_t> seed;
     /// Where to write a picture of every screen.
     std::optional<std::filesystem::path> shots;
+    /// Stops after so many steps, finished or not.
+    std::optional<int> steps;
 };
 
 /// Finishes a level by pointer, working its steps out from the sheet. Throws when it cannot.

@@ -21,10 +21,12 @@ std::string roomBehind(const std::string& name) {
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(int level) : sheet_(sheetOf(level)) {
+LevelPlayer::LevelPlayer(int level, const std::function<void(Player&)>& prepare)
+    : sheet_(sheetOf(level)) {
+    if (prepare) prepare(player_);
     player_.presetOpenLevel(level);
     player_.startToLevel(level);
-    click("btnPlay");
+    click(reachable("btnContinue") ? "btnContinue" : "btnPlay");
 }
 
 Clip LevelPlayer::need(std::string_view path) const {

@@ -12,8 +12,9 @@ namespace lumora {
 /// Every action ends with the scene at rest; one that cannot be done throws `PlayFailure`.
 class LevelPlayer {
 public:
-    /// Starts the app on empty storage, goes into the level and presses Play.
-    explicit LevelPlayer(int level);
+    /// Starts the app, goes into the level and presses Play, or Continue if there is a saved game.
+    /// The storage is empty unless `prepare`, which runs first, changes that.
+    explicit LevelPlayer(int level, const std::function<void(Player&)>& prepare = {});
 
     /// For what the actions below leave out, such as acting before the scene has come to rest.
     Player& player() { return player_; }

@@ -93,6 +93,7 @@ void FakeHttp::deliver() {
 FakeHttp::Reply FakeHttp::usualReply(const std::string& url) const {
     if (!url.starts_with(SERVER)) return {.error = Unreachable};
     const std::string path = url.substr(SERVER.size());
+    if (origin) return origin(path);
     if (path.starts_with("games/GetDate1.php?id=")) return {bytesOf(std::to_string(serverTime))};
     std::optional<Bytes> file = readBuiltFile("www/" + path);
     return file ? Reply{std::move(*file)} : Reply{.error = 404};

@@ -52,6 +52,8 @@ public:
     std::int64_t serverTime = 1'700'000'000;
     /// Replies that replace the usual one for every address that contains their key.
     std::map<std::string, Reply> scripted;
+    /// When set, it answers in place of the built files and `serverTime`. The path has no host.
+    std::function<Reply(const std::string& path)> origin;
     std::vector<std::string> requested;
 
 private:
@@ -114,7 +116,11 @@ struct FakeSystem {
     FakeAdverts adverts;
     FakeShareDialog share;
     FakeDevice device;
-    Services services{storage, package, http, audio, adverts, share, device};
+    Services services = servicesWith(storage);
+
+    Services servicesWith(Storage& files) {
+        return {files, package, http, audio, adverts, share, device};
+    }
 };
 
 }  // namespace lumora

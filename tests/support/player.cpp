@@ -10,6 +10,10 @@ constexpr Milliseconds LONGEST_SETTLE = 30s;
 constexpr int DRAG_FRAMES = 8;
 constexpr int FINEST_GRID = 64;
 
+std::string pathOf(const Clip& clip) {
+    return clip.parent().name().empty() ? clip.name() : pathOf(clip.parent()) + "." + clip.name();
+}
+
 }  // namespace
 
 const GameContent& sharedContent() {
@@ -19,9 +23,10 @@ const GameContent& sharedContent() {
 
 /// The app from a start to an exit.
 struct Player::Run {
-    Run(Services& services, const Settings& settings, const GameContent& content)
-        : game(stage, services, settings, random, content) {}
+    Run(const Services& system, const Settings& settings, const GameContent& content)
+        : services(system), game(stage, services, settings, random, content) {}
 
+    Services services;
     ManualClock clock;
     Stage stage{clock};
     Random random{1};
@@ -40,7 +45,10 @@ Player::Run& Player::run() const {
 void Player::start() {
     run_.reset();
     system.audio.stopAll();
-    run_ = std::make_unique<Run>(system.services, settings_, content_);
+    // A video or a dialog that was up has gone with the app.
+    system.adverts.shown = 0;
+    system.share.answer = {};
+    run_ = std::make_unique<Run>(system.servicesWith(*storage), settings_, content_);
 }
 
 void Player::exit() {
@@ -53,7 +61,7 @@ void Player::presetSave(const amf3::Object& keys) {
     // Without these two, the shell and the map take no other key.
     record.insert({{"tcoin", 0}, {"SnumLevelPlaying", 1}});
     for (const auto& [key, value] : keys) record[key] = value;
-    writeRecord(system.storage, APP_SAVE_FILE, record);
+    writeRecord(*storage, APP_SAVE_FILE, record);
 }
 
 void Player::presetOpenLevel(int level) {
@@ -109,7 +117,7 @@ const amf3::Object& Player::levelRecord() const {
 }
 
 amf3::Object Player::savedRecord() const {
-    return readRecord(system.storage, APP_SAVE_FILE).value_or(amf3::Object());
+    return readRecord(*storage, APP_SAVE_FILE).value_or(amf3::Object());
 }
 
 std::optional<Point> Player::pointOn(const Clip& clip) const {
@@ -151,7 +159,7 @@ void Player::press(const Clip& clip) {
     if (!clip.shown()) throw PlayFailure(clip.name() + " is hidden");
     const Clip hit = stage().hitAt(clip.bounds().centre());
     throw PlayFailure(clip.name() + " cannot be pressed: at its middle the pointer hits " +
-                      (hit ? hit.name() : "nothing"));
+                      (hit ? pathOf(hit) : "nothing"));
 }
 
 void Player::pressAt(Point point) {

@@ -25,6 +25,8 @@ public:
 
     /// Lasts through restarts.
     FakeSystem system;
+    /// Where the app saves from its next start on. Another one must outlive the player.
+    Storage* storage = &system.storage;
 
     // The app's life.
 
