@@ -9,16 +9,17 @@ namespace {
 /// Whether the flag is set by opening the view's mechanism or by what can only follow that.
 bool followsOpening(const View& view, const Flag& flag) {
     if (!view.hasMechanism()) return false;
+    // A prop shows nothing of its inside until the last stage of a drop has been passed.
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    if (drop && std::ranges::count(drop->stages, flag, &Drop::Stage::flag)) return true;
     return solvedFlag(view.mechanism) == flag ||
            (view.gate && (view.gate->flag == flag || puzzle(view.gate->puzzle) == flag)) ||
            std::ranges::count(view.onStop, flag, &Derivation::flag) ||
            std::ranges::count(view.objects, flag, &Object::flag);
 }
 
-/// Whether the flag is set by one of the items that the view takes.
+/// Whether the flag is set by one of the pieces that the view takes.
 bool marksStep(const View& view, const Flag& flag) {
-    if (const auto* drop = std::get_if<Drop>(&view.mechanism))
-        return std::ranges::count(drop->stages, flag, &Drop::Stage::flag);
     const auto* set = std::get_if<PieceSet>(&view.mechanism);
     return set && std::ranges::count(set->pieces, flag, &PieceSet::Piece::flag);
 }
