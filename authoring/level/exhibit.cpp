@@ -62,11 +62,28 @@ void addSurface(Rig& rig) {
     });
 }
 
+/// Whether the prop's sheet is left out: an empty one beside an object would be taken for a clue.
+bool isBare(const Rig& rig) {
+    return !rig.view.objects.empty() && rig.framing.onSurface.empty() &&
+           !rig.production.boards.contains(rig.view.label());
+}
+
+/// The cavity, and as much of the space above it as a sheet that is left out makes free.
+Rect roomForObjects(const Rig& rig) {
+    const Prop& prop = rig.prop;
+    const Rect& cavity = prop.cavity->box;
+    const bool hasSheet = std::ranges::any_of(
+        prop.parts, [](const Prop::Part& part) { return part.withoutSheet.has_value(); });
+    if (!hasSheet || !prop.surface || !isBare(rig)) return cavity;
+    const float gain = std::max(0.f, cavity.y - prop.surface->box.centre().y);
+    return {cavity.x, cavity.y - gain, cavity.width, cavity.height + gain};
+}
+
 /// Objects stand side by side on the floor of the cavity.
 std::vector<SceneChild> objectsOf(const Rig& rig) {
     const Studio& studio = rig.production.studio;
     const int count = static_cast<int>(rig.view.objects.size());
-    const Rect& cavity = rig.prop.cavity->box;
+    const Rect cavity = roomForObjects(rig);
     const float side = std::clamp(std::min(cavity.width / count, cavity.height * 1.1f),
                                   SMALLEST_OBJECT * rig.unit(), LARGEST_OBJECT * rig.unit());
     const float width = std::max(side * count, std::min(cavity.width, side * count * 1.3f));
@@ -84,6 +101,11 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
         const float sink = rig.view.inner ? 0 : ITEM_BOX.bottom() - ink.bottom() + 3;
         const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
         SymbolBuilder symbol;
+        // A dark thing would be lost in a dark cavity.
+        if (rig.view.hasMechanism())
+            symbol.add(studio.picture(svg::fadingGradient("gleam", 0xffeec0, 0.34f) +
+                                          svg::ellipse(ITEM_BOX, R"svg(fill="url(#gleam)")svg"),
+                                      ITEM_BOX));
         if (!rig.view.inner)
             symbol.add(
                 studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
@@ -125,9 +147,7 @@ void addProp(Rig& rig, Exhibit& exhibit) {
     };
     const bool showsNothing = !rig.view.hasMechanism() && rig.view.objects.empty() &&
                               !prop.is("clue") && rig.framing.onSurface.empty();
-    // An empty sheet beside an object would be taken for a clue.
-    const bool bare = !rig.view.objects.empty() && rig.framing.onSurface.empty() &&
-                      !rig.production.boards.contains(rig.view.label());
+    const bool bare = isBare(rig);
     for (std::size_t depth = 0; depth <= prop.parts.size(); ++depth) {
         if (prop.surface && prop.surface->depth == depth && !showsNothing && !bare)
             flush(), addSurface(rig);

@@ -174,7 +174,9 @@ void addStages(Rig& rig, const Drop& drop) {
         const Point aim = &target != &rig.prop
                               ? addSeal(rig, target, cells[stage], work, stays)
                               : (target.aim ? target.aim : target.face)->box.centre();
-        if (!look.dye.empty() || !shareAny(target.wants, look.kind.verbs))
+        // No picture could stand for all that reveals: lenses, lamps, pencils and sprays.
+        if (!look.dye.empty() || !shareAny(target.wants, look.kind.verbs) ||
+            includes(target.wants, "reveal"))
             addTag(rig, item, cells[stage], work);
         addTool(rig, item, target.wants, aim, work);
     }

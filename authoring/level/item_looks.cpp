@@ -34,7 +34,7 @@ std::string dyeMatrix(Rgb colour) {
     std::string matrix;
     for (const int shift : {16, 8, 0}) {
         const float level = (colour >> shift & 0xff) / 255.f;
-        const float gain = 0.4f + 0.66f * level;
+        const float gain = 0.4f + 0.9f * level;
         matrix += fmt::format("{:.2f} {:.2f} {:.2f} 0 {:.2f} ", 0.35f * gain, 0.5f * gain,
                               0.15f * gain, 0.2f * level - 0.2f);
     }
@@ -50,7 +50,7 @@ std::string waxSeal(Rgb colour) {
             svg::circle({}, 18, paint) +
             svg::circle({}, 11,
                         R"(fill="#fff" fill-opacity=".25" stroke="#000" stroke-opacity=".3")"),
-        ITEM_BOX.centre() + Point{0.24f, 0.16f} * ITEM_BOX.width, ITEM_BOX.width / 100);
+        ITEM_BOX.centre() + Point{0.14f, 0.16f} * ITEM_BOX.width, ITEM_BOX.width / 100);
 }
 
 ItemLook lookOf(const ArtLibrary& art, const Catalogue& catalogue, const Scene& scene, int item,
