@@ -74,13 +74,37 @@ private:
         return role;
     }
 
+    /// The theme's rooms in which none of the props given for this one is out of place.
+    Names roomsThatSuit(int number) const {
+        Names given;
+        for (const View& view : views_) {
+            const auto look = scene_.views.find(view.label());
+            if (!view.inner && view.room == number && look != scene_.views.end())
+                given.push_back(look->second.prop);
+        }
+        Names rooms = catalogue_.rooms();
+        std::erase_if(rooms, [&](const std::string& name) {
+            return shareAny(RoomArt::load(art_, theme_.name, name).shunned, given);
+        });
+        return rooms;
+    }
+
     void chooseRooms() {
         scene_.rooms.resize(sheet_.rooms);
         for (const Scene::Room& room : scene_.rooms) ++used_[room.name];
+        std::map<int, Names> options;
+        std::vector<int> numbers;
         for (int number = 1; number <= sheet_.rooms; ++number) {
+            options[number] = roomsThatSuit(number);
+            numbers.push_back(number);
+        }
+        std::ranges::stable_sort(numbers, {}, [&](int number) { return options[number].size(); });
+        for (const int number : numbers) {
             Scene::Room& room = scene_.rooms[number - 1];
             if (room.name.empty()) {
-                room.name = fresh(catalogue_.rooms(), roomLabel(number));
+                Names unused = options[number];
+                std::erase_if(unused, [&](const std::string& name) { return used_[name] > 0; });
+                room.name = fresh(unused.empty() ? catalogue_.rooms() : unused, roomLabel(number));
                 room.mirrored = dice(room.name).oneIn(2);
             }
             rooms_[number] = RoomArt::load(art_, theme_.name, room.name);
@@ -131,6 +155,7 @@ private:
             options.emplace_back(nullptr, 20);
         if (look.prop.empty()) {
             for (const Prop& prop : catalogue_.props()) {
+                if (includes(rooms_.at(view.room).shunned, prop.name)) continue;
                 const float luck = dice(view.label() + prop.name).between(0, 40) / 10.f;
                 options.emplace_back(&prop,
                                      suitability(prop, role, theme_) + luck - 8 * used_[prop.name]);
@@ -209,14 +234,24 @@ private:
         look.style = fresh(styles, view.label());
     }
 
+    bool looksLikeAnItem(const std::string& decor) const {
+        return std::ranges::any_of(items_, [&](const auto& item) {
+            const ItemKind& kind = item.second.kind;
+            return art_.hasIcon(decor) ? kind.picture == decor
+                                       : includes(catalogue_.prop(decor).lookalikes, kind.name);
+        });
+    }
+
     void chooseDecor(int room) {
         for (const Spot& spot : rooms_.at(room).spots) {
             const std::string choice = roomLabel(room) + spot.name;
             if (taken_.contains({room, spot.name})) continue;
             Names options = theme_.decor.at(spot.kind == "door" ? "floor" : spot.kind);
-            // Nothing that looks like an item, and nothing twice in a room.
+            std::erase_if(options, [&](const std::string& decor) {
+                return looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor);
+            });
+            // Nothing twice in a room.
             auto& placed = scene_.rooms[room - 1].decor;
-            for (const auto& [item, look] : items_) std::erase(options, look.kind.picture);
             for (const auto& [other, decor] : placed) std::erase(options, decor);
             const bool bare = options.empty() || (spot.kind == "top" && dice(choice).oneIn(3));
             if (!bare) placed[spot.name] = fresh(options, choice);

@@ -11,11 +11,6 @@
 namespace lumora {
 namespace {
 
-Names wordsOf(pugi::xml_attribute attribute) {
-    std::istringstream text(attribute.value());
-    return {std::istream_iterator<std::string>(text), {}};
-}
-
 /// Reads terms such as "x:10 r:-30 a:0".
 Pose poseOf(pugi::xml_attribute attribute, const std::string& file) {
     static const std::map<std::string, float Pose::*> TERMS{
@@ -73,7 +68,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
     Prop prop{.name = std::filesystem::path(file).stem(),
               .mounts = wordsOf(root.attribute("data-mount")),
               .uses = wordsOf(root.attribute("data-use")),
-              .wants = wordsOf(root.attribute("data-wants"))};
+              .wants = wordsOf(root.attribute("data-wants")),
+              .lookalikes = wordsOf(root.attribute("data-like"))};
     std::istringstream(root.attribute("viewBox").value()) >> prop.box.x >> prop.box.y >>
         prop.box.width >> prop.box.height;
     prop.focus = prop.box;

@@ -54,6 +54,7 @@ struct Prop {
     Names mounts;
     Names uses;
     Names wants;
+    Names lookalikes;  ///< the items that it could be taken for
     Rect box;
     Rect focus;
     std::string defs;

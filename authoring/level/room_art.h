@@ -1,6 +1,6 @@
 #pragma once
 
-#include "authoring/kit/art_library.h"
+#include "authoring/level/prop.h"
 
 namespace lumora {
 
@@ -22,6 +22,7 @@ struct RoomArt {
     RoomArt mirrored() const;
 
     std::string name;
+    Names shunned;  ///< props that would be out of place here
     std::string markup;
     std::string light;     ///< drawn over the things
     Rect painted = STAGE;  ///< a mirrored room ends where the inventory begins

@@ -1,5 +1,6 @@
 #include "authoring/level/svg_source.h"
 
+#include <iterator>
 #include <sstream>
 
 namespace lumora {
@@ -15,6 +16,11 @@ std::string markupOf(pugi::xml_node element) {
     std::ostringstream text;
     element.print(text, "", pugi::format_raw);
     return text.str();
+}
+
+std::vector<std::string> wordsOf(pugi::xml_attribute attribute) {
+    std::istringstream text(attribute.value());
+    return {std::istream_iterator<std::string>(text), {}};
 }
 
 Rect boxOf(pugi::xml_node rect) {
