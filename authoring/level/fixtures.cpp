@@ -21,8 +21,8 @@ auto fixedAt(const Pose& pose) {
     return [pose](int) { return pose; };
 }
 
-PictureId socketPicture(const Rig& rig, int item) {
-    const Studio& studio = rig.production.studio;
+/// The rimmed tile of a socket or a tag, with a picture of an item on it.
+PictureId tilePicture(const Studio& studio, const std::string& item) {
     const Rect tile = SOCKET_BOX.grown(-5);
     return studio.picture(
         svg::rect({tile.x + 2, tile.y + 4, tile.width, tile.height}, 30, R"(opacity=".45")") +
@@ -30,7 +30,7 @@ PictureId socketPicture(const Rig& rig, int item) {
             svg::rect(tile.grown(-6), 24,
                       R"svg(fill="url(#stoneLight)" stroke="#24160a" stroke-width="1.5")svg") +
             svg::rect(tile.grown(-7), 23, R"(fill="#fff" opacity=".2")") +
-            svg::placed(rig.production.items.at(item).hollow(studio.art), {}, 0.92f),
+            svg::placed(item, {}, 0.92f),
         SOCKET_BOX);
 }
 
@@ -45,7 +45,9 @@ Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
     const float largest = LARGEST_SOCKET * rig.unit();
     const Pose pose =
         fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)));
-    rig.mount(rig.clip.add(socketPicture(rig, item)).inert(), stays, rig.life(), fixedAt(pose));
+    const Studio& studio = rig.production.studio;
+    const PictureId socket = tilePicture(studio, rig.production.items.at(item).hollow(studio.art));
+    rig.mount(rig.clip.add(socket).inert(), stays, rig.life(), fixedAt(pose));
     return within(pose, {0, 0, 0.96f, 0.96f});
 }
 
@@ -72,12 +74,25 @@ Point addSeal(Rig& rig, const Prop& seal, const Rect& cell, Span work, bool stay
     return pose.matrix().apply((seal.aim ? seal.aim->box : seal.box).centre());
 }
 
+/// Whether a look at the target tells that it wants this item and no other of the level's.
+bool speaksForItself(const Prop& target, const ItemLook& wanted, const ItemLooks& items) {
+    // No picture could stand for all that reveals: lenses, lamps, pencils and sprays.
+    if (!wanted.dye.empty() || includes(target.wants, "reveal")) return false;
+    return shareAny(target.wants, wanted.kind.verbs) &&
+           std::ranges::none_of(items, [&](const auto& item) {
+               const ItemKind& other = item.second.kind;
+               return other.name != wanted.kind.name && shareAny(target.wants, other.verbs);
+           });
+}
+
 /// Shows which item is wanted where the prop or its seal cannot tell.
 void addTag(Rig& rig, int item, const Rect& cell, Span work) {
     const float size = TAG_SIZE * rig.unit();
     const Pose pose =
         fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
-    rig.mount(rig.clip.add(socketPicture(rig, item)).inert(), true, {1, work.first}, fixedAt(pose));
+    const Studio& studio = rig.production.studio;
+    const PictureId tag = tilePicture(studio, rig.production.items.at(item).picture(studio.art));
+    rig.mount(rig.clip.add(tag).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
 void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work) {
@@ -174,9 +189,8 @@ void addStages(Rig& rig, const Drop& drop) {
         const Point aim = &target != &rig.prop
                               ? addSeal(rig, target, cells[stage], work, stays)
                               : (target.aim ? target.aim : target.face)->box.centre();
-        // No picture could stand for all that reveals: lenses, lamps, pencils and sprays.
-        if (!look.dye.empty() || !shareAny(target.wants, look.kind.verbs) ||
-            includes(target.wants, "reveal"))
+        // Seals that share a face are too small to be sure of.
+        if (drop.stages.size() > 1 || !speaksForItself(target, look, rig.production.items))
             addTag(rig, item, cells[stage], work);
         addTool(rig, item, target.wants, aim, work);
     }

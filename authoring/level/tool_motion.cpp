@@ -19,7 +19,7 @@ struct Stroke {
 
 const Stroke STROKES[]{
     {{"cut", "snip", "saw", "play"}, {26, -26}, {-14, 12, 1, 1, -8}, 2.5f},
-    {{"chop", "smash", "chisel"}, {62, -34, 1, 1, 45}, {18, 14, 1, 1, -30}, 2.5f},
+    {{"chop", "smash", "chisel", "strike"}, {62, -34, 1, 1, 45}, {18, 14, 1, 1, -30}, 2.5f},
     {{"unlock"}, {14, -12, 1.1f, 1.1f, -20}, {0, 0, 0.7f, 0.7f, 90}, 0.5f},
     {{"unscrew", "unbolt", "drill", "crank"}, {8, -8, 0.9f, 0.9f, -50}, {8, -8, 0.9f, 0.9f, 60}, 2},
     {{"pry", "pull", "dig", "hook", "magnet"}, {14, -4, 1, 1, -20}, {36, -36, 1, 1, 30}, 1.5f},
