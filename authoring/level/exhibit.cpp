@@ -101,11 +101,10 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
         const float sink = rig.view.inner ? 0 : ITEM_BOX.bottom() - ink.bottom() + 3;
         const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
         SymbolBuilder symbol;
-        // A dark thing would be lost in a dark cavity.
-        if (rig.view.hasMechanism())
-            symbol.add(studio.picture(svg::fadingGradient("gleam", 0xffeec0, 0.34f) +
-                                          svg::ellipse(ITEM_BOX, R"svg(fill="url(#gleam)")svg"),
-                                      ITEM_BOX));
+        // Without a gleam, a dark thing is lost in a cavity and a wooden one on a shelf.
+        symbol.add(studio.picture(svg::fadingGradient("gleam", 0xffeec0, 0.34f) +
+                                      svg::ellipse(ITEM_BOX, R"svg(fill="url(#gleam)")svg"),
+                                  ITEM_BOX));
         if (!rig.view.inner)
             symbol.add(
                 studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));

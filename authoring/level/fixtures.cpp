@@ -91,7 +91,10 @@ void addTag(Rig& rig, int item, const Rect& cell, Span work) {
     const Pose pose =
         fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
     const Studio& studio = rig.production.studio;
-    const PictureId tag = tilePicture(studio, rig.production.items.at(item).picture(studio.art));
+    // Most tools are pale, and so is the tile.
+    const std::string ground = svg::rect(SOCKET_BOX.grown(-7), 26, R"(fill="#3a3440")");
+    const PictureId tag =
+        tilePicture(studio, ground + rig.production.items.at(item).picture(studio.art));
     rig.mount(rig.clip.add(tag).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
