@@ -57,6 +57,7 @@ bool build(const ArtLibrary& art, const Publisher& publisher, std::vector<int> l
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is declared wrongly.
 int main(int argc, char** argv) {
     std::string project = ".";
     std::string output = "build";

@@ -51,11 +51,11 @@ void LevelLoader::loadHandler() {
     loader_ = host_.movies.load(
         folder + "orrin" + std::to_string(selectedLevel_) + std::string(MOVIE_EXTENSION),
         {.progress = [this](auto loaded, auto total) { screen_.loaderOnProgress(loaded, total); },
-         .complete = [this](auto movie) { graphicsLoaded(std::move(movie)); },
+         .complete = [this](const auto& movie) { graphicsLoaded(movie); },
          .failed = [this](int error) { screen_.ErrorOnLoading(error); }});
 }
 
-void LevelLoader::graphicsLoaded(std::shared_ptr<const Movie> movie) {
+void LevelLoader::graphicsLoaded(const std::shared_ptr<const Movie>& movie) {
     const OwnedClip root = host_.stage.create(movie, movie->root);
     const Clip gameMc = root.find("gamecontainer.gameMc");
     if (!gameMc) {

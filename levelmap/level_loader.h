@@ -32,7 +32,7 @@ public:
 
 private:
     void loadHandler();
-    void graphicsLoaded(std::shared_ptr<const Movie> movie);
+    void graphicsLoaded(const std::shared_ptr<const Movie>& movie);
     void initLevel(const LoadedLevel& level);
     void mchomefun();
     /// The map's own controls, which make way for a level.

@@ -29,7 +29,8 @@ std::optional<int> parseSeconds(const Bytes& body) {
 void TimeServer::gettime(std::function<void(int)> loaded, std::function<void()> failed) {
     const auto request = requests_.emplace(requests_.end());
     // Dropping the request may drop this closure, so the callbacks are taken out of it first.
-    const auto finish = [this, request, loaded, failed](std::optional<int> seconds) {
+    const auto finish = [this, request, loaded = std::move(loaded),
+                         failed = std::move(failed)](std::optional<int> seconds) {
         const auto [onTime, onFailure] = std::pair(loaded, failed);
         requests_.erase(request);
         seconds ? onTime(*seconds) : onFailure();

@@ -4,6 +4,7 @@
 #include "platform/services/build_folder.h"
 #include "server/local_server.h"
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is declared wrongly.
 int main(int argc, char** argv) {
     using namespace lumora;
     CLI::App command(

@@ -61,7 +61,7 @@ private:
     /// One of the options that the level has used least.
     std::string fresh(Names options, std::string_view choice) {
         dice(choice).shuffle(options);
-        const std::string chosen =
+        std::string chosen =
             std::ranges::min(options, {}, [&](const auto& name) { return used_[name]; });
         ++used_[chosen];
         return chosen;
@@ -109,7 +109,7 @@ private:
             }
             rooms_[number] = RoomArt::load(art_, theme_.name, room.name);
             for (const auto& [spot, decor] : room.decor)
-                blaming(roomLabel(number), [&] { take(number, spot); });
+                blaming(roomLabel(number), [&, &spot = spot] { take(number, spot); });
         }
     }
 
@@ -125,7 +125,7 @@ private:
             const auto view = std::ranges::find(views_, label, &View::label);
             if (view == views_.end()) throw AuthoringError(label + ": the sheet has no such view");
             if (!look.spot.empty() && !view->inner)
-                blaming(label, [&] { take(view->room, look.spot); });
+                blaming(label, [&, &spot = look.spot] { take(view->room, spot); });
             ++used_[look.prop];
             ++used_[look.style];
         }

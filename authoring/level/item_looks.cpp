@@ -109,7 +109,7 @@ void dyeLookalikes(ItemLooks& looks, const Sheet& sheet) {
 }  // namespace
 
 std::string ItemLook::picture(const ArtLibrary& art) const {
-    const std::string plain =
+    std::string plain =
         kind.picture.empty()
             ? svg::placed(
                   withPrivateIds(art.readMarkup("assets/items/" + kind.name + ".svg"), kind.name),

@@ -94,6 +94,7 @@ void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
 }  // namespace
 }  // namespace lumora
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is declared wrongly.
 int main(int argc, char** argv) {
     using namespace lumora;
     int level = 0;

@@ -13,7 +13,7 @@ namespace {
 constexpr float FINGER = 40;
 
 Clip require(const Clip& parent, const std::string& name) {
-    const Clip child = parent.find(name);
+    Clip child = parent.find(name);
     if (!child) throw AuthoringError("the child " + name + " is missing");
     return child;
 }
@@ -72,7 +72,7 @@ void checkMovie(const Movie& movie, const Sheet& sheet) {
     }
     for (const auto& [room, rule] : sheet.alsoHidden) {
         scene.gotoAndStop(roomLabel(room));
-        blaming(roomLabel(room), [&] { require(scene, rule.child); });
+        blaming(roomLabel(room), [&, &child = rule.child] { require(scene, child); });
     }
 }
 

@@ -58,8 +58,9 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     backdrop_ = withPrivateIds(art_.markup, "room");
     for (const auto& [spot, name] : choice.decor) {
         if (name != Scene::NONE)
-            backdrop_ +=
-                blaming(roomLabel(room), [&] { return decor(name, *art_.findSpot(spot)); });
+            backdrop_ += blaming(roomLabel(room), [&, &name = name, &spot = spot] {
+                return decor(name, *art_.findSpot(spot));
+            });
     }
     for (const View& view : views) {
         if (!view.inner && view.room == room)

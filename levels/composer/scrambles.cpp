@@ -131,7 +131,7 @@ std::shared_ptr<const PuzzleRules> turningBoard(int difficulty, Random& random) 
         for (int& goal : board.crarr) goal = random.between(1, board.lengths.front());
         for (int dial = 1; dial <= difficulty; ++dial) board.adjarr[2 * dial - 2] = {2 * dial};
     }
-    board.frmarr = scrambled(board.crarr, 2 * side * side, [&](Frames frames) {
+    board.frmarr = scrambled(board.crarr, 2 * side * side, [&](const Frames& frames) {
         return board.stepped(frames, anyCell(frames, random));
     });
     return rulesOf(board);

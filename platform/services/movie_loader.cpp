@@ -36,7 +36,7 @@ MovieLoader::MovieLoader(Package& package, Http& http, Digests digests, Clip tim
 MovieLoader::Load MovieLoader::load(const std::string& location, Listener listener) const {
     if (location.find("://") == std::string::npos) {
         return std::make_unique<PackagedLoad>(
-            timers_.after(0ms, [&package = package_, location, listener] {
+            timers_.after(0ms, [&package = package_, location, listener = std::move(listener)] {
                 const std::optional<Bytes> file = package.read(location);
                 file ? deliver(listener, *file) : fail(listener, NotPackaged);
             }));

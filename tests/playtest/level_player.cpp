@@ -30,7 +30,7 @@ LevelPlayer::LevelPlayer(int level, const std::function<void(Player&)>& prepare)
 }
 
 Clip LevelPlayer::need(std::string_view path) const {
-    const Clip clip = find(path);
+    Clip clip = find(path);
     if (!clip) throw PlayFailure("there is no " + std::string(path) + " on " + label());
     return clip;
 }

@@ -64,6 +64,7 @@ std::optional<std::string> tryLevel(int level, const AutoOptions& options) {
 
 }  // namespace
 
+// NOLINTNEXTLINE(bugprone-exception-escape): CLI11 throws when an option is declared wrongly.
 int main(int argc, char** argv) {
     CLI::App app("Plays Lumora's levels by pointer alone, without a window.", "playtest");
     std::vector<std::string> arguments;
