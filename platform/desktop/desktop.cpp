@@ -1,7 +1,5 @@
 #include "platform/desktop/desktop.h"
 
-#include <malloc.h>
-
 #include <csignal>
 
 #include "platform/desktop/curl_http.h"
@@ -11,8 +9,6 @@
 
 namespace lumora {
 namespace {
-
-constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 
 class SteadyClock final : public Clock {
 public:
@@ -49,8 +45,6 @@ struct Desktop::Parts {
 };
 
 Desktop::Desktop(const Options& options) {
-    // Freed rasters go back to the system; otherwise each worker's heap keeps its largest.
-    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     // A dropped connection or a file size limit is a failed call, not the end of the game.
     std::signal(SIGPIPE, SIG_IGN);
     std::signal(SIGXFSZ, SIG_IGN);

@@ -1,5 +1,7 @@
 #include "platform/desktop/raster_workers.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -7,6 +9,7 @@ namespace lumora {
 namespace {
 
 constexpr unsigned MAX_THREADS = 4;
+constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 constexpr std::size_t BAND_PIXELS = 400'000;
 constexpr std::size_t FILTER_CACHE_BYTES = 8 << 20;  // for what stands inside glows
 
@@ -28,6 +31,8 @@ Recipe rowsOf(Recipe recipe, int first, int end) {
 
 RasterWorkers::RasterWorkers(std::function<void()> finishedOne)
     : finishedOne_(std::move(finishedOne)), callersPainter_(FILTER_CACHE_BYTES) {
+    // Freed rasters go back to the system; otherwise each worker's heap keeps its largest.
+    mallopt(M_MMAP_THRESHOLD, LARGE_BLOCK_BYTES);
     const unsigned count = std::clamp(std::thread::hardware_concurrency() / 2, 1U, MAX_THREADS);
     while (threads_.size() < count)
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });

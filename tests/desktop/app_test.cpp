@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "virtual_display.h"
+#include "tests/display/virtual_display.h"
 
 namespace lumora {
 namespace {

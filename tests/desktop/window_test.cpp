@@ -7,7 +7,7 @@
 #include "platform/services/digest.h"
 #include "platform/services/movie_loader.h"
 #include "platform/timeline/movie_file.h"
-#include "virtual_display.h"
+#include "tests/display/virtual_display.h"
 
 namespace lumora {
 namespace {

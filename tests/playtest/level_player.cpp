@@ -22,7 +22,7 @@ std::string roomBehind(const std::string& name) {
 }  // namespace
 
 LevelPlayer::LevelPlayer(int level, const std::function<void(Player&)>& prepare)
-    : sheet_(sheetOf(level)) {
+    : sheet_(&sheetOf(level)) {
     if (prepare) prepare(player_);
     player_.presetOpenLevel(level);
     player_.startToLevel(level);
@@ -153,8 +153,16 @@ void LevelPlayer::wait(Milliseconds time) {
 
 void LevelPlayer::restart() {
     player_.exit();
-    player_.startToLevel(sheet_.number);
+    player_.startToLevel(sheet_->number);
     click("btnContinue");
+}
+
+void LevelPlayer::goOnTo(int level) {
+    sheet_ = &sheetOf(level);
+    player_.pickLevel(level);
+    const Clip buy = player_.shell().find("mcLevelSectionContainer.mcLevelSection.btnConfirm");
+    if (buy.shown()) player_.click(buy);
+    click("btnPlay");
 }
 
 }  // namespace lumora

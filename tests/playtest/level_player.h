@@ -18,7 +18,7 @@ public:
 
     /// For what the actions below leave out, such as acting before the scene has come to rest.
     Player& player() { return player_; }
-    const Sheet& sheet() const { return sheet_; }
+    const Sheet& sheet() const { return *sheet_; }
 
     // Looking; none of it presses anything.
 
@@ -60,9 +60,11 @@ public:
     void wait(Milliseconds time);
     /// Ends the app in good order, starts it again, goes to the level and presses Continue.
     void restart();
+    /// From the map: buys that level if it is still locked, goes in and presses Play.
+    void goOnTo(int level);
 
 private:
-    const Sheet& sheet_;
+    const Sheet* sheet_;
     Player player_;
     Camera camera_{{1600, 960}};
 };

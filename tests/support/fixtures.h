@@ -26,6 +26,7 @@ public:
     explicit Process(std::vector<std::string> command);
     ~Process();
 
+    pid_t id() const { return id_; }
     /// Without its end; empty when there is no more.
     std::string readLine() const;
     /// Waits for the end, and returns the exit status.

@@ -137,10 +137,10 @@ std::optional<Point> Player::pointOn(const Clip& clip) const {
     return std::nullopt;
 }
 
-void Player::step(Milliseconds time) {
+bool Player::step(Milliseconds time) {
     system.http.deliver();
     run().clock.advance(time);
-    stage().advance();
+    return stage().advance();
 }
 
 void Player::wait(Milliseconds time) {
@@ -163,6 +163,7 @@ void Player::press(const Clip& clip) {
 }
 
 void Player::pressAt(Point point) {
+    beforePress(point);
     stage().pointerMove(point);
     stage().pointerDown(point);
 }
@@ -177,7 +178,7 @@ void Player::moveTo(Point point) {
 }
 
 void Player::release() {
-    stage().pointerUp(stage().pointer());
+    aroundRelease([this] { stage().pointerUp(stage().pointer()); });
 }
 
 void Player::tap(const Clip& clip) {

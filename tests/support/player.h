@@ -28,6 +28,12 @@ public:
     /// Where the app saves from its next start on. Another one must outlive the player.
     Storage* storage = &system.storage;
 
+    /// For those who watch: called before each press, and in place of each release to make it.
+    std::function<void(Point)> beforePress = [](Point) {};
+    std::function<void(const std::function<void()>&)> aroundRelease = [](auto& release) {
+        release();
+    };
+
     // The app's life.
 
     /// Starts the app, which shows the first frame of its intro. An app that is still running ends
@@ -65,6 +71,8 @@ public:
 
     // Time.
 
+    /// Moves the clock once, and says whether the stage changed.
+    bool step(Milliseconds time);
     void wait(Milliseconds time);
     /// Runs the clock until nothing moves and no reply is due, for 30 s at most.
     void settle();
@@ -86,7 +94,6 @@ public:
 private:
     struct Run;
     Run& run() const;
-    void step(Milliseconds time);
 
     GameContent content_;
     Settings settings_ = testSettings();

@@ -1,0 +1,181 @@
+#include "bench/drawing.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <fstream>
+#include <thread>
+
+#include "levels/levels.h"
+#include "platform/desktop/compositor.h"
+#include "tests/playtest/auto_player.h"
+#include "tests/playtest/level_player.h"
+
+namespace lumora {
+namespace {
+
+constexpr int FRAMES = 101;
+
+/// A player's stage in the window, with a cache of its own that starts empty.
+class Screen {
+public:
+    Screen(Window& window, Player& player) : compositor_(window, player.stage(), clock_, [] {}) {}
+
+    void draw() { compositor_.draw(); }
+
+    /// Shows the stage, and leaves the workers that long to get ahead.
+    void linger(Milliseconds time) {
+        draw();
+        for (const Milliseconds end = clock_.now() + time; clock_.now() < end;) {
+            clock_.advance(timeOf([this] {
+                if (compositor_.prepare()) draw();
+                std::this_thread::sleep_for(5ms);
+            }));
+        }
+    }
+
+private:
+    ManualClock clock_;
+    Compositor compositor_;
+};
+
+double residentMegabytes() {
+    double pages = 0;
+    std::ifstream("/proc/self/statm") >> pages >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// The level and the room with the most hotspots.
+std::pair<int, int> busiestRoom() {
+    std::map<std::pair<int, int>, int> hotspots;
+    for (const int level : levelNumbers()) {
+        for (const View& view : sheetOf(level).views) hotspots[{level, view.room}] += !view.inner;
+    }
+    return std::ranges::max_element(hotspots, {}, [](const auto& room) { return room.second; })
+        ->first;
+}
+
+/// Picks up a loose item that can be dragged, and gives its number.
+int takeLooseItem(LevelPlayer& level) {
+    for (const View& view : level.sheet().views) {
+        if (view.inner || !view.clip.empty() || view.objects.empty()) continue;
+        const Object& object = view.objects.front();
+        if (level.sheet().innerViewOf(object.item)) continue;
+        level.room(roomLabel(view.room));
+        for (const std::string& clip : {view.label(), object.child, std::string("downbtn")})
+            level.click(clip);
+        return object.item;
+    }
+    throw PlayFailure("there is no loose item to drag");
+}
+
+Milliseconds busyFrame(Window& window) {
+    const auto [number, room] = busiestRoom();
+    LevelPlayer level(number);
+    const int item = takeLooseItem(level);
+    level.room(roomLabel(room));
+    Screen screen(window, level.player());
+    screen.linger(1s);
+    level.player().press(level.slotOf(item));
+    Point pointer{700, 100};
+    return medianOf(FRAMES, [&] {
+        pointer = pointer + Point{-6, 3};
+        return timeOf([&] {
+            level.player().stage().pointerMove(pointer);
+            level.player().wait(FRAME_TIME);
+            screen.draw();
+        });
+    });
+}
+
+/// Plays the level through, and times every tap that leads from a room to another screen.
+void timeTaps(Window& window, int number, std::vector<Milliseconds>& taps) {
+    LevelPlayer level(number);
+    Screen screen(window, level.player());
+    std::string before;
+    level.player().beforePress = [&](Point) {
+        before = level.label();
+        screen.linger(before.starts_with("main") ? 1s : 0s);
+    };
+    level.player().aroundRelease = [&](const std::function<void()>& release) {
+        const Milliseconds time = timeOf([&] { release(), screen.draw(); });
+        if (before.starts_with("main") && level.label() != before) taps.push_back(time);
+    };
+    playToTheEnd(level, {});
+}
+
+}  // namespace
+
+void measureMemory(BareWindow& bare, Report& report) {
+    bare.draw();
+    const double bareSize = residentMegabytes();
+    Player player;
+    for (const int level : levelNumbers()) player.presetOpenLevel(level);
+    player.startToMap();
+    Screen screen(bare.window, player);
+    const auto visit = [&](int level) {
+        player.pickLevel(level);
+        screen.draw();
+        const Clip resume = player.scene()["btnContinue"];
+        player.click(resume.shown() ? resume : player.scene()["btnPlay"]);
+        screen.linger(200ms);
+        player.click(player.scene()["Home_btn"]);
+        screen.draw();
+        player.system.audio.effects.clear();
+    };
+    for (const int level : levelNumbers()) visit(level);
+    report.add("memory after entering all levels", residentMegabytes() - bareSize, 200, "MB");
+
+    const auto visitOften = [&](int times) {
+        for (int time = 0; time < times; ++time) visit(7);
+        screen.linger(1s);
+        return residentMegabytes();
+    };
+    const double settled = visitOften(20);
+    report.add("growth over 100 visits to one level", visitOften(100) - settled, 1, "MB");
+}
+
+void measureFrames(BareWindow& bare, Report& report) {
+    const Milliseconds bareFrame = medianOf(FRAMES, [&] { return timeOf([&] { bare.draw(); }); });
+    const Milliseconds busy = busyFrame(bare.window);
+    report.addRatio("busiest room with a drag, to a bare frame", busy, bareFrame, 4);
+
+    std::vector<Milliseconds> taps;
+    for (const int level : {1, 59, 100}) timeTaps(bare.window, level, taps);
+    report.addRatio("tap to new view (95%), to that busy frame", percentile(taps, 0.95), busy, 3);
+}
+
+void measureLevelStart(Window& window, Report& report) {
+    std::vector<Milliseconds> starts;
+    std::vector<Milliseconds> rooms;
+    for (const int level : {2, 3, 4, 5, 6}) {
+        Player player;
+        player.presetOpenLevel(level);
+        player.startToMap();
+        Screen screen(window, player);
+        screen.linger(1s);
+        player.tap(player.shell().find("game1.icon_clip1").child("a", level));
+        screen.draw();
+        starts.push_back(timeOf([&] {
+            while (!player.scene()["btnPlay"].shown()) player.wait(FRAME_TIME);
+            screen.draw();
+        }));
+        player.settle();
+        player.click(player.scene()["btnPlay"]);
+        Screen cold(window, player);
+        rooms.push_back(timeOf([&] { cold.draw(); }));
+    }
+    report.addRatio("movie to start screen, to a cold room", percentile(starts, 0.5),
+                    percentile(rooms, 0.5), 1);
+}
+
+void measureStillFrames(Report& report) {
+    constexpr int SECONDS = 20;
+    LevelPlayer level(1);
+    int changes = 0;
+    for (Milliseconds time{}; time < SECONDS * 1s; time += FRAME_TIME)
+        changes += level.player().step(FRAME_TIME);
+    report.add("frames while nothing moves", static_cast<double>(changes) / SECONDS, 1, "a second");
+}
+
+}  // namespace lumora

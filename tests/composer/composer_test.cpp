@@ -1,0 +1,123 @@
+#include "levels/composer/composer.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "authoring/level/item_looks.h"
+#include "authoring/level/level_compiler.h"
+#include "levels/levels.h"
+#include "platform/services/digest.h"
+#include "tests/playtest/auto_player.h"
+#include "tests/playtest/level_player.h"
+#include "tests/playtest/next_steps.h"
+
+namespace lumora {
+namespace {
+
+/// A digest of all that a saved game relies on.
+std::string fingerprint(const Sheet& sheet) {
+    std::ostringstream rules;
+    const auto list = [&](const std::vector<int>& numbers) {
+        for (const int number : numbers) rules << number << ',';
+        rules << ';';
+    };
+    rules << sheet.saveFile;
+    for (const std::string& name : sheet.strInventoryObject) rules << name << ',';
+    for (const View& view : sheet.views) {
+        rules << view.label() << view.room << view.mechanism.index()
+              << solvedFlag(view.mechanism).name;
+        list(view.openers);
+        list(view.spent);
+        for (const std::vector<int>& wanted : wantedItems(view)) list(wanted);
+        if (const auto* lock = std::get_if<DialLock>(&view.mechanism)) {
+            rules << lock->clue.name;
+            list(lock->answers);
+        }
+        if (const auto* pad = std::get_if<Keypad>(&view.mechanism)) list(pad->sequence);
+        if (view.gate) rules << view.gate->puzzle << view.gate->flag.name;
+        for (const Object& object : view.objects) rules << object.item << object.flag.name;
+        for (const Derivation& clue : view.onEntry) rules << clue.flag.name;
+    }
+    return sha256(bytesOf(rules.str())).substr(0, 16);
+}
+
+TEST(Composer, KeepsTheRulesThatSavedGamesRelyOn) {
+    std::ifstream file(LUMORA_SOURCE_DIR "/tests/composer/fingerprints.txt");
+    std::map<int, std::string> pinned;
+    for (int level = 0; file >> level;) file >> pinned[level];
+    for (const Recipe& recipe : recipes())
+        EXPECT_EQ(fingerprint(compose(recipe).sheet), pinned[recipe.level])
+            << "level " << recipe.level;
+}
+
+TEST(Composer, MakesLevelsOfTheSizeThatTheRecipeAsks) {
+    for (const Recipe& recipe : recipes()) {
+        SCOPED_TRACE(recipe.level);
+        const Sheet& sheet = sheetOf(recipe.level);
+        EXPECT_EQ(std::ranges::count(sheet.views, false, &View::inner), recipe.size.views);
+        EXPECT_EQ(sheet.itemCount(), recipe.size.items);
+        EXPECT_EQ(sheet.puzzles.size(), sheet.secondSkin() ? 1U : 2U);
+    }
+}
+
+TEST(Composer, LeavesAChoiceOfThingsToDoThroughMostOfALevel) {
+    for (const Recipe& recipe : recipes()) {
+        LevelPlayer level(recipe.level);
+        int turns = 0;
+        int choices = 0;
+        level.player().beforePress = [&](Point) {
+            if (!level.label().starts_with("main")) return;
+            const auto value = [&](const Flag& flag) { return level.flag(flag.name); };
+            const std::vector<Step> steps = nextSteps(level.sheet(), value, level.items());
+            ++turns;
+            choices += std::ranges::any_of(
+                steps, [&](const Step& step) { return step.view != steps[0].view; });
+        };
+        playToTheEnd(level, {});
+        EXPECT_GT(choices * 2, turns) << "level " << recipe.level;
+    }
+}
+
+TEST(Map, NeighboursShareNoTheme) {
+    const ArtLibrary art(LUMORA_SOURCE_DIR);
+    for (int level = 2; level <= LEVEL_COUNT; ++level)
+        EXPECT_NE(themeOf(art, level), themeOf(art, level - 1)) << "level " << level;
+}
+
+TEST(Map, AComposedLevelSharesNoPuzzleFamilyWithItsNeighbours) {
+    const auto families = [](int level) {
+        std::set<std::string> names;
+        for (const MiniPuzzle& puzzle : sheetOf(level).puzzles) {
+            const PuzzleRules& rules = *puzzle.rules;
+            names.insert(typeid(rules).name());
+        }
+        return names;
+    };
+    for (int level = 2; level <= LEVEL_COUNT; ++level) {
+        // Levels 34 and 35 were planned as a pair, with a token board each.
+        if (level == 35 || (!recipeOf(level) && !recipeOf(level - 1))) continue;
+        for (const std::string& family : families(level))
+            EXPECT_FALSE(families(level - 1).contains(family)) << family << " in level " << level;
+    }
+}
+
+TEST(Map, EachLevelPaysForTheNextAndTheLastOpensTheSecondSeries) {
+    LevelPlayer level(1);
+    Player& player = level.player();
+    for (int number = 1; number <= LEVEL_COUNT; ++number) {
+        ASSERT_FALSE(player.savedRecord()["isOrrinCompleted"].toBool());
+        if (number > 1) level.goOnTo(number);
+        ASSERT_NO_THROW(playToTheEnd(level, {})) << "level " << number;
+        level.click("Homebtn");
+    }
+    player.click(player.shell().find("game1.Homebtn"));
+    EXPECT_FALSE(player.shell().find("mcGame2.lock1").shown());
+    EXPECT_TRUE(player.shell().find("mcGame3.lock1").shown());
+}
+
+}  // namespace
+}  // namespace lumora
