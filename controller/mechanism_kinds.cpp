@@ -6,6 +6,12 @@ Drop dropOf(int item, Flag flag, bool keepsItem) {
     return {{{.items = {item}, .flag = std::move(flag), .keepsItem = keepsItem}}};
 }
 
+Drop returningDrop(int item) {
+    Drop drop = dropOf(item, hit(item), true);
+    drop.repeats = true;
+    return drop;
+}
+
 Drop fixedOrderDrop(const std::vector<int>& items, const std::vector<int>& frames) {
     Drop drop;
     for (std::size_t k = 0; k < items.size(); ++k)

@@ -42,10 +42,13 @@ struct Drop {
         Condition needs;         ///< the drop is refused until this holds
     };
     std::vector<Stage> stages;
+    bool repeats = false;  ///< its one stage takes the item again, on whichever frame
 };
 
 /// A single drop.
 Drop dropOf(int item, Flag flag, bool keepsItem = false);
+/// A single drop that hands the item back, and plays again as often as it is given it.
+Drop returningDrop(int item);
 /// Stage k waits on `frames[k]` for `items[k]`.
 Drop fixedOrderDrop(const std::vector<int>& items, const std::vector<int>& frames);
 /// Any of the items fills the next stage; stage k has the flag of `items[k]`.

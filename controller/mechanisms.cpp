@@ -163,8 +163,10 @@ void Mechanisms::drop(const View& view, int item, const Clip& slot) {
 
 void Mechanisms::dropOnStage(const Drop& drop, const Clip& clip, int item) {
     LevelRecord& record = level_.record;
-    const auto stage = std::ranges::find(drop.stages, clip.currentFrame(), &Drop::Stage::frame);
-    if (stage == drop.stages.end() || record.isSet(stage->flag) || !record.holds(stage->needs) ||
+    const auto stage = std::ranges::find_if(drop.stages, [&](const Drop::Stage& each) {
+        return drop.repeats || (each.frame == clip.currentFrame() && !record.isSet(each.flag));
+    });
+    if (stage == drop.stages.end() || !record.holds(stage->needs) ||
         std::ranges::count(stage->items, item) == 0)
         return;
     record.set(stage->flag);

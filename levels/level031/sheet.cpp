@@ -40,7 +40,7 @@ Sheet sheet() {
                            .hideWhen(puzzle(11) >= 2),
             zoom(14, main4).loose(12, puzzle(12)).hideWhen(puzzle(12)),
             zoom(15, main4).drop(12).holds(13, puzzle(13)).hideWhen(puzzle(13)),
-            zoom(16, main4).with(dropOf(13, hit(13), true)).spends({13}, puzzle(14))
+            zoom(16, main4).with(returningDrop(13)).spends({13}, puzzle(14))
                            .hideWhen(puzzle(14)),
             zoom(17, main3).dial({5, 8, 6, 4}, puzzle(14), hit(13)).spends({13}).holds(14)
                            .hintWhen(hit(13)).hideWhen(puzzle(14) >= 2),
