@@ -41,7 +41,7 @@ void TileBoard::dim() const {
         tile(number).setFilter(std::nullopt);
 }
 
-void TileBoard::carry(Cells cycle, const Motion& motion, Script done) {
+void TileBoard::carry(Cells cycle, const TileMotion& motion, Script done) {
     host_.enablefalse();
     moving_ = cycle.size();
     const Script finish = [this, cycle, done = std::move(done)] {

@@ -6,7 +6,7 @@
 namespace lumora {
 
 /// How a move is shown.
-struct Motion {
+struct TileMotion {
     Milliseconds time = 200ms;
     Milliseconds pause = 0ms;  ///< between arriving and the end of the move
     bool aboutPivot = false;   ///< the tiles share one origin, and turn to each other's angles
@@ -37,7 +37,7 @@ public:
     void dim() const;
     /// With input off, moves each tile of the cycle to the next one's place. Then the tiles are
     /// home again, with their pictures passed on and input on, and `done` runs.
-    void carry(Cells cycle, const Motion& motion, Script done);
+    void carry(Cells cycle, const TileMotion& motion, Script done);
     /// Disarms everything and reports the win.
     void win(Milliseconds delay);
 

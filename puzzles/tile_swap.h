@@ -11,7 +11,7 @@ struct TileSwap {
     Frames z1finarray = inOrder(std::ssize(arr1));  ///< the goal
     Neighbours adjarr;                              ///< without any, every two tiles may swap
     Shape shape;
-    Motion motion{.pause = 200ms};
+    TileMotion motion{.pause = 200ms};
     Filter glow2;                ///< of a picked tile
     Milliseconds delay = 500ms;  ///< from the win to the level's next step
 

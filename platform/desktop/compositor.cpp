@@ -34,10 +34,10 @@ void Compositor::draw() {
 
 void Compositor::findRasters() {
     collect();
-    std::vector<Recipe> missing;
+    std::vector<RasterRecipe> missing;
     std::map<RasterKey, Rough> rough;
     for (const Sprite& sprite : shown_) {
-        const Recipe& recipe = sprite.recipe;
+        const RasterRecipe& recipe = sprite.recipe;
         if (textures_.find(recipe.key)) continue;
         if (!textures_.findNear(recipe.key))
             missing.push_back(recipe);
@@ -76,7 +76,7 @@ bool Compositor::prepare() {
 
 void Compositor::order() {
     orderedVersion_ = stage_.upcomingVersion();
-    std::deque<Recipe> wishes;
+    std::deque<RasterRecipe> wishes;
     for (const auto& [key, rough] : rough_)
         if (rough.ordered) wishes.push_back(rough.recipe);
 

@@ -23,7 +23,7 @@ public:
 private:
     /// A raster for which one of another size is standing in.
     struct Rough {
-        Recipe recipe;
+        RasterRecipe recipe;
         Milliseconds orderAt;  ///< not before, as the scale may still be changing
         bool ordered = false;
     };

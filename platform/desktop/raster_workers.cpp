@@ -13,13 +13,13 @@ constexpr int LARGE_BLOCK_BYTES = 1 << 20;
 constexpr std::size_t BAND_PIXELS = 400'000;
 constexpr std::size_t FILTER_CACHE_BYTES = 8 << 20;  // for what stands inside glows
 
-int bandsFor(const Recipe& recipe) {
+int bandsFor(const RasterRecipe& recipe) {
     const PixelSize size = recipe.key.size;
     if (!recipe.isPicture()) return 1;
     return std::clamp(static_cast<int>(size.area() / BAND_PIXELS), 1, size.height);
 }
 
-Recipe rowsOf(Recipe recipe, int first, int end) {
+RasterRecipe rowsOf(RasterRecipe recipe, int first, int end) {
     const float rowHeight = recipe.window.height / static_cast<float>(recipe.key.size.height);
     recipe.window.y += rowHeight * static_cast<float>(first);
     recipe.window.height = rowHeight * static_cast<float>(end - first);
@@ -38,27 +38,29 @@ RasterWorkers::RasterWorkers(std::function<void()> finishedOne)
         threads_.emplace_back([this](const std::stop_token& stop) { work(stop); });
 }
 
-void RasterWorkers::wish(std::deque<Recipe> recipes) {
+void RasterWorkers::wish(std::deque<RasterRecipe> recipes) {
     const std::lock_guard lock(mutex_);
     wished_ = std::move(recipes);
     changed_.notify_all();
 }
 
-void RasterWorkers::makeNow(const std::vector<Recipe>& recipes) {
+void RasterWorkers::makeNow(const std::vector<RasterRecipe>& recipes) {
     // Fonts are loaded once a thread, so whatever may hold text stays on the caller's.
-    std::deque<Recipe> own;
+    std::deque<RasterRecipe> own;
     std::unique_lock lock(mutex_);
-    for (const Recipe& recipe : recipes) (recipe.isPicture() ? urgent_ : own).push_back(recipe);
+    for (const RasterRecipe& recipe : recipes)
+        (recipe.isPicture() ? urgent_ : own).push_back(recipe);
     changed_.notify_all();
     for (auto* queue : {&own, &urgent_})
         while (Job* job = nextJob(*queue)) makeBand(*job, callersPainter_, lock);
-    for (const Recipe& recipe : recipes)
+    for (const RasterRecipe& recipe : recipes)
         changed_.wait(lock, [&] { return finished_.contains(recipe.key); });
 }
 
 RasterWorkers::Rasters RasterWorkers::takeFinished() {
     const std::lock_guard lock(mutex_);
-    std::erase_if(wished_, [this](const Recipe& recipe) { return finished_.contains(recipe.key); });
+    std::erase_if(wished_,
+                  [this](const RasterRecipe& recipe) { return finished_.contains(recipe.key); });
     return std::exchange(finished_, {});
 }
 
@@ -71,9 +73,9 @@ void RasterWorkers::work(const std::stop_token& stop) {
         if (makeBand(*job, painter, lock)) finishedOne_();
 }
 
-RasterWorkers::Job* RasterWorkers::nextJob(std::deque<Recipe>& queue) {
+RasterWorkers::Job* RasterWorkers::nextJob(std::deque<RasterRecipe>& queue) {
     for (; !queue.empty(); queue.pop_front()) {
-        const Recipe& recipe = queue.front();
+        const RasterRecipe& recipe = queue.front();
         if (finished_.contains(recipe.key)) continue;
         Job& job = jobs_.try_emplace(recipe.key, Job{recipe, bandsFor(recipe)}).first->second;
         if (job.begun < job.bands) return &job;

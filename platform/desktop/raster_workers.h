@@ -19,14 +19,14 @@ public:
     explicit RasterWorkers(std::function<void()> finishedOne);
 
     /// Replaces what is waiting to be made ahead of need, most wanted first.
-    void wish(std::deque<Recipe> recipes);
+    void wish(std::deque<RasterRecipe> recipes);
     /// Makes these before all else, lending the calling thread, and returns when they are finished.
-    void makeNow(const std::vector<Recipe>& recipes);
+    void makeNow(const std::vector<RasterRecipe>& recipes);
     Rasters takeFinished();
 
 private:
     struct Job {
-        Recipe recipe;
+        RasterRecipe recipe;
         int bands = 1;
         int begun = 0;
         int ended = 0;
@@ -35,7 +35,7 @@ private:
 
     void work(const std::stop_token& stop);
     /// The first job of the queue with a band that nobody has begun.
-    Job* nextJob(std::deque<Recipe>& queue);
+    Job* nextJob(std::deque<RasterRecipe>& queue);
     Job* mostWantedJob();
     /// Lets go of the lock meanwhile. True when that finished the raster.
     bool makeBand(Job& job, Painter& painter, std::unique_lock<std::mutex>& lock);
@@ -44,8 +44,8 @@ private:
     Painter callersPainter_;
     std::mutex mutex_;
     std::condition_variable_any changed_;
-    std::deque<Recipe> urgent_;
-    std::deque<Recipe> wished_;
+    std::deque<RasterRecipe> urgent_;
+    std::deque<RasterRecipe> wished_;
     std::map<RasterKey, Job> jobs_;
     Rasters finished_;
     std::vector<std::jthread> threads_;

@@ -26,12 +26,12 @@ void compose(const Sprite& sprite, const Image& image, Image& target) {
 
 }  // namespace
 
-Image Painter::rasterise(const Recipe& recipe) {
-    if (const auto* markup = std::get_if<Recipe::Markup>(&recipe.source))
+Image Painter::rasterise(const RasterRecipe& recipe) {
+    if (const auto* markup = std::get_if<RasterRecipe::Markup>(&recipe.source))
         return rasteriseSvg(**markup, recipe.window, recipe.key.size);
     if (const auto* text = std::get_if<Text>(&recipe.source))
         return rasteriseText(*text, recipe.window, recipe.key.size);
-    const auto& group = std::get<Recipe::Group>(recipe.source);
+    const auto& group = std::get<RasterRecipe::Group>(recipe.source);
     Image image(recipe.key.size);
     paint(group.sprites, image);
     applyFilter(image, group.filter);

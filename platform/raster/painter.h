@@ -9,7 +9,7 @@ class Painter {
 public:
     explicit Painter(std::size_t cacheBytes) : cacheBytes_(cacheBytes) {}
 
-    Image rasterise(const Recipe& recipe);
+    Image rasterise(const RasterRecipe& recipe);
     void paint(const std::vector<Sprite>& sprites, Image& target);
 
 private:

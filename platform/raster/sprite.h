@@ -18,7 +18,7 @@ struct RasterKey {
 };
 
 /// All that is needed to make a raster.
-struct Recipe {
+struct RasterRecipe {
     /// Shares the ownership of its movie.
     using Markup = std::shared_ptr<const std::string>;
     struct Group {
@@ -35,7 +35,7 @@ struct Recipe {
 
 /// A raster in its place on the screen, all in pixels.
 struct Sprite {
-    Recipe recipe;
+    RasterRecipe recipe;
     Matrix placing;  ///< of the unit square
     Rect visible;    ///< the whole pixels that it may touch
     float alpha = 1;

@@ -27,7 +27,7 @@ std::uint64_t hashBox(const Rect& box) {
     return hashOf(box.x, box.y, box.width, box.height);
 }
 
-std::uint64_t hashGroup(const Recipe::Group& group) {
+std::uint64_t hashGroup(const RasterRecipe::Group& group) {
     const Filter& filter = group.filter;
     std::uint64_t hash =
         hashOf(filter.kind, filter.color, filter.alpha, filter.blur, filter.strength);
@@ -124,7 +124,7 @@ void SpriteRecorder::picture(const std::shared_ptr<const Movie>& movie, PictureI
     const Picture& picture = (*movie)[id];
     add({.key = {documentHash(movie, picture.document)},
          .window = picture.bounds,
-         .source = Recipe::Markup(movie, &movie->documents[picture.document])},
+         .source = RasterRecipe::Markup(movie, &movie->documents[picture.document])},
         matrix, alpha, picture.opaque);
 }
 
@@ -135,7 +135,8 @@ void SpriteRecorder::text(const Text& text, const Matrix& matrix, float alpha) {
     add({.key = {subject}, .window = inkBounds(text), .source = text}, matrix, alpha, false);
 }
 
-void SpriteRecorder::add(const Recipe& whole, const Matrix& matrix, float alpha, bool opaque) {
+void SpriteRecorder::add(const RasterRecipe& whole, const Matrix& matrix, float alpha,
+                         bool opaque) {
     const Matrix toScreen = toPixels_ * matrix;
     const Point sides = sideLengths(toScreen * unitSquareTo(whole.window));
     if (!(alpha >= FAINTEST && sides.x < LARGEST_PICTURE && sides.y < LARGEST_PICTURE)) return;
@@ -170,14 +171,14 @@ void SpriteRecorder::endMask() {
 }
 
 void SpriteRecorder::beginFilter(const Filter& filter) {
-    Filter& scaled = groups_.emplace_back(Recipe::Group{filter}).filter;
+    Filter& scaled = groups_.emplace_back(RasterRecipe::Group{filter}).filter;
     scaled.blur *= std::sqrt(toPixels_.a * toPixels_.d);
     // What lies just outside the mask still shines into it.
     masks_.push_back(masks_.back().grown(static_cast<float>(filterReach(scaled))));
 }
 
 void SpriteRecorder::endFilter() {
-    Recipe::Group group = std::move(groups_.back());
+    RasterRecipe::Group group = std::move(groups_.back());
     groups_.pop_back();
     masks_.pop_back();
     dropCovered(group.sprites);

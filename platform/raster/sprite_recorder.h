@@ -26,13 +26,13 @@ public:
     void endFilter() override;
 
 private:
-    void add(const Recipe& whole, const Matrix& matrix, float alpha, bool opaque);
+    void add(const RasterRecipe& whole, const Matrix& matrix, float alpha, bool opaque);
     std::uint64_t documentHash(const std::shared_ptr<const Movie>& movie, std::size_t document);
 
     PixelSize screen_;
     Matrix toPixels_;
     std::vector<Rect> masks_;
-    std::vector<Recipe::Group> groups_;  ///< the screen, then the open filters
+    std::vector<RasterRecipe::Group> groups_;  ///< the screen, then the open filters
     std::map<std::weak_ptr<const Movie>, std::vector<std::uint64_t>, std::owner_less<>> hashes_;
 };
 

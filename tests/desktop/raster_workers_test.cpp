@@ -9,7 +9,7 @@ TEST(RasterWorkers, BandsJoinUpToTheWholePictureWhateverElseIsWishedFor) {
     const auto stripes = std::make_shared<const std::string>(
         R"(<path d="M0 0V999" stroke="red" stroke-width="999" stroke-dasharray="7"/>)");
     const auto recipe = [&](std::uint64_t subject) {
-        return Recipe{{subject, {2000, 1006}}, {10, 20, 400, 503}, stripes};
+        return RasterRecipe{{subject, {2000, 1006}}, {10, 20, 400, 503}, stripes};
     };
     const Image whole = Painter(0).rasterise(recipe(0));
     RasterWorkers workers([] {});
