@@ -1,5 +1,7 @@
 #include "levelmap/level_loader.h"
 
+#include <algorithm>
+
 #include "controller/languages.h"
 #include "platform/timeline/movie_file.h"
 
@@ -7,6 +9,8 @@ namespace lumora {
 namespace {
 
 constexpr int PACKAGED_LEVEL = 1;
+constexpr std::size_t UNPACKED_LEVELS = 3;
+constexpr const char* SCENE = "gamecontainer.gameMc";
 constexpr Point POPUP_POSITION{395.35F, 246.85F};
 
 }  // namespace
@@ -24,6 +28,7 @@ LevelLoader::LevelLoader(const Clip& map, const MapHost& host, MapForLevel& mapF
 void LevelLoader::reset() {
     onScreen_ = nullptr;
     Main_gamearr_.clear();
+    files_.clear();
     selectedLevel_ = 1;
     mchomefun();
 }
@@ -35,11 +40,17 @@ void LevelLoader::loadGame(int level) {
 }
 
 void LevelLoader::loadHandler() {
-    if (const auto cached = Main_gamearr_.find(selectedLevel_); cached != Main_gamearr_.end()) {
-        initLevel(cached->second);
+    const auto cached = std::ranges::find(Main_gamearr_, selectedLevel_, &LoadedLevel::number);
+    if (cached != Main_gamearr_.end()) {
+        Main_gamearr_.splice(Main_gamearr_.begin(), Main_gamearr_, cached);
+        initLevel(*cached);
         // The start screen was prepared when the player left, and the balance may have changed.
-        cached->second.gameMc["txtCoins"].setText(std::to_string(host_.shell.totalCoins()));
+        cached->gameMc["txtCoins"].setText(std::to_string(host_.shell.totalCoins()));
         return;
+    }
+    if (const auto file = files_.find(selectedLevel_); file != files_.end()) {
+        const auto movie = std::get<0>(readMovie(file->second));
+        return unpack(host_.stage.create(movie, movie->root).find(SCENE));
     }
 
     const bool download = selectedLevel_ != PACKAGED_LEVEL;
@@ -52,20 +63,27 @@ void LevelLoader::loadHandler() {
         folder + "orrin" + std::to_string(selectedLevel_) + std::string(MOVIE_EXTENSION),
         {.progress = [this](auto loaded, auto total) { screen_.loaderOnProgress(loaded, total); },
          .complete = [this](const auto& movie) { graphicsLoaded(movie); },
-         .failed = [this](int error) { screen_.ErrorOnLoading(error); }});
+         .failed = [this](int error) { screen_.ErrorOnLoading(error); },
+         .arrived = [this](const Bytes& file) { files_[selectedLevel_] = file; }});
 }
 
 void LevelLoader::graphicsLoaded(const std::shared_ptr<const Movie>& movie) {
     const OwnedClip root = host_.stage.create(movie, movie->root);
-    const Clip gameMc = root.find("gamecontainer.gameMc");
+    const Clip gameMc = root.find(SCENE);
     if (!gameMc) {
+        files_.erase(selectedLevel_);
         screen_.ErrorOnLoading(static_cast<int>(MovieError::Damaged));
         return;
     }
     screen_.hide();
     loadedFresh_();
+    unpack(gameMc);
+}
 
-    LoadedLevel& level = Main_gamearr_[selectedLevel_];
+void LevelLoader::unpack(const Clip& gameMc) {
+    if (Main_gamearr_.size() == UNPACKED_LEVELS) Main_gamearr_.pop_back();
+    LoadedLevel& level = Main_gamearr_.emplace_front();
+    level.number = selectedLevel_;
     level.gameMc = OwnedClip(gameMc);
     level.classInstance = host_.controllers(selectedLevel_, levelHost_);
     level.classInstance->init(gameMc);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 
 #include "levelmap/load_screen.h"
@@ -9,6 +10,7 @@ namespace lumora {
 
 /// A level's scene with the controller that drives it.
 struct LoadedLevel {
+    int number = 0;
     OwnedClip gameMc;
     std::unique_ptr<LevelController> classInstance;
 };
@@ -33,6 +35,8 @@ public:
 private:
     void loadHandler();
     void graphicsLoaded(const std::shared_ptr<const Movie>& movie);
+    /// Makes the selected level's scene and controller, in place of the least recently played.
+    void unpack(const Clip& gameMc);
     void initLevel(const LoadedLevel& level);
     void mchomefun();
     /// The map's own controls, which make way for a level.
@@ -43,7 +47,10 @@ private:
     LevelHost levelHost_;
     Script loadedFresh_;
     LoadScreen screen_;
-    std::map<int, LoadedLevel> Main_gamearr_;
+    /// The levels last played, the latest first. An unpacked movie takes twenty times the memory of
+    /// its file, so of the others only the files are kept.
+    std::list<LoadedLevel> Main_gamearr_;
+    std::map<int, Bytes> files_;
     const LoadedLevel* onScreen_ = nullptr;
     int selectedLevel_ = 1;
     MovieLoader::Load loader_;

@@ -25,6 +25,7 @@ void deliver(const MovieLoader::Listener& listener, const Bytes& file) {
     auto result = readMovie(file);
     if (const auto* error = std::get_if<MovieError>(&result))
         return fail(listener, static_cast<int>(*error));
+    if (listener.arrived) listener.arrived(file);
     if (listener.complete) listener.complete(std::get<0>(std::move(result)));
 }
 

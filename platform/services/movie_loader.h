@@ -18,6 +18,8 @@ public:
         std::function<void(std::size_t loaded, std::size_t total)> progress;  ///< total 0: unknown
         std::function<void(std::shared_ptr<const Movie>)> complete;
         std::function<void(int error)> failed;
+        /// The file itself, once it has proved sound and before `complete`.
+        std::function<void(const Bytes& file)> arrived;
     };
 
     /// Dropping it cancels the load, also from inside one of its callbacks.

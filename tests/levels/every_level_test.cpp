@@ -6,6 +6,7 @@
 
 #include "levels/levels.h"
 #include "tests/playtest/auto_player.h"
+#include "tests/playtest/level_player.h"
 #include "tests/playtest/play_script.h"
 
 namespace lumora {
@@ -33,6 +34,20 @@ TEST(Levels, EachHasASaveFileOfItsOwn) {
         EXPECT_TRUE(std::regex_match(file, form)) << file;
         EXPECT_TRUE(files.insert(file).second) << "level " << level << " shares " << file;
     }
+}
+
+TEST(Levels, OnePlayedLongAgoGoesOnWithoutASecondDownload) {
+    LevelPlayer level(3, [](Player& player) { player.presetSave({{"tcoin", 1000}}); });
+    level.click("zoom1");
+    for (const int next : {4, 5, 6, 7}) {
+        level.click("Home_btn");
+        level.goOnTo(next);
+    }
+    level.click("Home_btn");
+    level.player().pickLevel(3);
+    level.click("btnContinue");
+    EXPECT_EQ(level.label(), "zoom1");
+    EXPECT_EQ(level.player().system.http.count("orrin3."), 1);
 }
 
 std::vector<std::string> scriptNames() {
