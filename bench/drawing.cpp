@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <thread>
 
@@ -172,8 +173,9 @@ void measureLevelStart(Window& window, Report& report) {
 void measureStillFrames(Report& report) {
     constexpr int SECONDS = 20;
     LevelPlayer level(1);
+    level.player().wait(1s);
     int changes = 0;
-    for (Milliseconds time{}; time < SECONDS * 1s; time += FRAME_TIME)
+    for (long frame = std::lround(SECONDS * 1s / FRAME_TIME); frame > 0; --frame)
         changes += level.player().step(FRAME_TIME);
     report.add("frames while nothing moves", static_cast<double>(changes) / SECONDS, 1, "a second");
 }

@@ -51,7 +51,7 @@ void Mechanisms::showInRoom(const View& view) {
             picture.setInputEnabled(false);
             inventory_.object_takenfun(picture, object);
         }
-    } else if (view.copiedInRoom) {
+    } else {
         attachScripts(view, holder);
     }
 }

@@ -67,8 +67,7 @@ void Router::goBack() const {
     if (!level_.gameMc.gotoAndStop(backFrame)) return;
     level_.playsound("arrowsnd");
     level_.showFeedLine(true);
-    if (sheet.options.usedItemsAfterBack)
-        inerwindowfun(sheet.usedItemsOnBack ? *sheet.usedItemsOnBack : sheet.usedItems);
+    if (sheet.options.usedItemsAfterBack) inerwindowfun(sheet.usedItems);
 }
 
 void Router::closeInnerView() const {
@@ -112,9 +111,6 @@ void Router::mainHandler(int room) {
         if (view.room != room) continue;
         mechanisms_.showInRoom(view);
         if (std::ranges::any_of(view.hotspotHiddenWhen, holds)) scene[view.label()].hide();
-    }
-    for (const auto& [where, rule] : sheet.alsoHidden) {
-        if (where == room && holds(rule.when)) scene.find(rule.child).hide();
     }
 
     std::vector<std::string> oneTapAway;

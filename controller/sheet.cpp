@@ -147,11 +147,6 @@ View& View::hideWhen(Condition when) {
     return *this;
 }
 
-View& View::notCopiedInRoom() {
-    copiedInRoom = false;
-    return *this;
-}
-
 View& View::reopensOn(int frame) {
     reopeningFrame = frame;
     return *this;

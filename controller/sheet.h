@@ -48,12 +48,6 @@ struct Gate {
     bool locksInput = false;
 };
 
-/// Hides a child of a room.
-struct HideRule {
-    std::string child;
-    Condition when;
-};
-
 enum class Exit { None, InView, ByWayOfRoom };
 
 /// A zoom view or an inner view, written as a row: `zoom(3, main1).loose(2, puzzle(2))`.
@@ -74,7 +68,6 @@ struct View {
     Condition spentWhen;              ///< until this holds they are kept
     std::optional<Condition> hint;
     std::vector<Condition> hotspotHiddenWhen;  ///< any one of them
-    bool copiedInRoom = true;                  ///< the room's copy of the clip runs the scripts
     int reopeningFrame = 0;  ///< shown on later visits; 0 for the clip's last frame
     Exit exit = Exit::None;
 
@@ -113,7 +106,6 @@ struct View {
     View& hintWhen(Condition when = {});
     /// The room hides the hotspot then.
     View& hideWhen(Condition when);
-    View& notCopiedInRoom();
     /// Later visits show this frame, on which the opening is over, and run no stop script.
     View& reopensOn(int frame);
     View& exits(Exit how = Exit::InView);
@@ -152,10 +144,6 @@ struct Sheet {
     std::vector<std::string> strInventoryObject;  ///< display names; entry 0 is empty
     std::vector<View> views;
     std::vector<UsedItems> usedItems;
-    /// Rows that the back button applies in place of `usedItems`.
-    std::optional<std::vector<UsedItems>> usedItemsOnBack;
-    /// What rooms hide beyond their hotspots and their loose objects, by room.
-    std::vector<std::pair<Room, HideRule>> alsoHidden;
     std::vector<MiniPuzzle> puzzles;
 
     bool secondSkin() const { return number >= 59; }

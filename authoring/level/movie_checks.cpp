@@ -70,10 +70,6 @@ void checkMovie(const Movie& movie, const Sheet& sheet) {
             checkView(stage, scene, sheet, view);
         });
     }
-    for (const auto& [room, rule] : sheet.alsoHidden) {
-        scene.gotoAndStop(roomLabel(room));
-        blaming(roomLabel(room), [&, &child = rule.child] { require(scene, child); });
-    }
 }
 
 }  // namespace lumora
