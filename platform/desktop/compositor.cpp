@@ -7,11 +7,6 @@ constexpr std::size_t CACHE_SCREENS = 14;
 constexpr std::size_t SMALLEST_CACHE_BYTES = 96 << 20;
 constexpr Milliseconds SCALE_SETTLES_IN = 80ms;
 
-bool lookAlike(const Sprite& a, const Sprite& b) {
-    return a.recipe.key == b.recipe.key && a.placing == b.placing && a.visible == b.visible &&
-           a.alpha == b.alpha;
-}
-
 }  // namespace
 
 Compositor::Compositor(Window& window, Stage& stage, const Clock& clock, std::function<void()> wake)
@@ -27,8 +22,6 @@ void Compositor::draw() {
     });
     dropCovered(shown_);
     findRasters();
-    if (!presented_.empty() && std::ranges::equal(shown_, presented_, lookAlike)) return;
-    presented_ = shown_;
 
     if (!fillsScreen) window_.clear();
     for (const Sprite& sprite : shown_) {
@@ -65,7 +58,6 @@ bool Compositor::collect() {
         textures_.insert(key, window_.upload(std::move(image)));
         sharper |= rough_.erase(key) > 0;
     }
-    if (sharper) invalidate();
     return sharper;
 }
 

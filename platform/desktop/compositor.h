@@ -13,11 +13,8 @@ public:
     /// `wake` is called from another thread when `prepare` has work.
     Compositor(Window& window, Stage& stage, const Clock& clock, std::function<void()> wake);
 
-    /// Presents a whole frame, waiting for any raster that it cannot do without. A frame that
-    /// would look like the last is left out.
+    /// Presents a whole frame, waiting for any raster that it cannot do without.
     void draw();
-    /// The window has lost its picture.
-    void invalidate() { presented_.clear(); }
     /// Takes in finished rasters and orders the next. True when a new frame would be sharper.
     bool prepare();
     /// The clock time at which `prepare` next has work of its own.
@@ -43,7 +40,6 @@ private:
     RasterCache<Texture> textures_;
     PixelSize size_;
     std::vector<Sprite> shown_;
-    std::vector<Sprite> presented_;  ///< empty when the window needs a frame in any case
     std::map<RasterKey, Rough> rough_;
     std::optional<unsigned> orderedVersion_;
     RasterWorkers workers_;

@@ -106,7 +106,7 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             minimised_ = false;
             changed_ = true;
-            return compositor_.invalidate();
+            return;
         default:
             return;
     }
