@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora {
 
@@ -26,8 +27,7 @@ Milliseconds timeOf(const std::function<void()>& work) {
 
 Milliseconds percentile(std::vector<Milliseconds> samples, double share) {
     std::ranges::sort(samples);
-    return samples.at(
-        static_cast<std::size_t>(share * static_cast<double>(samples.size() - 1) + 0.5));
+    return samples.at(std::lround(share * static_cast<double>(samples.size() - 1)));
 }
 
 Milliseconds medianOf(int runs, const std::function<Milliseconds()>& measure) {

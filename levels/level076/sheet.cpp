@@ -3,7 +3,8 @@
 namespace lumora::level076 {
 
 // Cotton, a match and an extinguisher give the wad that wipes the first clue clean. Four locks lead
-// on to the key of a box, three symbols to a screwdriver, and five puzzle pieces to the door's lever.
+// on to the key of a box, three symbols to a screwdriver, and five puzzle pieces to the door's
+// lever.
 Sheet sheet() {
     // clang-format off
     return {

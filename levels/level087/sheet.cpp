@@ -3,7 +3,8 @@
 namespace lumora::level087 {
 
 // A pencil and an opened bottle bring out two clues, four stars give the last puzzle piece, and the
-// spanner behind the puzzle leads on to the fourth apple. The apples give one of the door's symbols.
+// spanner behind the puzzle leads on to the fourth apple. The apples give one of the door's
+// symbols.
 Sheet sheet() {
     // clang-format off
     return {

@@ -7,7 +7,8 @@ namespace lumora {
 /// A level with every kind of view, each at its most awkward.
 inline Sheet everyKind() {
     std::vector<int> longSequence;
-    for (int press = 0; press < 36; ++press) longSequence.push_back(press * press % 7 + press % 19 + 1);
+    for (int press = 0; press < 36; ++press)
+        longSequence.push_back(press * press % 7 + press % 19 + 1);
     // clang-format off
     return {
         .number = 2,
