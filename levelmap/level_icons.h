@@ -14,6 +14,8 @@ public:
 
     /// Shows the first page, with level 1 picked.
     void setUp();
+    /// Brings the page on show up to date, with its arrows.
+    void refresh() { funNavigate(0); }
     /// Brings the locks of the page and of the big icon up to date.
     void initGameSelectionMenu() const;
     /// Brings the pictures of the page up to date.

@@ -16,14 +16,18 @@ constexpr Point POPUP_POSITION{395.35F, 246.85F};
 }  // namespace
 
 LevelLoader::LevelLoader(const Clip& map, const MapHost& host, MapForLevel& mapForLevel,
-                         Script loadedFresh)
+                         Script loadedFresh, Script gaveUp)
     : map_(map),
       host_(host),
       levelHost_{host.stage, host.services, host.settings, host.skins, host.shell, mapForLevel},
       loadedFresh_(std::move(loadedFresh)),
       screen_(
-          host.mcLoadMC, host.services.device, [this] { mchomefun(); }, [this] { loadHandler(); }) {
-}
+          host.mcLoadMC, host.services.device,
+          [this, gaveUp = std::move(gaveUp)] {
+              mchomefun();
+              gaveUp();
+          },
+          [this] { loadHandler(); }) {}
 
 void LevelLoader::reset() {
     onScreen_ = nullptr;

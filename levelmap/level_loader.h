@@ -18,8 +18,10 @@ struct LoadedLevel {
 /// Brings levels on screen over the map and takes them off again, keeping those it has loaded.
 class LevelLoader {
 public:
-    /// `loadedFresh` runs when a level's movie has arrived, before the level is shown.
-    LevelLoader(const Clip& map, const MapHost& host, MapForLevel& mapForLevel, Script loadedFresh);
+    /// `loadedFresh` runs when a level's movie has arrived, before the level is shown, and `gaveUp`
+    /// when the player has left the load screen for the map.
+    LevelLoader(const Clip& map, const MapHost& host, MapForLevel& mapForLevel, Script loadedFresh,
+                Script gaveUp);
 
     /// Forgets every loaded level, and uncovers the map.
     void reset();

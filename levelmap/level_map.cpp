@@ -16,7 +16,9 @@ LevelMap::LevelMap(const Clip& game1, MapHost host)
       host_(std::move(host)),
       states_(host_.record),
       icons_(map_, states_, host_.shell, [this](int level) { checkGameEntryStatus(level); }),
-      loader_(map_, host_, *this, [this] { getGameLoadTime(loader_.selectedLevel()); }) {
+      loader_(
+          map_, host_, *this, [this] { getGameLoadTime(loader_.selectedLevel()); },
+          [this] { icons_.refresh(); }) {
     map_.addFrameScript(ENTRY_FRAME, [this] { map_.gotoAndStop(MAP_FRAME); });
     map_.addFrameScript(MAP_FRAME, [this] { setUp(); });
 }
@@ -125,7 +127,7 @@ void LevelMap::rootcallfunction() {
     updateCoins();
     if (level->gameMc.currentLabel() == "cong") inform("levelComplete");
     loader_.removeLevel();
-    icons_.checkstatus();
+    icons_.refresh();
 }
 
 bool LevelMap::checkThisLevelAlreadyPlayed() const {

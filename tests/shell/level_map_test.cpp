@@ -98,6 +98,8 @@ TEST_F(Map, EveryFailedLoadShowsAWayOutAndLosesNothing) {
         EXPECT_TRUE(shown("mcLoadMC.txtInfo"));
         EXPECT_EQ(at("mcLoadMC.txtInfo").text(), "Error On Loading" + std::to_string(error));
         click("mcLoadMC.Homebtn");
+        EXPECT_EQ(at("game1.icon_clip1.a2.mc").currentFrame(), 2) << "still looks shut";
+        EXPECT_FALSE(shown("game1.L1"));
         player.pickLevel(2);
 
         system.http.scripted[DOWNLOAD] = {levelMovie()};
