@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "authoring/kit/quick_svg.h"
+
 namespace lumora {
 
 SymbolBuilder::Child& SymbolBuilder::Child::at(const Pose& pose) {
@@ -70,7 +72,7 @@ SymbolBuilder& SymbolBuilder::className(std::string name) {
 PictureId MovieBuilder::picture(const std::string& markup, const Rect& bounds, bool opaque) {
     const auto [document, isNew] =
         documents_.try_emplace(markup, static_cast<std::uint32_t>(movie_.documents.size()));
-    if (isNew) movie_.documents.push_back(markup);
+    if (isNew) movie_.documents.push_back(quickToDraw(markup));
 
     const std::uint32_t index = document->second;
     const auto same = std::ranges::find_if(movie_.pictures, [&](const Picture& picture) {
