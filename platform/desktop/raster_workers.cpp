@@ -77,7 +77,10 @@ RasterWorkers::Job* RasterWorkers::nextJob(std::deque<RasterRecipe>& queue) {
     for (; !queue.empty(); queue.pop_front()) {
         const RasterRecipe& recipe = queue.front();
         if (finished_.contains(recipe.key)) continue;
-        Job& job = jobs_.try_emplace(recipe.key, Job{recipe, bandsFor(recipe)}).first->second;
+        // Bands cost more in all, as each draws the whole document: only a raster that is
+        // waited for is worth it.
+        const int bands = &queue == &wished_ ? 1 : bandsFor(recipe);
+        Job& job = jobs_.try_emplace(recipe.key, Job{recipe, bands}).first->second;
         if (job.begun < job.bands) return &job;
     }
     return nullptr;

@@ -83,9 +83,9 @@ void paint(const Node& root, Renderer& renderer) {
 void paintUpcoming(const Node& root, Renderer& renderer) {
     const Lookahead ahead(renderer);
     forShownClips(root, {},
-                  [&](const Node& node, const Matrix& at) { ahead.otherFrames(node, at); });
-    forShownClips(root, {},
                   [&](const Node& node, const Matrix& at) { ahead.anticipated(node, at); });
+    forShownClips(root, {},
+                  [&](const Node& node, const Matrix& at) { ahead.otherFrames(node, at); });
 }
 
 }  // namespace lumora

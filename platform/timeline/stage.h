@@ -44,8 +44,9 @@ public:
     bool wantsHandCursor() const;
 
     void draw(Renderer& renderer);
-    /// Passes the pictures that may be needed soon, likeliest first: the other frames of the clips
-    /// now shown, then the anticipated labels. Only `Renderer::picture` is called.
+    /// Passes the pictures that may be needed soon, likeliest first: the anticipated labels, where
+    /// the game says it may go next, then the other frames of the clips now shown. Only
+    /// `Renderer::picture` is called.
     void drawUpcoming(Renderer& renderer) const;
     /// Changes whenever `drawUpcoming` may have something new to say.
     unsigned upcomingVersion() const;
