@@ -119,15 +119,46 @@ Texture Window::upload(Image image) {
     return texture;
 }
 
-void Window::clear() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+PixelSize Window::sizeOf(SDL_Texture* texture) const {
+    PixelSize size;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+    return size;
 }
 
-void Window::draw(const Sprite& sprite, SDL_Texture* texture) {
+bool Window::startFrame(bool keep) {
+    keptValid_ = false;
+    drawingKept_ = false;
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (!keep || !SDL_RenderTargetSupported(renderer)) return false;
+    const PixelSize now = size();
+    if (!kept_ || keptSize_ != now) {
+        kept_.reset();  // first, so that two never take up the memory together
+        kept_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      now.width, now.height));
+        keptSize_ = now;
+        if (!kept_) return false;
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    }
+    drawingKept_ = SDL_SetRenderTarget(renderer, kept_.get()) == 0;
+    return drawingKept_;
+}
+
+void Window::clear(const Rect& area) {
+    const SDL_Rect pixels = toSdl(area);
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer_.get(), &pixels);
+}
+
+void Window::draw(const Sprite& sprite, SDL_Texture* texture, const Rect& area) {
     const auto alpha = static_cast<Uint8>(sprite.alpha * 255);
     const Uint8 shade = blend_ == SDL_BLENDMODE_BLEND ? 255 : alpha;
-    const SDL_Rect visible = toSdl(sprite.visible);
+    const Rect within = sprite.visible.intersection(area);
+    if (within.empty()) return;  // an empty clip would be none at all
+    const SDL_Rect visible = toSdl(within);
     SDL_RenderSetClipRect(renderer_.get(), &visible);
     SDL_SetTextureBlendMode(texture, sprite.solid ? SDL_BLENDMODE_NONE : blend_);
     const Matrix& m = sprite.placing;
@@ -151,6 +182,13 @@ void Window::drawTurned(const Matrix& placing, SDL_Texture* texture, SDL_Color t
 }
 
 void Window::present() {
+    if (drawingKept_) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+        drawingKept_ = false;
+        keptValid_ = true;
+    }
     SDL_RenderPresent(renderer_.get());
 }
 
