@@ -66,7 +66,8 @@ void Compositor::draw() {
     // Mostly only the play clock changes, and the screen is larger than what shows it.
     const Rect whole = wholeOf(size_);
     const Rect changed = changedArea(drawn_, drawn);
-    const bool small = areaOf(changed) <= LARGEST_PART_REDRAWN * areaOf(whole);
+    const bool small =
+        window_.keepsOnScreen() || areaOf(changed) <= LARGEST_PART_REDRAWN * areaOf(whole);
     const bool overKept = small && window_.keepsFrame();
     const Rect area = window_.startFrame(small) && overKept ? changed : whole;
     const bool covered = std::ranges::any_of(

@@ -32,6 +32,25 @@ SDL_BlendMode bestBlend(SDL_Renderer* renderer) {
     return known ? premultiplied : SDL_BLENDMODE_BLEND;
 }
 
+/// Whether a frame stays on the screen after it is presented, for the next to draw over. SDL's own
+/// renderer draws on the window's surface, which it keeps. Mesa's software rasterisers present on
+/// X11 by copying, and there a full-screen copy costs more processor time than a small change.
+bool screenKeepsFrames(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name;
+    if (name == "software") return true;
+    if (!name.starts_with("opengl") || std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+        !SDL_GL_GetCurrentContext())
+        return false;
+    constexpr unsigned GL_RENDERER = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* answer = getString ? getString(GL_RENDERER) : nullptr;
+    const std::string_view rasteriser = answer ? reinterpret_cast<const char*>(answer) : "";
+    return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
+}
+
 std::uint32_t unmultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0 || alpha == 255) return pixel;
@@ -80,6 +99,7 @@ Window::Window(const std::string& title, bool fullscreen) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     require(renderer_ != nullptr);
     blend_ = bestBlend(renderer_.get());
+    screenKeeps_ = screenKeepsFrames(renderer_.get());
     handCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     SDL_ShowWindow(window_.get());
 }
@@ -130,6 +150,10 @@ bool Window::startFrame(bool keep) {
     drawingKept_ = false;
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderTarget(renderer, nullptr);
+    if (screenKeeps_) {
+        keptSize_ = size();
+        return drawingKept_ = true;
+    }
     if (!keep || !SDL_RenderTargetSupported(renderer)) return false;
     const PixelSize now = size();
     if (!kept_ || keptSize_ != now) {
@@ -182,10 +206,12 @@ void Window::drawTurned(const Matrix& placing, SDL_Texture* texture, SDL_Color t
 }
 
 void Window::present() {
-    if (drawingKept_) {
+    if (drawingKept_ && !screenKeeps_) {
         SDL_SetRenderTarget(renderer_.get(), nullptr);
         SDL_RenderSetClipRect(renderer_.get(), nullptr);
         SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    }
+    if (drawingKept_) {
         drawingKept_ = false;
         keptValid_ = true;
     }

@@ -29,6 +29,8 @@ public:
 
     /// Whether the last frame presented is kept whole, at the screen's size, to be drawn over.
     bool keepsFrame() const { return keptValid_ && keptSize_ == size(); }
+    /// Whether it is kept on the screen itself, and so costs nothing to keep.
+    bool keepsOnScreen() const { return screenKeeps_; }
     /// With `keep`, draws the frame into a picture that outlives it, so that the next need redraw
     /// only what changed; false when the renderer cannot. Otherwise straight to the screen.
     bool startFrame(bool keep);
@@ -56,6 +58,7 @@ private:
     SDL_BlendMode blend_;
     Texture kept_;
     PixelSize keptSize_;
+    bool screenKeeps_ = false;
     bool keptValid_ = false;
     bool drawingKept_ = false;
 };
