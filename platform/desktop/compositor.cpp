@@ -1,13 +1,43 @@
 #include "platform/desktop/compositor.h"
 
+#include <ranges>
+#include <span>
+
 namespace lumora {
 namespace {
 
 constexpr std::size_t CACHE_SCREENS = 14;
 constexpr std::size_t SMALLEST_CACHE_BYTES = 96 << 20;
 constexpr Milliseconds SCALE_SETTLES_IN = 80ms;
+// Beyond this share of the screen, redrawing it all beats redrawing the change and copying.
+constexpr float LARGEST_PART_REDRAWN = 0.5F;
+
+float areaOf(const Rect& rect) {
+    return rect.empty() ? 0 : rect.width * rect.height;
+}
+
+bool covers(const Rect& outer, const Rect& inner) {
+    return outer.intersection(inner) == inner;
+}
 
 }  // namespace
+
+Rect Compositor::changedArea(std::span<const Drawn> before, std::span<const Drawn> after) {
+    // What both frames have at the bottom and at the top is drawn alike in both, so only the
+    // pixels of what lies between can differ.
+    const auto front = std::ranges::mismatch(before, after).in1 - before.begin();
+    before = before.subspan(front);
+    after = after.subspan(front);
+    const auto back =
+        std::ranges::mismatch(before | std::views::reverse, after | std::views::reverse).in1 -
+        before.rbegin();
+    Rect area;
+    for (const auto rest : {before, after}) {
+        for (const Drawn& sprite : rest.first(rest.size() - back))
+            area = area.united(sprite.visible);
+    }
+    return area;
+}
 
 Compositor::Compositor(Window& window, Stage& stage, const Clock& clock, std::function<void()> wake)
     : window_(window), stage_(stage), clock_(clock), workers_(std::move(wake)) {}
@@ -17,18 +47,37 @@ void Compositor::draw() {
     recorder_.start(size_);
     stage_.draw(recorder_);
     shown_ = recorder_.finish();
-    const bool fillsScreen = std::ranges::any_of(shown_, [this](const Sprite& sprite) {
-        return sprite.solid && sprite.visible == wholeOf(size_);
-    });
     dropCovered(shown_);
     findRasters();
 
-    if (!fillsScreen) window_.clear();
+    std::vector<SDL_Texture*> rasters;
+    std::vector<Drawn> drawn;
     for (const Sprite& sprite : shown_) {
         const Texture* exact = textures_.find(sprite.recipe.key);
-        window_.draw(sprite, (exact ? exact : textures_.findNear(sprite.recipe.key))->get());
+        SDL_Texture* raster = (exact ? exact : textures_.findNear(sprite.recipe.key))->get();
+        rasters.push_back(raster);
+        drawn.push_back({{sprite.recipe.key.subject, window_.sizeOf(raster)},
+                         sprite.placing,
+                         sprite.visible,
+                         sprite.alpha,
+                         sprite.solid});
+    }
+
+    // Mostly only the play clock changes, and the screen is larger than what shows it.
+    const Rect whole = wholeOf(size_);
+    const Rect changed = changedArea(drawn_, drawn);
+    const bool small =
+        window_.keepsOnScreen() || areaOf(changed) <= LARGEST_PART_REDRAWN * areaOf(whole);
+    const bool overKept = small && window_.keepsFrame();
+    const Rect area = window_.startFrame(small) && overKept ? changed : whole;
+    const bool covered = std::ranges::any_of(
+        shown_, [&](const Sprite& sprite) { return sprite.solid && covers(sprite.visible, area); });
+    if (!covered && !area.empty()) window_.clear(area);
+    for (std::size_t i = 0; i < shown_.size(); ++i) {
+        if (shown_[i].visible.overlaps(area)) window_.draw(shown_[i], rasters[i], area);
     }
     window_.present();
+    drawn_ = std::move(drawn);
     textures_.trim(byteLimit());
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "platform/desktop/raster_workers.h"
 #include "platform/desktop/window.h"
 #include "platform/raster/sprite_recorder.h"
@@ -21,6 +23,17 @@ public:
     std::optional<Milliseconds> nextWake() const;
 
 private:
+    /// Enough of a sprite as drawn to tell whether its pixels changed since.
+    struct Drawn {
+        RasterKey raster;  ///< of the texture drawn, which may stand in for the sprite's own
+        Matrix placing;
+        Rect visible;
+        float alpha = 1;
+        bool solid = false;
+
+        bool operator==(const Drawn&) const = default;
+    };
+
     /// A raster for which one of another size is standing in.
     struct Rough {
         RasterRecipe recipe;
@@ -28,6 +41,8 @@ private:
         bool ordered = false;
     };
 
+    /// Where the pixels of two frames may differ.
+    static Rect changedArea(std::span<const Drawn> before, std::span<const Drawn> after);
     void findRasters();
     bool collect();
     void order();
@@ -40,6 +55,7 @@ private:
     RasterCache<Texture> textures_;
     PixelSize size_;
     std::vector<Sprite> shown_;
+    std::vector<Drawn> drawn_;  ///< as last presented
     std::map<RasterKey, Rough> rough_;
     std::optional<unsigned> orderedVersion_;
     RasterWorkers workers_;

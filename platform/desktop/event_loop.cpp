@@ -70,6 +70,11 @@ void EventLoop::handle(const SDL_Event& event) {
             return handleKey(event.key);
         case SDL_WINDOWEVENT:
             return handleWindow(event.window);
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            parts_.window.forgetFrame();  // its pixels are lost
+            changed_ = true;
+            return;
         case SDL_APP_WILLENTERBACKGROUND:
             return deactivate();
         case SDL_QUIT:
@@ -106,6 +111,7 @@ void EventLoop::handleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             minimised_ = false;
             changed_ = true;
+            parts_.window.forgetFrame();  // in case the screen was made anew at the same size
             return;
         default:
             return;

@@ -32,6 +32,25 @@ SDL_BlendMode bestBlend(SDL_Renderer* renderer) {
     return known ? premultiplied : SDL_BLENDMODE_BLEND;
 }
 
+/// Whether a frame stays on the screen after it is presented, for the next to draw over. SDL's own
+/// renderer draws on the window's surface, which it keeps. Mesa's software rasterisers present on
+/// X11 by copying, and there a full-screen copy costs more processor time than a small change.
+bool screenKeepsFrames(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0) return false;
+    const std::string_view name = info.name;
+    if (name == "software") return true;
+    if (!name.starts_with("opengl") || std::string_view(SDL_GetCurrentVideoDriver()) != "x11" ||
+        !SDL_GL_GetCurrentContext())
+        return false;
+    constexpr unsigned GL_RENDERER = 0x1F01;
+    using GetString = const unsigned char* (*)(unsigned);
+    const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    const unsigned char* answer = getString ? getString(GL_RENDERER) : nullptr;
+    const std::string_view rasteriser = answer ? reinterpret_cast<const char*>(answer) : "";
+    return rasteriser.starts_with("llvmpipe") || rasteriser.starts_with("softpipe");
+}
+
 std::uint32_t unmultiplied(std::uint32_t pixel) {
     const std::uint32_t alpha = pixel >> 24;
     if (alpha == 0 || alpha == 255) return pixel;
@@ -80,6 +99,7 @@ Window::Window(const std::string& title, bool fullscreen) {
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC));
     require(renderer_ != nullptr);
     blend_ = bestBlend(renderer_.get());
+    screenKeeps_ = screenKeepsFrames(renderer_.get());
     handCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     SDL_ShowWindow(window_.get());
 }
@@ -119,15 +139,50 @@ Texture Window::upload(Image image) {
     return texture;
 }
 
-void Window::clear() {
-    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(renderer_.get());
+PixelSize Window::sizeOf(SDL_Texture* texture) const {
+    PixelSize size;
+    SDL_QueryTexture(texture, nullptr, nullptr, &size.width, &size.height);
+    return size;
 }
 
-void Window::draw(const Sprite& sprite, SDL_Texture* texture) {
+bool Window::startFrame(bool keep) {
+    keptValid_ = false;
+    drawingKept_ = false;
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderTarget(renderer, nullptr);
+    if (screenKeeps_) {
+        keptSize_ = size();
+        return drawingKept_ = true;
+    }
+    if (!keep || !SDL_RenderTargetSupported(renderer)) return false;
+    const PixelSize now = size();
+    if (!kept_ || keptSize_ != now) {
+        kept_.reset();  // first, so that two never take up the memory together
+        kept_.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      now.width, now.height));
+        keptSize_ = now;
+        if (!kept_) return false;
+        SDL_SetTextureBlendMode(kept_.get(), SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(kept_.get(), SDL_ScaleModeNearest);
+    }
+    drawingKept_ = SDL_SetRenderTarget(renderer, kept_.get()) == 0;
+    return drawingKept_;
+}
+
+void Window::clear(const Rect& area) {
+    const SDL_Rect pixels = toSdl(area);
+    SDL_RenderSetClipRect(renderer_.get(), &pixels);
+    SDL_SetRenderDrawBlendMode(renderer_.get(), SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+    SDL_RenderFillRect(renderer_.get(), &pixels);
+}
+
+void Window::draw(const Sprite& sprite, SDL_Texture* texture, const Rect& area) {
     const auto alpha = static_cast<Uint8>(sprite.alpha * 255);
     const Uint8 shade = blend_ == SDL_BLENDMODE_BLEND ? 255 : alpha;
-    const SDL_Rect visible = toSdl(sprite.visible);
+    const Rect within = sprite.visible.intersection(area);
+    if (within.empty()) return;  // an empty clip would be none at all
+    const SDL_Rect visible = toSdl(within);
     SDL_RenderSetClipRect(renderer_.get(), &visible);
     SDL_SetTextureBlendMode(texture, sprite.solid ? SDL_BLENDMODE_NONE : blend_);
     const Matrix& m = sprite.placing;
@@ -151,6 +206,15 @@ void Window::drawTurned(const Matrix& placing, SDL_Texture* texture, SDL_Color t
 }
 
 void Window::present() {
+    if (drawingKept_ && !screenKeeps_) {
+        SDL_SetRenderTarget(renderer_.get(), nullptr);
+        SDL_RenderSetClipRect(renderer_.get(), nullptr);
+        SDL_RenderCopy(renderer_.get(), kept_.get(), nullptr, nullptr);
+    }
+    if (drawingKept_) {
+        drawingKept_ = false;
+        keptValid_ = true;
+    }
     SDL_RenderPresent(renderer_.get());
 }
 

@@ -25,8 +25,22 @@ public:
     void showHandCursor(bool hand);
 
     Texture upload(Image image);
-    void clear();
-    void draw(const Sprite& sprite, SDL_Texture* texture);
+    PixelSize sizeOf(SDL_Texture* texture) const;
+
+    /// Whether the last frame presented is kept whole, at the screen's size, to be drawn over.
+    bool keepsFrame() const { return keptValid_ && keptSize_ == size(); }
+    /// Whether it is kept on the screen itself, and so costs nothing to keep.
+    bool keepsOnScreen() const { return screenKeeps_; }
+    /// With `keep`, draws the frame into a picture that outlives it, so that the next need redraw
+    /// only what changed; false when the renderer cannot. Otherwise straight to the screen.
+    bool startFrame(bool keep);
+    /// Such as when the renderer lost what it kept.
+    void forgetFrame() { keptValid_ = false; }
+
+    void clear(const Rect& area);
+    void draw(const Sprite& sprite, SDL_Texture* texture) { draw(sprite, texture, sprite.visible); }
+    /// Touches only the pixels of `area` within the sprite's.
+    void draw(const Sprite& sprite, SDL_Texture* texture, const Rect& area);
     void present();
 
 private:
@@ -42,6 +56,11 @@ private:
     Handle<SDL_Renderer, SDL_DestroyRenderer> renderer_;
     Handle<SDL_Cursor, SDL_FreeCursor> handCursor_;
     SDL_BlendMode blend_;
+    Texture kept_;
+    PixelSize keptSize_;
+    bool screenKeeps_ = false;
+    bool keptValid_ = false;
+    bool drawingKept_ = false;
 };
 
 }  // namespace lumora

@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include "platform/desktop/compositor.h"
+#include "tests/display/virtual_display.h"
+
+namespace lumora {
+namespace {
+
+constexpr Rgb BLUE = 0x0000ff;
+constexpr Rgb RED = 0xff0000;
+constexpr Rgb GREEN = 0x00ff00;
+constexpr Rgb YELLOW = 0xffff00;
+
+/// A blue room with a lamp, red on frame 1 and green on frame 2, and a yellow card in front.
+std::shared_ptr<const Movie> roomWithACard() {
+    const Rect lamp{500, 300, 200, 100};
+    const auto fill = [](const std::string& color) {
+        return R"(<rect width="800" height="480" fill=")" + color + R"("/>)";
+    };
+    return std::make_shared<const Movie>(
+        Movie{.documents = {fill("#00f"), fill("#f00"), fill("#0f0"), fill("#ff0")},
+              .pictures = {{0, STAGE, true}, {1, lamp}, {2, lamp}, {3, {0, 0, 100, 100}}},
+              .symbols = {
+                  {.children = {{"", PictureId{0}}, {"lamp", SymbolId{1}}, {"card", SymbolId{2}}}},
+                  {.frameCount = 2, .children = {{"", PictureId{1}}, {"", PictureId{2}, 2, 2}}},
+                  {.children = {{"", PictureId{3}}}}}});
+}
+
+class Frames : public testing::TestWithParam<std::string> {};
+
+// Later frames redraw only where they differ from the last, so what lies in front of a change and
+// what a moving clip uncovers must come out as a whole frame would.
+TEST_P(Frames, ThatRedrawOnlyTheirChangesShowWhatAWholeFrameWould) {
+    setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
+    const VirtualDisplay display(800, 480);
+    Window window("Frames", true);
+    ManualClock clock;
+    Stage stage(clock);
+    const auto movie = roomWithACard();
+    const OwnedClip room = stage.create(movie, movie->root);
+    stage.root().addChild(room);
+    Compositor compositor(window, stage, clock, [] {});
+    const Clip lamp = room["lamp"];
+    const Clip card = room["card"];
+
+    card.setPosition({450, 250});
+    compositor.draw();
+    ASSERT_TRUE(display.comesToShow(460, 260, YELLOW));
+    lamp.gotoAndStop(2);
+    compositor.draw();
+    ASSERT_TRUE(display.comesToShow(650, 350, GREEN));
+
+    for (const auto& [frame, lit] : {std::pair{1, RED}, {2, GREEN}, {1, RED}}) {
+        lamp.gotoAndStop(frame);
+        card.setPosition({frame == 1 ? 600.0F : 450.0F, 250});
+        compositor.draw();
+        ASSERT_TRUE(display.comesToShow(550, 380, lit));
+        const Rgb overLamp = frame == 1 ? YELLOW : lit;
+        const Rgb overRoom = frame == 1 ? BLUE : YELLOW;
+        EXPECT_EQ(display.pixel(650, 320), overLamp) << "frame " << frame;
+        EXPECT_EQ(display.pixel(460, 260), overRoom) << "frame " << frame;
+        EXPECT_EQ(display.pixel(520, 320), frame == 1 ? lit : YELLOW) << "frame " << frame;
+        EXPECT_EQ(display.pixel(100, 100), BLUE);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Renderer, Frames, testing::Values("opengl", "software"),
+                         [](const auto& test) { return test.param; });
+
+}  // namespace
+}  // namespace lumora
