@@ -69,17 +69,19 @@ SymbolBuilder& SymbolBuilder::className(std::string name) {
     return *this;
 }
 
-PictureId MovieBuilder::picture(const std::string& markup, const Rect& bounds, bool opaque) {
+PictureId MovieBuilder::picture(const std::string& markup, const Rect& bounds, bool opaque,
+                                std::uint8_t shrink) {
     const auto [document, isNew] =
         documents_.try_emplace(markup, static_cast<std::uint32_t>(movie_.documents.size()));
     if (isNew) movie_.documents.push_back(quickToDraw(markup));
 
     const std::uint32_t index = document->second;
     const auto same = std::ranges::find_if(movie_.pictures, [&](const Picture& picture) {
-        return picture.document == index && picture.bounds == bounds;
+        return picture.document == index && picture.bounds == bounds && picture.opaque == opaque &&
+               picture.shrink == shrink;
     });
     const auto id = static_cast<PictureId>(same - movie_.pictures.begin());
-    if (same == movie_.pictures.end()) movie_.pictures.push_back({index, bounds, opaque});
+    if (same == movie_.pictures.end()) movie_.pictures.push_back({index, bounds, opaque, shrink});
     return id;
 }
 

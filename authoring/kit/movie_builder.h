@@ -54,7 +54,8 @@ private:
 class MovieBuilder {
 public:
     /// A window on SVG markup: what would stand inside an <svg> element, with its icons resolved.
-    PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false);
+    PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false,
+                      std::uint8_t shrink = 1);
     SymbolId add(const SymbolBuilder& symbol);
     /// A clip of one frame that shows just this picture.
     SymbolId still(PictureId picture);

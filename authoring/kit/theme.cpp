@@ -31,9 +31,10 @@ Theme Theme::load(const ArtLibrary& art, const std::string& name) {
     return theme;
 }
 
-PictureId Studio::picture(const std::string& markup, const Rect& bounds, bool opaque) const {
+PictureId Studio::picture(const std::string& markup, const Rect& bounds, bool opaque,
+                          std::uint8_t shrink) const {
     return movie.picture(art.withIcons(definitionsFor(markup, theme.materials) + markup), bounds,
-                         opaque);
+                         opaque, shrink);
 }
 
 }  // namespace lumora

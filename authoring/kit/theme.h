@@ -32,7 +32,8 @@ struct Studio {
     const ArtLibrary& art;
     const Theme& theme;
 
-    PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false) const;
+    PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false,
+                      std::uint8_t shrink = 1) const;
 };
 
 }  // namespace lumora

@@ -19,6 +19,11 @@ constexpr float LEAST_HOTSPOT = 44;
 constexpr float LOOSE_SIDE = 33;
 constexpr float SMALL_PROP_SIDE = 80;
 
+/// How much fewer pixels a light, or a close-up's backdrop, is drawn with each way.
+constexpr std::uint8_t SOFT = 2;
+/// Likewise for what is nothing but gradients.
+constexpr std::uint8_t SMOOTH = 4;
+
 /// Darkens the edges of a close-up, where the neighbours are.
 constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
@@ -122,7 +127,8 @@ void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) cons
                 .on(frame)
                 .inert();
     }
-    if (!art_.light.empty()) scene.add(studio.picture(art_.light, STAGE)).on(frame).inert();
+    if (!art_.light.empty())
+        scene.add(studio.picture(art_.light, STAGE, false, SOFT)).on(frame).inert();
     for (const Thing& thing : things_) {
         const Rect& box = thing.hotspot;
         SymbolBuilder hotspot;
@@ -139,7 +145,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Pose camera{subject.camera.x - subject.pose.x * zoom,
                       subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
-    scene.add(movie.picture(backdrop_, window, true)).at(camera).on(frame);
+    // Out of focus behind the thing looked at, which also makes it four times cheaper.
+    scene.add(movie.picture(backdrop_, window, true, SOFT)).at(camera).on(frame);
     for (const Thing& other : things_) {
         // Objects that lie about may have been taken, and nothing here would hide them.
         const bool showsObjects = !other.view->hasMechanism() && !other.view->clip.empty() &&
@@ -151,7 +158,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             .on(frame)
             .inert();
     }
-    scene.add(movie.picture(VIGNETTE, STAGE)).on(frame).inert();
+    scene.add(movie.picture(VIGNETTE, STAGE, false, SMOOTH)).on(frame).inert();
     addExhibit(scene, frame, view, subject.exhibit, subject.camera);
 }
 
@@ -160,7 +167,7 @@ void RoomSet::addDimmed(SymbolBuilder& scene, int frame) const {
     scene.add(movie.picture(backdrop_, STAGE, true)).on(frame);
     scene
         .add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE,
-                           STAGE))
+                           STAGE, false, SMOOTH))
         .on(frame)
         .inert();
 }

@@ -21,6 +21,8 @@ void compose(const Sprite& sprite, const Image& image, Image& target) {
     cairo_transform(cairo, &matrix);
     cairo_set_source_surface(cairo, surfaceOf(image).get(), 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    // An upright sprite fills its whole pixels, as on the screen, even where its raster is smaller.
+    if (m.b == 0 && m.c == 0) cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_paint_with_alpha(cairo, sprite.alpha);
 }
 

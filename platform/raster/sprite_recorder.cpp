@@ -125,18 +125,18 @@ void SpriteRecorder::picture(const std::shared_ptr<const Movie>& movie, PictureI
     add({.key = {documentHash(movie, picture.document)},
          .window = picture.bounds,
          .source = RasterRecipe::Markup(movie, &movie->documents[picture.document])},
-        matrix, alpha, picture.opaque);
+        matrix, alpha, picture.opaque, picture.shrink);
 }
 
 void SpriteRecorder::text(const Text& text, const Matrix& matrix, float alpha) {
     if (text.text.empty()) return;
     const std::uint64_t subject = hashOf(text.text, hashBox(text.box), text.size, text.color,
                                          text.align, text.face, text.bold, text.outline);
-    add({.key = {subject}, .window = inkBounds(text), .source = text}, matrix, alpha, false);
+    add({.key = {subject}, .window = inkBounds(text), .source = text}, matrix, alpha, false, 1);
 }
 
-void SpriteRecorder::add(const RasterRecipe& whole, const Matrix& matrix, float alpha,
-                         bool opaque) {
+void SpriteRecorder::add(const RasterRecipe& whole, const Matrix& matrix, float alpha, bool opaque,
+                         int shrink) {
     const Matrix toScreen = toPixels_ * matrix;
     const Point sides = sideLengths(toScreen * unitSquareTo(whole.window));
     if (!(alpha >= FAINTEST && sides.x < LARGEST_PICTURE && sides.y < LARGEST_PICTURE)) return;
@@ -152,8 +152,10 @@ void SpriteRecorder::add(const RasterRecipe& whole, const Matrix& matrix, float 
         const bool upright = snapUpright(placing);
         const Rect visible = pixelsAround(placing.apply(UNIT_SQUARE)).intersection(masks_.back());
         if (visible.empty() || !placing.inverse()) continue;
+        const Point sidesOfPiece = sideLengths(placing);
         const RasterKey key{hashOf(whole.key.subject, hashBox(window)),
-                            wholePixels(sideLengths(placing))};
+                            wholePixels({sidesOfPiece.x / static_cast<float>(shrink),
+                                         sidesOfPiece.y / static_cast<float>(shrink)})};
         groups_.back().sprites.push_back({{key, window, whole.source},
                                           placing,
                                           visible,

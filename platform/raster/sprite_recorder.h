@@ -26,7 +26,7 @@ public:
     void endFilter() override;
 
 private:
-    void add(const RasterRecipe& whole, const Matrix& matrix, float alpha, bool opaque);
+    void add(const RasterRecipe& whole, const Matrix& matrix, float alpha, bool opaque, int shrink);
     std::uint64_t documentHash(const std::shared_ptr<const Movie>& movie, std::size_t document);
 
     PixelSize screen_;

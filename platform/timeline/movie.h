@@ -20,11 +20,16 @@ enum class SymbolId : std::uint32_t {};
 
 /// A window on an SVG document. A room and its close-ups are windows on one document, as are the
 /// tiles of a picture puzzle. The document's user units are the picture's coordinates.
+inline constexpr std::uint8_t MOST_SHRINK = 8;
+
 struct Picture {
     std::uint32_t document = 0;
     Rect bounds;
     /// A promise that every point of the window is painted solid, so what it covers can be skipped.
     bool opaque = false;
+    /// How many times fewer pixels it is drawn with each way than the screen has, for what is soft
+    /// anyway or should look out of focus: it then costs that many squared times less.
+    std::uint8_t shrink = 1;
 };
 
 /// Text centred vertically in its box. It wraps, and shrinks until it fits.

@@ -78,7 +78,9 @@ private:
 }  // namespace
 
 std::optional<MovieError> findFault(const Movie& movie) {
-    const auto hasDocument = [&](const Picture& p) { return p.document < movie.documents.size(); };
+    const auto hasDocument = [&](const Picture& p) {
+        return p.document < movie.documents.size() && p.shrink >= 1 && p.shrink <= MOST_SHRINK;
+    };
     if (static_cast<std::size_t>(movie.root) >= movie.symbols.size() ||
         !std::ranges::all_of(movie.pictures, hasDocument) ||
         !std::ranges::all_of(movie.symbols,

@@ -18,7 +18,7 @@ namespace lumora {
 namespace {
 
 constexpr std::array<std::uint8_t, 4> MAGIC{'L', 'U', 'M', 'V'};
-constexpr std::uint8_t VERSION = 1;
+constexpr std::uint8_t VERSION = 2;
 constexpr std::size_t MAX_UNPACKED_BYTES = 32 << 20;
 constexpr std::size_t MAX_MEMORY_BYTES = 96 << 20;
 constexpr float MAX_MAGNITUDE = 1e6F;
@@ -34,7 +34,7 @@ auto fields(T& v) {
     if constexpr (is<T, Point>) return std::tie(v.x, v.y);
     else if constexpr (is<T, Rect>) return std::tie(v.x, v.y, v.width, v.height);
     else if constexpr (is<T, Pose>) return std::tie(v.x, v.y, v.scaleX, v.scaleY, v.rotation, v.alpha);
-    else if constexpr (is<T, Picture>) return std::tie(v.document, v.bounds, v.opaque);
+    else if constexpr (is<T, Picture>) return std::tie(v.document, v.bounds, v.opaque, v.shrink);
     else if constexpr (is<T, Text>) return std::tie(v.text, v.box, v.size, v.color, v.align, v.face, v.bold, v.outline);
     else if constexpr (is<T, Key>) return std::tie(v.frame, v.pose, v.ease);
     else if constexpr (is<T, Placement>) return std::tie(v.name, v.content, v.firstFrame, v.lastFrame, v.keys, v.visible, v.takesInput);

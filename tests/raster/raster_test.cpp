@@ -54,6 +54,21 @@ TEST_F(Sprites, OnlyWhatIsOnStageOfAHugePictureIsRasterised) {
     EXPECT_EQ(std::ranges::count(painted().pixels, RED), SCREEN.area());
 }
 
+TEST_F(Sprites, AShrunkPictureHasFewerPixelsButCoversTheSame) {
+    Movie soft = *movie;
+    soft.pictures[1].shrink = 4;
+    movie = std::make_shared<Movie>(std::move(soft));
+    place(ROOM, {});
+    const std::vector<Sprite> sprites = recorder.finish();
+    ASSERT_EQ(sprites.size(), 1);
+    EXPECT_EQ(sprites[0].recipe.key.size, (PixelSize{SCREEN.width / 4, SCREEN.height / 4}));
+    EXPECT_EQ(sprites[0].visible, wholeOf(SCREEN));
+
+    recorder.start(SCREEN);
+    place(ROOM, {});
+    EXPECT_EQ(std::ranges::count(painted().pixels, RED), SCREEN.area());
+}
+
 TEST_F(Sprites, OnlyASolidPictureHidesWhatIsUnderIt) {
     place(TILE, {.x = 50, .y = 50});
     place(ROOM, {});

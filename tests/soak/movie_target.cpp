@@ -10,7 +10,7 @@
 namespace lumora {
 namespace {
 
-constexpr std::array<std::uint8_t, 5> HEADER{'L', 'U', 'M', 'V', 1};
+constexpr std::array<std::uint8_t, 5> HEADER{'L', 'U', 'M', 'V', 2};
 constexpr int FRAMES_VISITED = 4;
 const std::string SQUARE = R"(<rect width="90" height="60" fill="#c84"/>)";
 
@@ -75,7 +75,7 @@ Movie sampler() {
                            .keys = {{1, {380, 220}}, {8, {10, 10, 2, 2, 45, 0.5F}}}};
     return {
         .documents = {SQUARE},
-        .pictures = {{0, box, true}},
+        .pictures = {{0, box, true, 2}},
         .symbols = {button,
                     {.frameCount = 8, .labels = {{"end", 8}}, .children = {moving}, .mask = STAGE}},
         .sounds = {{"click", {1, 2, 3}}},

@@ -67,6 +67,8 @@ TEST(MovieFile, RefusesWhatWouldBeUnsafeToPlay) {
         {MovieError::Damaged, [](Movie& m) { m.root = SymbolId{1}; }},
         {MovieError::Damaged, [](Movie& m) { m.pictures[0].document = 1; }},
         {MovieError::Damaged, [](Movie& m) { m.pictures[0].bounds.x = NAN; }},
+        {MovieError::Damaged, [](Movie& m) { m.pictures[0].shrink = 0; }},
+        {MovieError::Damaged, [](Movie& m) { m.pictures[0].shrink = MOST_SHRINK + 1; }},
         {MovieError::Damaged, [](Movie& m) { m.symbols[0].labels[0].frame = 5; }},
         {MovieError::Damaged, [](Movie& m) { m.symbols[0].children[0].content = PictureId{9}; }},
     };
