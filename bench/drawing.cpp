@@ -16,6 +16,8 @@ namespace lumora {
 namespace {
 
 constexpr int FRAMES = 101;
+/// Before memory is read: the workers finish what they were drawing, and give back its memory.
+constexpr Milliseconds SETTLING = 3s;
 
 /// A player's stage in the window, with a cache of its own that starts empty.
 class Screen {
@@ -125,11 +127,12 @@ void measureMemory(BareWindow& bare, Report& report) {
         player.system.audio.effects.clear();
     };
     for (const int level : levelNumbers()) visit(level);
+    screen.linger(SETTLING);
     report.add("memory after entering all levels", residentMegabytes() - bareSize, 200, "MB");
 
     const auto visitOften = [&](int times) {
         for (int time = 0; time < times; ++time) visit(7);
-        screen.linger(1s);
+        screen.linger(SETTLING);
         return residentMegabytes();
     };
     const double settled = visitOften(20);

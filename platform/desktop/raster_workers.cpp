@@ -69,8 +69,22 @@ void RasterWorkers::work(const std::stop_token& stop) {
     std::unique_lock lock(mutex_);
     Job* job = nullptr;
     const auto findJob = [&] { return (job = mostWantedJob()) != nullptr; };
-    while (changed_.wait(lock, stop, findJob) && !stop.stop_requested())
-        if (makeBand(*job, painter, lock)) finishedOne_();
+    while (!stop.stop_requested()) {
+        if (!findJob()) {
+            if (std::exchange(madeSinceTrim_, false)) {
+                // Drawing leaves tens of megabytes free in the threads' heaps: give them back.
+                lock.unlock();
+                malloc_trim(0);
+                lock.lock();
+                continue;
+            }
+            if (!changed_.wait(lock, stop, findJob)) break;
+        }
+        if (makeBand(*job, painter, lock)) {
+            madeSinceTrim_ = true;
+            finishedOne_();
+        }
+    }
 }
 
 RasterWorkers::Job* RasterWorkers::nextJob(std::deque<RasterRecipe>& queue) {

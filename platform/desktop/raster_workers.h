@@ -48,6 +48,7 @@ private:
     std::deque<RasterRecipe> wished_;
     std::map<RasterKey, Job> jobs_;
     Rasters finished_;
+    bool madeSinceTrim_ = false;
     std::vector<std::jthread> threads_;
 };
 
