@@ -16,8 +16,8 @@ namespace lumora {
 namespace {
 
 constexpr int FRAMES = 101;
-/// Before memory is read: the workers finish what they were drawing, and give back its memory.
-constexpr Milliseconds SETTLING = 3s;
+/// The longest wait for the workers to finish what they were drawing ahead.
+constexpr Milliseconds SETTLING = 10s;
 
 /// A player's stage in the window, with a cache of its own that starts empty.
 class Screen {
@@ -36,6 +36,16 @@ public:
             }));
         }
     }
+
+    /// Lingers until the workers have nothing left to draw, as before a reading of memory.
+    void settle() {
+        draw();
+        for (const Milliseconds end = clock_.now() + SETTLING;
+             compositor_.drawingAhead() && clock_.now() < end;)
+            linger(50ms);
+    }
+
+    double cachedMegabytes() const { return static_cast<double>(compositor_.cachedBytes()) / 1e6; }
 
 private:
     ManualClock clock_;
@@ -127,15 +137,17 @@ void measureMemory(BareWindow& bare, Report& report) {
         player.system.audio.effects.clear();
     };
     for (const int level : levelNumbers()) visit(level);
-    screen.linger(SETTLING);
+    screen.settle();
     report.add("memory after entering all levels", residentMegabytes() - bareSize, 200, "MB");
 
+    // Less the texture cache, which is full both times, but full to within a screen.
     const auto visitOften = [&](int times) {
         for (int time = 0; time < times; ++time) visit(7);
-        screen.linger(SETTLING);
-        return residentMegabytes();
+        screen.settle();
+        return residentMegabytes() - screen.cachedMegabytes();
     };
-    const double settled = visitOften(20);
+    // The first visits still fill caches of a bounded size, in the renderer among others.
+    const double settled = visitOften(100);
     report.add("growth over 100 visits to one level", visitOften(100) - settled, 1, "MB");
 }
 

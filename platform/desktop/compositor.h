@@ -19,6 +19,10 @@ public:
     void draw();
     /// Takes in finished rasters and orders the next. True when a new frame would be sharper.
     bool prepare();
+    /// Whether the workers are still making rasters, or giving back what that took.
+    bool drawingAhead() { return workers_.busy(); }
+    /// What the kept textures take, which moves between the limit and a screen below it.
+    std::size_t cachedBytes() const { return textures_.bytes(); }
     /// The clock time at which `prepare` next has work of its own.
     std::optional<Milliseconds> nextWake() const;
 

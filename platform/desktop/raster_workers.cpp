@@ -64,6 +64,11 @@ RasterWorkers::Rasters RasterWorkers::takeFinished() {
     return std::exchange(finished_, {});
 }
 
+bool RasterWorkers::busy() {
+    const std::lock_guard lock(mutex_);
+    return madeSinceTrim_ || trimming_ || !urgent_.empty() || !wished_.empty() || !jobs_.empty();
+}
+
 void RasterWorkers::work(const std::stop_token& stop) {
     Painter painter(0);
     std::unique_lock lock(mutex_);
@@ -73,9 +78,11 @@ void RasterWorkers::work(const std::stop_token& stop) {
         if (!findJob()) {
             if (std::exchange(madeSinceTrim_, false)) {
                 // Drawing leaves tens of megabytes free in the threads' heaps: give them back.
+                trimming_ = true;
                 lock.unlock();
                 malloc_trim(0);
                 lock.lock();
+                trimming_ = false;
                 continue;
             }
             if (!changed_.wait(lock, stop, findJob)) break;

@@ -23,6 +23,8 @@ public:
     /// Makes these before all else, lending the calling thread, and returns when they are finished.
     void makeNow(const std::vector<RasterRecipe>& recipes);
     Rasters takeFinished();
+    /// Whether any raster is waiting to be made or being made, or memory to be given back.
+    bool busy();
 
 private:
     struct Job {
@@ -49,6 +51,7 @@ private:
     std::map<RasterKey, Job> jobs_;
     Rasters finished_;
     bool madeSinceTrim_ = false;
+    bool trimming_ = false;
     std::vector<std::jthread> threads_;
 };
 
