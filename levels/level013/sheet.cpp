@@ -2,7 +2,7 @@
 
 namespace lumora::level013 {
 
-// Four straws, four clue finds and four pairs of spectacles lead to the stack puzzle, which opens
+// Four straws, four clue finds and four pairs of glasses lead to the stack puzzle, which opens
 // the way out.
 Sheet sheet() {
     // clang-format off
