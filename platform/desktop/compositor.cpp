@@ -1,6 +1,6 @@
 #include "platform/desktop/compositor.h"
 
-#include <ranges>
+#include <algorithm>
 #include <span>
 
 namespace lumora {
@@ -25,11 +25,11 @@ bool covers(const Rect& outer, const Rect& inner) {
 Rect Compositor::changedArea(std::span<const Drawn> before, std::span<const Drawn> after) {
     // What both frames have at the bottom and at the top is drawn alike in both, so only the
     // pixels of what lies between can differ.
-    const auto front = std::ranges::mismatch(before, after).in1 - before.begin();
-    before = before.subspan(front);
-    after = after.subspan(front);
+    const auto front = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
+    before = before.subspan(front.first - before.begin());
+    after = after.subspan(front.second - after.begin());
     const auto back =
-        std::ranges::mismatch(before | std::views::reverse, after | std::views::reverse).in1 -
+        std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend()).first -
         before.rbegin();
     Rect area;
     for (const auto rest : {before, after}) {
