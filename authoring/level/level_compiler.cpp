@@ -40,7 +40,7 @@ SymbolId buildScene(const Production& production) {
 
     std::vector<RoomSet> rooms;
     for (int room = 1; room <= sheet.rooms; ++room) rooms.emplace_back(production, room, views);
-    chrome.addOpening(rooms.front().emptyPicture());
+    chrome.addOpening(rooms.front().emptyPicture(), rooms.front().shadedPicture());
     const SymbolId marker = chrome.hintMarker();
     for (int room = 1; room <= sheet.rooms; ++room) {
         scene.label(roomLabel(room), ++frame);

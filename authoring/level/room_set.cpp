@@ -111,9 +111,18 @@ RoomSet::Thing RoomSet::place(const View& view) {
 }
 
 PictureId RoomSet::emptyPicture() const {
+    return emptyRoom(1);
+}
+
+PictureId RoomSet::shadedPicture() const {
+    // So dark, the shade leaves little to see but shapes.
+    return emptyRoom(SMOOTH);
+}
+
+PictureId RoomSet::emptyRoom(std::uint8_t shrink) const {
     const float scale = STAGE.width / art_.painted.width;
     return production_.studio.movie.picture(
-        scale == 1 ? backdrop_ : svg::placed(backdrop_, {}, scale), STAGE, true);
+        scale == 1 ? backdrop_ : svg::placed(backdrop_, {}, scale), STAGE, true, shrink);
 }
 
 void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const {

@@ -16,12 +16,16 @@ public:
 
     /// The room without the level's things, filling the stage.
     PictureId emptyPicture() const;
+    /// Likewise, to lie under a shade: blurred, which makes it ready sooner.
+    PictureId shadedPicture() const;
     void addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const;
     void addZoom(SymbolBuilder& scene, int frame, const View& view) const;
     /// The room, dimmed, to lie behind an inner view or a mini-puzzle.
     void addDimmed(SymbolBuilder& scene, int frame) const;
 
 private:
+    PictureId emptyRoom(std::uint8_t shrink) const;
+
     struct Thing {
         const View* view;
         Pose pose;  ///< from its prop's coordinates to the room's

@@ -26,9 +26,11 @@ SymbolBuilder::Child LevelChrome::addInPlay(std::variant<PictureId, SymbolId, Te
     return scene_.add(std::move(content), std::move(name)).during(GAME, lastPlayFrame());
 }
 
-void LevelChrome::addOpening(PictureId backdrop) {
+void LevelChrome::addOpening(PictureId backdrop, PictureId shaded) {
     scene_.label("add", START - 1).label("start", START).label("inst", INST).label("game", GAME);
-    scene_.add(backdrop).during(1, GAME);
+    // The first frames only pass on to the start screen.
+    scene_.add(shaded).during(1, INST);
+    scene_.add(backdrop).on(GAME);
     scene_.add(backdrop).on(scene_.frameCount());
     skin_.addDimmer(scene_).during(START, INST);
     const Rect panel{110, 84, 580, 320};

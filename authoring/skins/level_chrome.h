@@ -25,8 +25,8 @@ public:
     LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene);
 
     /// First of all: the labels up to "game" with their screens, over a picture of the level that
-    /// fills the stage. It also lies behind the ending.
-    void addOpening(PictureId backdrop);
+    /// fills the stage, or a softer one where it is shaded. It also lies behind the ending.
+    void addOpening(PictureId backdrop, PictureId shaded);
     /// The arrows to the neighbouring rooms, and the hint button.
     void addRoomControls(int frame, int room);
     /// The back button, and with a hint (in stage coordinates, inside `HINT_AREA`) its button.

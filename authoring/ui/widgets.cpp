@@ -20,9 +20,10 @@ void labelWithLanguages(SymbolBuilder& clip) {
     for (const std::string_view language : LANGUAGES) clip.label(std::string(language), ++frame);
 }
 
-PictureId Widgets::picture(const std::string& markup, const Rect& bounds, bool opaque) const {
+PictureId Widgets::picture(const std::string& markup, const Rect& bounds, bool opaque,
+                           std::uint8_t shrink) const {
     return movie.picture(art.withIcons(definitionsFor(markup, look.gradients()) + markup), bounds,
-                         opaque);
+                         opaque, shrink);
 }
 
 SymbolId Widgets::still(const std::string& markup, const Rect& bounds) const {
@@ -100,11 +101,12 @@ SymbolId Widgets::button(const Button& button) const {
 }
 
 SymbolBuilder::Child Widgets::addDimmer(SymbolBuilder& parent, Point centre) const {
-    // A small picture stretched, to spare a screenful of texture. It overshoots the stage so that
-    // neither its soft edge nor a parent that stands off centre leaves a gap.
+    // One colour needs few pixels, which spares a screenful of texture and of drawing. It
+    // overshoots the stage so that a parent that stands off centre leaves no gap.
     constexpr Rect SWATCH{-22, -14, 44, 28};
     const PictureId shade =
-        picture(svg::rect(SWATCH.grown(1), 0, R"(fill="#050308" opacity=".72")"), SWATCH);
+        picture(svg::rect(SWATCH.grown(1), 0, R"(fill="#050308" opacity=".72")"), SWATCH, false,
+                MOST_SHRINK);
     return parent.add(shade).at(centre, 20);
 }
 

@@ -23,7 +23,8 @@ struct Widgets {
     };
 
     /// Markup with icons resolved and the look's gradients at hand.
-    PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false) const;
+    PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false,
+                      std::uint8_t shrink = 1) const;
     SymbolId still(const std::string& markup, const Rect& bounds) const;
 
     /// Styles of text, centred in a box: bold and bright, or plain for sentences.
