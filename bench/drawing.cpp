@@ -16,6 +16,8 @@ namespace lumora {
 namespace {
 
 constexpr int FRAMES = 101;
+/// How long a finger rests on the glass in a quick tap.
+constexpr Milliseconds TAP_HOLD = 60ms;
 /// The longest wait for the workers to finish what they were drawing ahead.
 constexpr Milliseconds SETTLING = 10s;
 
@@ -111,6 +113,7 @@ void timeTaps(Window& window, int number, std::vector<Milliseconds>& taps) {
         screen.linger(before.starts_with("main") ? 1s : 0s);
     };
     level.player().aroundRelease = [&](const std::function<void()>& release) {
+        screen.linger(before.starts_with("main") ? TAP_HOLD : 0s);
         const Milliseconds time = timeOf([&] { release(), screen.draw(); });
         if (before.starts_with("main") && level.label() != before) taps.push_back(time);
     };

@@ -11,6 +11,10 @@ constexpr std::size_t SMALLEST_CACHE_BYTES = 96 << 20;
 constexpr Milliseconds SCALE_SETTLES_IN = 80ms;
 // Beyond this share of the screen, redrawing it all beats redrawing the change and copying.
 constexpr float LARGEST_PART_REDRAWN = 0.5F;
+// A screen drawn ahead is of no use where it turned out otherwise over more than this share.
+constexpr float LARGEST_PART_MISFORESEEN = 0.35F;
+// Screens are remembered for their next visit; a level has fewer.
+constexpr std::size_t SCREENS_REMEMBERED = 64;
 
 float areaOf(const Rect& rect) {
     return rect.empty() ? 0 : rect.width * rect.height;
@@ -20,22 +24,52 @@ bool covers(const Rect& outer, const Rect& inner) {
     return outer.intersection(inner) == inner;
 }
 
+/// The place of a picture as large as the screen.
+Sprite filling(PixelSize size) {
+    const Rect whole = wholeOf(size);
+    return {.placing = {.a = whole.width, .d = whole.height}, .visible = whole, .solid = true};
+}
+
 }  // namespace
 
-Rect Compositor::changedArea(std::span<const Drawn> before, std::span<const Drawn> after) {
-    // What both frames have at the bottom and at the top is drawn alike in both, so only the
-    // pixels of what lies between can differ.
-    const auto front = std::mismatch(before.begin(), before.end(), after.begin(), after.end());
-    before = before.subspan(front.first - before.begin());
-    after = after.subspan(front.second - after.begin());
-    const auto back =
-        std::mismatch(before.rbegin(), before.rend(), after.rbegin(), after.rend()).first -
-        before.rbegin();
-    Rect area;
-    for (const auto rest : {before, after}) {
-        for (const Drawn& sprite : rest.first(rest.size() - back))
-            area = area.united(sprite.visible);
+std::vector<Rect> Compositor::changedParts(std::span<const Drawn> before,
+                                           std::span<const Drawn> after) {
+    // Where only sprites that both frames draw in the same order lie, the pixels are alike. Those
+    // are a longest common subsequence; the rest may differ.
+    const std::size_t width = after.size() + 1;
+    std::vector<std::uint16_t> common((before.size() + 1) * width);
+    const auto at = [&](std::size_t i, std::size_t j) -> std::uint16_t& {
+        return common[i * width + j];
+    };
+    for (std::size_t i = before.size(); i-- > 0;) {
+        for (std::size_t j = after.size(); j-- > 0;) {
+            at(i, j) = before[i] == after[j] ? static_cast<std::uint16_t>(at(i + 1, j + 1) + 1)
+                                             : std::max(at(i + 1, j), at(i, j + 1));
+        }
     }
+    std::vector<Rect> parts;
+    const auto add = [&parts](const Rect& part) {
+        if (!part.empty()) parts.push_back(part);
+    };
+    std::size_t i = 0;
+    std::size_t j = 0;
+    while (i < before.size() && j < after.size()) {
+        if (before[i] == after[j]) {
+            ++i, ++j;
+        } else if (at(i + 1, j) >= at(i, j + 1)) {
+            add(before[i++].visible);
+        } else {
+            add(after[j++].visible);
+        }
+    }
+    for (; i < before.size(); ++i) add(before[i].visible);
+    for (; j < after.size(); ++j) add(after[j].visible);
+    return parts;
+}
+
+Rect Compositor::changedArea(std::span<const Drawn> before, std::span<const Drawn> after) {
+    Rect area;
+    for (const Rect& part : changedParts(before, after)) area = area.united(part);
     return area;
 }
 
@@ -44,6 +78,7 @@ Compositor::Compositor(Window& window, Stage& stage, const Clock& clock, std::fu
 
 void Compositor::draw() {
     size_ = window_.size();
+    const std::uint64_t screen = stage_.screen();
     recorder_.start(size_);
     stage_.draw(recorder_);
     shown_ = recorder_.finish();
@@ -70,15 +105,82 @@ void Compositor::draw() {
         window_.keepsOnScreen() || areaOf(changed) <= LARGEST_PART_REDRAWN * areaOf(whole);
     const bool overKept = small && window_.keepsFrame();
     const Rect area = window_.startFrame(small) && overKept ? changed : whole;
-    const bool covered = std::ranges::any_of(
-        shown_, [&](const Sprite& sprite) { return sprite.solid && covers(sprite.visible, area); });
-    if (!covered && !area.empty()) window_.clear(area);
-    for (std::size_t i = 0; i < shown_.size(); ++i) {
-        if (shown_[i].visible.overlaps(area)) window_.draw(shown_[i], rasters[i], area);
+    const auto coveredBySolid = [this](const Rect& part) {
+        return std::ranges::any_of(shown_, [&](const Sprite& sprite) {
+            return sprite.solid && covers(sprite.visible, part);
+        });
+    };
+    std::vector<Rect> parts{area};
+    if (SDL_Texture* picture = foreseenPicture(screen, drawn, parts)) {
+        window_.draw(filling(size_), picture, area);
+        for (Rect& part : parts) part = part.intersection(area);
+    }
+    // Each part is drawn whole from its bottom up, so it matters not that parts overlap.
+    for (const Rect& part : parts) {
+        if (part.empty()) continue;
+        if (!coveredBySolid(part)) window_.clear(part);
+        for (std::size_t i = 0; i < shown_.size(); ++i) {
+            if (shown_[i].visible.overlaps(part)) window_.draw(shown_[i], rasters[i], part);
+        }
     }
     window_.present();
+    if (foreseen_ && foreseen_->screen == screen) foreseen_.reset();
+    if (lastSeen_.size() >= SCREENS_REMEMBERED && !lastSeen_.contains(screen)) lastSeen_.clear();
+    lastSeen_[screen] = drawn;
     drawn_ = std::move(drawn);
     textures_.trim(byteLimit());
+}
+
+SDL_Texture* Compositor::foreseenPicture(std::uint64_t screen, std::span<const Drawn> drawn,
+                                         std::vector<Rect>& differs) const {
+    if (!foreseen_ || foreseen_->screen != screen) return nullptr;
+    std::vector<Rect> parts = changedParts(foreseen_->drawn, drawn);
+    float misforeseen = 0;
+    for (const Rect& part : parts) misforeseen += areaOf(part);
+    if (misforeseen > LARGEST_PART_MISFORESEEN * areaOf(wholeOf(size_))) return nullptr;
+    differs = std::move(parts);
+    return foreseen_->picture.get();
+}
+
+bool Compositor::foresee(std::uint64_t screen) {
+    foreseen_.reset();
+    const auto atHand = [this](const Drawn& sprite) { return textures_.find(sprite.raster); };
+    std::vector<Drawn> drawn;
+    bool sharper = false;
+    if (const auto seen = lastSeen_.find(screen);
+        seen != lastSeen_.end() && std::ranges::all_of(seen->second, atHand)) {
+        drawn = seen->second;
+    } else {
+        recorder_.start(size_);
+        stage_.drawPressLeadsTo(recorder_);
+        std::vector<Sprite> sprites = recorder_.finish();
+        dropCovered(sprites);
+        std::vector<RasterRecipe> missing;
+        for (Sprite& sprite : sprites) {
+            drawn.push_back(
+                {sprite.recipe.key, sprite.placing, sprite.visible, sprite.alpha, sprite.solid});
+            if (!textures_.find(sprite.recipe.key)) missing.push_back(std::move(sprite.recipe));
+        }
+        // What the lookahead leaves out is mostly small, and the release would wait for it too.
+        if (!missing.empty()) {
+            workers_.makeNow(missing);
+            sharper = collect();
+        }
+    }
+    std::vector<Sprite> sprites;
+    std::vector<SDL_Texture*> rasters;
+    for (const Drawn& sprite : drawn) {
+        const Texture* raster = atHand(sprite);
+        if (!raster) return sharper;
+        sprites.push_back({.placing = sprite.placing,
+                           .visible = sprite.visible,
+                           .alpha = sprite.alpha,
+                           .solid = sprite.solid});
+        rasters.push_back(raster->get());
+    }
+    if (Texture picture = window_.compose(sprites, rasters))
+        foreseen_ = Foreseen{screen, std::move(drawn), std::move(picture)};
+    return sharper;
 }
 
 void Compositor::findRasters() {
@@ -111,13 +213,19 @@ bool Compositor::collect() {
 }
 
 bool Compositor::prepare() {
+    bool sharper = false;
+    if (const std::optional<std::uint64_t> next = stage_.pressLeadsTo()) {
+        if (!foreseen_ || foreseen_->screen != *next) sharper = foresee(*next);
+    } else {
+        foreseen_.reset();
+    }
     bool reorder = orderedVersion_ != stage_.upcomingVersion();
     for (auto& [key, rough] : rough_) {
         if (rough.ordered || clock_.now() < rough.orderAt) continue;
         if (!rough.recipe.isPicture()) workers_.makeNow({rough.recipe});
         rough.ordered = reorder = true;
     }
-    const bool sharper = collect();
+    sharper |= collect();
     if (reorder) order();
     textures_.trim(byteLimit());
     return sharper;

@@ -21,6 +21,8 @@ public:
     bool prepare();
     /// Whether the workers are still making rasters, or giving back what that took.
     bool drawingAhead() { return workers_.busy(); }
+    /// Whether the screen that the press under way leads to is drawn ahead.
+    bool foreseeing() const { return foreseen_.has_value(); }
     /// What the kept textures take, which moves between the limit and a screen below it.
     std::size_t cachedBytes() const { return textures_.bytes(); }
     /// The clock time at which `prepare` next has work of its own.
@@ -38,6 +40,14 @@ private:
         bool operator==(const Drawn&) const = default;
     };
 
+    /// The screen that the press under way leads to, drawn ahead into one picture, so that the
+    /// release shows it at the cost of one copy and what turned out otherwise.
+    struct Foreseen {
+        std::uint64_t screen;
+        std::vector<Drawn> drawn;
+        Texture picture;
+    };
+
     /// A raster for which one of another size is standing in.
     struct Rough {
         RasterRecipe recipe;
@@ -46,7 +56,14 @@ private:
     };
 
     /// Where the pixels of two frames may differ.
+    static std::vector<Rect> changedParts(std::span<const Drawn> before,
+                                          std::span<const Drawn> after);
     static Rect changedArea(std::span<const Drawn> before, std::span<const Drawn> after);
+    /// True when a raster it had to make can sharpen the frame shown.
+    bool foresee(std::uint64_t screen);
+    /// The picture of the foreseen screen, when it is the one to draw and differs little from it.
+    SDL_Texture* foreseenPicture(std::uint64_t screen, std::span<const Drawn> drawn,
+                                 std::vector<Rect>& differs) const;
     void findRasters();
     bool collect();
     void order();
@@ -61,6 +78,9 @@ private:
     std::vector<Sprite> shown_;
     std::vector<Drawn> drawn_;  ///< as last presented
     std::map<RasterKey, Rough> rough_;
+    std::optional<Foreseen> foreseen_;
+    /// How each screen last looked, the likeliest look when it comes back.
+    std::map<std::uint64_t, std::vector<Drawn>> lastSeen_;
     std::optional<unsigned> orderedVersion_;
     RasterWorkers workers_;
 };

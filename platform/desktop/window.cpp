@@ -100,6 +100,8 @@ Window::Window(const std::string& title, bool fullscreen) {
     require(renderer_ != nullptr);
     blend_ = bestBlend(renderer_.get());
     screenKeeps_ = screenKeepsFrames(renderer_.get());
+    if (SDL_GL_GetCurrentContext())
+        flushGl_ = reinterpret_cast<void (*)()>(SDL_GL_GetProcAddress("glFlush"));
     handCursor_.reset(SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND));
     SDL_ShowWindow(window_.get());
 }
@@ -203,6 +205,24 @@ void Window::drawTurned(const Matrix& placing, SDL_Texture* texture, SDL_Color t
     constexpr std::array TRIANGLES{0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_.get(), texture, corners.data(), corners.size(), TRIANGLES.data(),
                        TRIANGLES.size());
+}
+
+Texture Window::compose(std::span<const Sprite> sprites, std::span<SDL_Texture* const> textures) {
+    SDL_Renderer* renderer = renderer_.get();
+    const PixelSize now = size();
+    if (!SDL_RenderTargetSupported(renderer)) return {};
+    Texture picture(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                      now.width, now.height));
+    if (!picture || SDL_SetRenderTarget(renderer, picture.get()) != 0) return {};
+    SDL_SetTextureBlendMode(picture.get(), SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(picture.get(), SDL_ScaleModeNearest);
+    clear(wholeOf(now));
+    for (std::size_t i = 0; i < sprites.size(); ++i) draw(sprites[i], textures[i]);
+    SDL_SetRenderTarget(renderer, nullptr);
+    // Set it going now, or the renderer may leave it all until the picture is drawn.
+    SDL_RenderFlush(renderer);
+    if (flushGl_) flushGl_();
+    return picture;
 }
 
 void Window::present() {

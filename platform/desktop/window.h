@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <span>
 #include <string>
 
 #include "platform/raster/sprite.h"
@@ -42,6 +43,9 @@ public:
     /// Touches only the pixels of `area` within the sprite's.
     void draw(const Sprite& sprite, SDL_Texture* texture, const Rect& area);
     void present();
+    /// Draws sprites into a picture of the screen's size, between frames; none if the renderer
+    /// cannot.
+    Texture compose(std::span<const Sprite> sprites, std::span<SDL_Texture* const> textures);
 
 private:
     struct Library {
@@ -58,6 +62,7 @@ private:
     SDL_BlendMode blend_;
     Texture kept_;
     PixelSize keptSize_;
+    void (*flushGl_)() = nullptr;
     bool screenKeeps_ = false;
     bool keptValid_ = false;
     bool drawingKept_ = false;

@@ -1,11 +1,19 @@
 #include "platform/timeline/node.h"
 
 #include <algorithm>
+#include <atomic>
 #include <utility>
 
 #include "platform/timeline/world.h"
 
 namespace lumora {
+namespace {
+
+std::atomic<std::uint64_t> nextSerial = 1;
+
+}  // namespace
+
+Node::Node(World& world) : world(world), serial(nextSerial++) {}
 
 void Node::instantiate(const Symbol& of) {
     symbol = &of;

@@ -11,7 +11,7 @@ class Node : public std::enable_shared_from_this<Node> {
 public:
     using Handler = std::function<void(const PointerEvent&)>;
 
-    explicit Node(World& world) : world(world) {}
+    explicit Node(World& world);
     /// Becomes an instance of a symbol, on its frame 1.
     void instantiate(const Symbol& of);
 
@@ -41,6 +41,8 @@ public:
     Node* hit(Point inParent);
 
     World& world;
+    /// Unlike its address, never shared with another node, even after it has ended.
+    const std::uint64_t serial;
     Node* parent = nullptr;
     std::vector<std::shared_ptr<Node>> children;  // by rising depth
     std::size_t depth = 0;

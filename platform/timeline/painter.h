@@ -9,4 +9,16 @@ namespace lumora {
 void paint(const Node& root, Renderer& renderer);
 void paintUpcoming(const Node& root, Renderer& renderer);
 
+/// A frame that a shown clip may go to next.
+struct Arrival {
+    const Node* node = nullptr;
+    int frame = 0;
+};
+/// The anticipated label named like the pressed clip or one of its parents.
+std::optional<Arrival> pressedArrival(const Node& root, const Node& pressed);
+/// Tells screens apart by the frames of the clips that anticipate, as they are or after an arrival.
+std::uint64_t screenOf(const Node& root, const std::optional<Arrival>& arrival = {});
+/// The whole stage as it would first look once the clip entered the frame, before its scripts.
+void paintArrival(const Node& root, const Arrival& arrival, Renderer& renderer);
+
 }  // namespace lumora

@@ -7,6 +7,15 @@
 
 namespace lumora {
 
+namespace {
+
+std::optional<Arrival> pressedArrivalIn(const World& world) {
+    const std::shared_ptr<Node> pressed = world.pressedTarget();
+    return pressed ? pressedArrival(*world.root, *pressed) : std::nullopt;
+}
+
+}  // namespace
+
 Stage::Stage(const Clock& clock) : world_(std::make_unique<World>(clock)) {}
 
 Stage::~Stage() = default;
@@ -88,6 +97,20 @@ void Stage::draw(Renderer& renderer) {
 
 void Stage::drawUpcoming(Renderer& renderer) const {
     paintUpcoming(*world_->root, renderer);
+}
+
+std::uint64_t Stage::screen() const {
+    return screenOf(*world_->root);
+}
+
+std::optional<std::uint64_t> Stage::pressLeadsTo() const {
+    const std::optional<Arrival> arrival = pressedArrivalIn(*world_);
+    return arrival ? std::optional(screenOf(*world_->root, arrival)) : std::nullopt;
+}
+
+void Stage::drawPressLeadsTo(Renderer& renderer) const {
+    if (const std::optional<Arrival> arrival = pressedArrivalIn(*world_))
+        paintArrival(*world_->root, *arrival, renderer);
 }
 
 unsigned Stage::upcomingVersion() const {

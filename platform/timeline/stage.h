@@ -48,6 +48,13 @@ public:
     /// the game says it may go next, then the other frames of the clips now shown. Only
     /// `Renderer::picture` is called.
     void drawUpcoming(Renderer& renderer) const;
+    /// Tells screens apart by the frames of the clips that say where they may go next.
+    std::uint64_t screen() const;
+    /// The screen that the press under way leads to, as `screen` will tell it after the release:
+    /// known when the pressed clip, or one of its parents, is named like an anticipated label.
+    std::optional<std::uint64_t> pressLeadsTo() const;
+    /// Draws the whole stage as that screen would first show, before the scripts of its arrival.
+    void drawPressLeadsTo(Renderer& renderer) const;
     /// Changes whenever `drawUpcoming` may have something new to say.
     unsigned upcomingVersion() const;
 

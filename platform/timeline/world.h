@@ -46,6 +46,10 @@ public:
     void startDrag(const std::shared_ptr<Node>& node);
     void stopDrag(const Node& node);
     bool pressing() const { return pressed_.has_value(); }
+    /// What the press under way hit, if it is still there.
+    std::shared_ptr<Node> pressedTarget() const {
+        return pressed_ && !pressed_->nodes.empty() ? pressed_->nodes.front().lock() : nullptr;
+    }
     Node* hitAt(Point position) const { return root->hit(position); }
 
     std::shared_ptr<Node> root;

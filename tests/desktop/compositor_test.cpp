@@ -64,6 +64,57 @@ TEST_P(Frames, ThatRedrawOnlyTheirChangesShowWhatAWholeFrameWould) {
     }
 }
 
+/// A blue hall with a red door, and behind it, "near", a green close-up with a yellow card.
+std::shared_ptr<const Movie> hallWithADoor() {
+    const auto fill = [](const std::string& color) {
+        return R"(<rect width="800" height="480" fill=")" + color + R"("/>)";
+    };
+    return std::make_shared<const Movie>(
+        Movie{.documents = {fill("#00f"), fill("#f00"), fill("#0f0"), fill("#ff0")},
+              .pictures = {{0, STAGE, true},
+                           {1, {100, 100, 200, 200}},
+                           {2, {300, 100, 400, 300}},
+                           {3, {500, 200, 100, 100}}},
+              .symbols = {{.frameCount = 2,
+                           .labels = {{"hall", 1}, {"near", 2}},
+                           .children = {{"", PictureId{0}, 1, 2},
+                                        {"near", SymbolId{1}, 1, 1},
+                                        {"", PictureId{2}, 2, 2},
+                                        {"card", SymbolId{2}, 2, 2}}},
+                          {.children = {{"", PictureId{1}}}},
+                          {.children = {{"", PictureId{3}}}}}});
+}
+
+// While a finger rests on the door, the close-up behind it is drawn ahead as the movie has it. Its
+// arrival then hides the card, and the release must show that, not the picture drawn ahead.
+TEST_P(Frames, ThatWereDrawnAheadShowWhatTheArrivalChanged) {
+    setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
+    const VirtualDisplay display(800, 480);
+    Window window("Frames", true);
+    ManualClock clock;
+    Stage stage(clock);
+    const auto movie = hallWithADoor();
+    const OwnedClip hall = stage.create(movie, movie->root);
+    stage.root().addChild(hall);
+    hall["near"].arm(Pointer::Click, [&] { hall.gotoAndStop("near"); });
+    hall.addFrameScript(2, [&] { hall["card"].hide(); });
+    hall.anticipate({"near"});
+    Compositor compositor(window, stage, clock, [] {});
+
+    compositor.draw();
+    ASSERT_TRUE(display.comesToShow(200, 200, RED));
+    stage.pointerDown({200, 200});
+    compositor.prepare();
+    EXPECT_TRUE(compositor.foreseeing());
+    stage.pointerUp({200, 200});
+    compositor.draw();
+    ASSERT_TRUE(display.comesToShow(350, 150, GREEN));
+    EXPECT_FALSE(compositor.foreseeing()) << "it is let go once shown";
+    EXPECT_EQ(display.pixel(550, 250), GREEN) << "where the card was drawn ahead";
+    EXPECT_EQ(display.pixel(650, 450), BLUE);
+    EXPECT_EQ(display.pixel(200, 200), BLUE) << "the door is gone";
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, Frames, testing::Values("opengl", "software"),
                          [](const auto& test) { return test.param; });
 
