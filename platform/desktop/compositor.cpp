@@ -6,7 +6,7 @@
 namespace lumora {
 namespace {
 
-constexpr std::size_t CACHE_SCREENS = 14;
+constexpr std::size_t CACHE_SCREENS = 12;
 constexpr std::size_t SMALLEST_CACHE_BYTES = 96 << 20;
 constexpr Milliseconds SCALE_SETTLES_IN = 80ms;
 // Beyond this share of the screen, redrawing it all beats redrawing the change and copying.
