@@ -133,7 +133,8 @@ void Compositor::draw() {
 
 SDL_Texture* Compositor::foreseenPicture(std::uint64_t screen, std::span<const Drawn> drawn,
                                          std::vector<Rect>& differs) const {
-    if (!foreseen_ || foreseen_->screen != screen) return nullptr;
+    if (!foreseen_ || foreseen_->screen != screen || foreseen_->losses != window_.losses())
+        return nullptr;
     std::vector<Rect> parts = changedParts(foreseen_->drawn, drawn);
     float misforeseen = 0;
     for (const Rect& part : parts) misforeseen += areaOf(part);
@@ -179,7 +180,7 @@ bool Compositor::foresee(std::uint64_t screen) {
         rasters.push_back(raster->get());
     }
     if (Texture picture = window_.compose(sprites, rasters))
-        foreseen_ = Foreseen{screen, std::move(drawn), std::move(picture)};
+        foreseen_ = Foreseen{screen, std::move(drawn), std::move(picture), window_.losses()};
     return sharper;
 }
 

@@ -46,6 +46,7 @@ private:
         std::uint64_t screen;
         std::vector<Drawn> drawn;
         Texture picture;
+        unsigned losses;  ///< of the window, when it was composed
     };
 
     /// A raster for which one of another size is standing in.

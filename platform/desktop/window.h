@@ -35,8 +35,13 @@ public:
     /// With `keep`, draws the frame into a picture that outlives it, so that the next need redraw
     /// only what changed; false when the renderer cannot. Otherwise straight to the screen.
     bool startFrame(bool keep);
-    /// Such as when the renderer lost what it kept.
-    void forgetFrame() { keptValid_ = false; }
+    /// Such as when the renderer lost what it kept, pictures composed among it.
+    void forgetFrame() {
+        keptValid_ = false;
+        ++losses_;
+    }
+    /// Changes whenever what was composed may have been lost.
+    unsigned losses() const { return losses_; }
 
     void clear(const Rect& area);
     void draw(const Sprite& sprite, SDL_Texture* texture) { draw(sprite, texture, sprite.visible); }
@@ -63,6 +68,7 @@ private:
     Texture kept_;
     PixelSize keptSize_;
     void (*flushGl_)() = nullptr;
+    unsigned losses_ = 0;
     bool screenKeeps_ = false;
     bool keptValid_ = false;
     bool drawingKept_ = false;
