@@ -11,14 +11,20 @@ constexpr Rgb RED = 0xff0000;
 constexpr Rgb GREEN = 0x00ff00;
 constexpr Rgb YELLOW = 0xffff00;
 
+/// The four colours' documents, each filling the stage.
+std::vector<std::string> colourDocuments() {
+    std::vector<std::string> documents;
+    for (const char* colour : {"#00f", "#f00", "#0f0", "#ff0"})
+        documents.push_back(R"(<rect width="800" height="480" fill=")" + std::string(colour) +
+                            R"("/>)");
+    return documents;
+}
+
 /// A blue room with a lamp, red on frame 1 and green on frame 2, and a yellow card in front.
 std::shared_ptr<const Movie> roomWithACard() {
     const Rect lamp{500, 300, 200, 100};
-    const auto fill = [](const std::string& color) {
-        return R"(<rect width="800" height="480" fill=")" + color + R"("/>)";
-    };
     return std::make_shared<const Movie>(
-        Movie{.documents = {fill("#00f"), fill("#f00"), fill("#0f0"), fill("#ff0")},
+        Movie{.documents = colourDocuments(),
               .pictures = {{0, STAGE, true}, {1, lamp}, {2, lamp}, {3, {0, 0, 100, 100}}},
               .symbols = {
                   {.children = {{"", PictureId{0}}, {"lamp", SymbolId{1}}, {"card", SymbolId{2}}}},
@@ -26,22 +32,34 @@ std::shared_ptr<const Movie> roomWithACard() {
                   {.children = {{"", PictureId{3}}}}}});
 }
 
-class Frames : public testing::TestWithParam<std::string> {};
+class Frames : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override { setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1); }
+
+    /// A movie's root clip on the stage, in a window of the renderer under test.
+    struct Shown {
+        explicit Shown(const std::shared_ptr<const Movie>& movie)
+            : clip(stage.create(movie, movie->root)) {
+            stage.root().addChild(clip);
+        }
+
+        const VirtualDisplay display{800, 480};
+        Window window{"Frames", true};
+        ManualClock clock;
+        Stage stage{clock};
+        const OwnedClip clip;
+        Compositor compositor{window, stage, clock, [] {}};
+    };
+};
 
 // Later frames redraw only where they differ from the last, so what lies in front of a change and
 // what a moving clip uncovers must come out as a whole frame would.
 TEST_P(Frames, ThatRedrawOnlyTheirChangesShowWhatAWholeFrameWould) {
-    setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
-    const VirtualDisplay display(800, 480);
-    Window window("Frames", true);
-    ManualClock clock;
-    Stage stage(clock);
-    const auto movie = roomWithACard();
-    const OwnedClip room = stage.create(movie, movie->root);
-    stage.root().addChild(room);
-    Compositor compositor(window, stage, clock, [] {});
-    const Clip lamp = room["lamp"];
-    const Clip card = room["card"];
+    Shown shown(roomWithACard());
+    const VirtualDisplay& display = shown.display;
+    Compositor& compositor = shown.compositor;
+    const Clip lamp = shown.clip["lamp"];
+    const Clip card = shown.clip["card"];
 
     card.setPosition({450, 250});
     compositor.draw();
@@ -66,11 +84,8 @@ TEST_P(Frames, ThatRedrawOnlyTheirChangesShowWhatAWholeFrameWould) {
 
 /// A blue hall with a red door, and behind it, "near", a green close-up with a yellow card.
 std::shared_ptr<const Movie> hallWithADoor() {
-    const auto fill = [](const std::string& color) {
-        return R"(<rect width="800" height="480" fill=")" + color + R"("/>)";
-    };
     return std::make_shared<const Movie>(
-        Movie{.documents = {fill("#00f"), fill("#f00"), fill("#0f0"), fill("#ff0")},
+        Movie{.documents = colourDocuments(),
               .pictures = {{0, STAGE, true},
                            {1, {100, 100, 200, 200}},
                            {2, {300, 100, 400, 300}},
@@ -88,18 +103,14 @@ std::shared_ptr<const Movie> hallWithADoor() {
 // While a finger rests on the door, the close-up behind it is drawn ahead as the movie has it. Its
 // arrival then hides the card, and the release must show that, not the picture drawn ahead.
 TEST_P(Frames, ThatWereDrawnAheadShowWhatTheArrivalChanged) {
-    setenv("SDL_RENDER_DRIVER", GetParam().c_str(), 1);
-    const VirtualDisplay display(800, 480);
-    Window window("Frames", true);
-    ManualClock clock;
-    Stage stage(clock);
-    const auto movie = hallWithADoor();
-    const OwnedClip hall = stage.create(movie, movie->root);
-    stage.root().addChild(hall);
+    Shown shown(hallWithADoor());
+    const VirtualDisplay& display = shown.display;
+    Stage& stage = shown.stage;
+    Compositor& compositor = shown.compositor;
+    const Clip hall = shown.clip;
     hall["near"].arm(Pointer::Click, [&] { hall.gotoAndStop("near"); });
     hall.addFrameScript(2, [&] { hall["card"].hide(); });
     hall.anticipate({"near"});
-    Compositor compositor(window, stage, clock, [] {});
 
     compositor.draw();
     ASSERT_TRUE(display.comesToShow(200, 200, RED));
