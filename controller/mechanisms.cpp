@@ -117,6 +117,14 @@ void Mechanisms::gateScript(const View& view, const Clip& clip) const {
     }
 }
 
+std::optional<int> Mechanisms::puzzleBehind(const View& view) const {
+    const LevelRecord& record = level_.record;
+    if (!view.gate || !view.hasMechanism() || !record.isSet(solvedFlag(view.mechanism)) ||
+        record.isSet(view.gate->flag) || record.isSet(puzzle(view.gate->puzzle)))
+        return std::nullopt;
+    return view.gate->puzzle;
+}
+
 void Mechanisms::stopScript(const View& view, const Clip& clip) {
     clip.stop();
     level_.enabletrue();

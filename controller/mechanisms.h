@@ -18,6 +18,9 @@ public:
     void showInRoom(const View& view);
     /// Offers an item, let go with its slot there, to the view on screen.
     void drop(const View& view, int item, const Clip& slot);
+    /// The puzzle that entering the view goes straight on to: its own mechanism is worked, and its
+    /// gate waits for the puzzle.
+    std::optional<int> puzzleBehind(const View& view) const;
 
 private:
     void attachScripts(const View& view, const Clip& clip);

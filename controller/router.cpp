@@ -107,10 +107,13 @@ void Router::mainHandler(int room) {
     level_.record.setLabelname(roomLabel(room));
     armRoomHint(level_);
 
+    std::map<std::string, std::string, std::less<>> pressesLeadTo;
     for (const View& view : sheet.views) {
         if (view.room != room) continue;
         mechanisms_.showInRoom(view);
         if (std::ranges::any_of(view.hotspotHiddenWhen, holds)) scene[view.label()].hide();
+        if (const std::optional<int> puzzle = mechanisms_.puzzleBehind(view))
+            pressesLeadTo[view.label()] = zoomLabel(*puzzle);
     }
 
     std::vector<std::string> oneTapAway;
@@ -120,7 +123,8 @@ void Router::mainHandler(int room) {
         child.setHandCursor(true);
         oneTapAway.push_back(name);
     }
-    anticipate(std::move(oneTapAway));
+    for (const auto& [hotspot, label] : pressesLeadTo) oneTapAway.push_back(label);
+    anticipate(std::move(oneTapAway), std::move(pressesLeadTo));
 }
 
 void Router::arriveInZoom(int backRoom) {
@@ -143,11 +147,12 @@ void Router::viewHandler(const View& view) {
     mechanisms_.enter(view);
 }
 
-void Router::anticipate(std::vector<std::string> labels) const {
+void Router::anticipate(std::vector<std::string> labels,
+                        std::map<std::string, std::string, std::less<>> pressesLeadTo) const {
     for (const int item : inventory_.items()) {
         if (const View* view = level_.sheet.innerViewOf(item)) labels.push_back(view->label());
     }
-    level_.gameMc.anticipate(std::move(labels));
+    level_.gameMc.anticipate(std::move(labels), std::move(pressesLeadTo));
 }
 
 }  // namespace lumora

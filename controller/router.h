@@ -30,7 +30,8 @@ private:
     void goBack() const;
     void closeInnerView() const;
     void inerwindowfun(const std::vector<UsedItems>& table) const;
-    void anticipate(std::vector<std::string> labels) const;
+    void anticipate(std::vector<std::string> labels,
+                    std::map<std::string, std::string, std::less<>> pressesLeadTo = {}) const;
 
     Level& level_;
     Inventory& inventory_;

@@ -73,6 +73,32 @@ Rect Compositor::changedArea(std::span<const Drawn> before, std::span<const Draw
     return area;
 }
 
+Compositor::Seen::Seen(const Sprite& sprite)
+    : drawn{sprite.recipe.key, sprite.placing, sprite.visible, sprite.alpha, sprite.solid},
+      key(sprite.recipe.key),
+      window(sprite.recipe.window) {
+    if (const auto* markup = std::get_if<RasterRecipe::Markup>(&sprite.recipe.source))
+        source = std::weak_ptr<const std::string>(*markup);
+    else if (const auto* text = std::get_if<Text>(&sprite.recipe.source))
+        source = *text;
+    else
+        source = std::monostate{};
+}
+
+std::optional<RasterRecipe> Compositor::Seen::recipe() const {
+    RasterRecipe recipe{.key = key, .window = window};
+    if (const auto* markup = std::get_if<std::weak_ptr<const std::string>>(&source)) {
+        RasterRecipe::Markup movie = markup->lock();
+        if (!movie) return std::nullopt;
+        recipe.source = std::move(movie);
+    } else if (const auto* text = std::get_if<Text>(&source)) {
+        recipe.source = *text;
+    } else {
+        return std::nullopt;
+    }
+    return recipe;
+}
+
 Compositor::Compositor(Window& window, Stage& stage, const Clock& clock, std::function<void()> wake)
     : window_(window), stage_(stage), clock_(clock), workers_(std::move(wake)) {}
 
@@ -126,7 +152,9 @@ void Compositor::draw() {
     window_.present();
     if (foreseen_ && foreseen_->screen == screen) foreseen_.reset();
     if (lastSeen_.size() >= SCREENS_REMEMBERED && !lastSeen_.contains(screen)) lastSeen_.clear();
-    lastSeen_[screen] = drawn;
+    std::vector<Seen>& seen = lastSeen_[screen];
+    seen.clear();
+    for (const Sprite& sprite : shown_) seen.emplace_back(sprite);
     drawn_ = std::move(drawn);
     textures_.trim(byteLimit());
 }
@@ -145,33 +173,43 @@ SDL_Texture* Compositor::foreseenPicture(std::uint64_t screen, std::span<const D
 
 bool Compositor::foresee(std::uint64_t screen) {
     foreseen_.reset();
-    const auto atHand = [this](const Drawn& sprite) { return textures_.find(sprite.raster); };
     std::vector<Drawn> drawn;
-    bool sharper = false;
+    std::vector<RasterRecipe> missing;
+    // Where a raster that it showed cannot be made again, the screen is drawn as the movie has it.
+    const auto recall = [&](const std::vector<Seen>& seen) {
+        for (const Seen& sprite : seen) {
+            drawn.push_back(sprite.drawn);
+            if (textures_.find(sprite.key)) continue;
+            std::optional<RasterRecipe> recipe = sprite.recipe();
+            if (!recipe) return false;
+            missing.push_back(std::move(*recipe));
+        }
+        return true;
+    };
     if (const auto seen = lastSeen_.find(screen);
-        seen != lastSeen_.end() && std::ranges::all_of(seen->second, atHand)) {
-        drawn = seen->second;
-    } else {
+        seen == lastSeen_.end() || !recall(seen->second)) {
+        drawn.clear();
+        missing.clear();
         recorder_.start(size_);
         stage_.drawPressLeadsTo(recorder_);
         std::vector<Sprite> sprites = recorder_.finish();
         dropCovered(sprites);
-        std::vector<RasterRecipe> missing;
         for (Sprite& sprite : sprites) {
             drawn.push_back(
                 {sprite.recipe.key, sprite.placing, sprite.visible, sprite.alpha, sprite.solid});
             if (!textures_.find(sprite.recipe.key)) missing.push_back(std::move(sprite.recipe));
         }
-        // What the lookahead leaves out is mostly small, and the release would wait for it too.
-        if (!missing.empty()) {
-            workers_.makeNow(missing);
-            sharper = collect();
-        }
+    }
+    // The release would wait for these too, and the finger is still down.
+    bool sharper = false;
+    if (!missing.empty()) {
+        workers_.makeNow(missing);
+        sharper = collect();
     }
     std::vector<Sprite> sprites;
     std::vector<SDL_Texture*> rasters;
     for (const Drawn& sprite : drawn) {
-        const Texture* raster = atHand(sprite);
+        const Texture* raster = textures_.find(sprite.raster);
         if (!raster) return sharper;
         sprites.push_back({.placing = sprite.placing,
                            .visible = sprite.visible,
@@ -245,10 +283,20 @@ void Compositor::order() {
         textures_.find(sprite.recipe.key);
         plan.insert(sprite.recipe.key, true);
     }
+    const std::size_t room = byteLimit() - size_.bytes();
+    // A screen one tap away will likeliest look as it last did, with what its scripts showed that
+    // the movie alone does not; its rasters are kept rather than made again at the press.
+    for (const std::uint64_t screen : stage_.upcomingScreens()) {
+        const auto seen = lastSeen_.find(screen);
+        if (seen == lastSeen_.end()) continue;
+        for (const Seen& sprite : seen->second) {
+            if (plan.find(sprite.key) || plan.bytes() + sprite.key.size.bytes() > room) continue;
+            if (textures_.find(sprite.key)) plan.insert(sprite.key, true);
+        }
+    }
     recorder_.start(size_);
     stage_.drawUpcoming(recorder_);
     stage_.draw(recorder_);  // last, what is on the stage but covered
-    const std::size_t room = byteLimit() - size_.bytes();
     for (Sprite& sprite : recorder_.finish()) {
         const RasterKey key = sprite.recipe.key;
         if (!sprite.recipe.isPicture() || plan.findNear(key)) continue;

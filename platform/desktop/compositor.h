@@ -49,6 +49,19 @@ private:
         unsigned losses;  ///< of the window, when it was composed
     };
 
+    /// A sprite of a screen as it last looked, and how to make its raster again. Its movie is not
+    /// kept alive for it: a screen of a level that has ended never comes back.
+    struct Seen {
+        Drawn drawn;  ///< with the sprite's own raster
+        RasterKey key;
+        Rect window;
+        std::variant<std::weak_ptr<const std::string>, Text, std::monostate> source;
+
+        explicit Seen(const Sprite& sprite);
+        /// Nothing once the movie has gone, or for a group, which is not kept.
+        std::optional<RasterRecipe> recipe() const;
+    };
+
     /// A raster for which one of another size is standing in.
     struct Rough {
         RasterRecipe recipe;
@@ -81,7 +94,7 @@ private:
     std::map<RasterKey, Rough> rough_;
     std::optional<Foreseen> foreseen_;
     /// How each screen last looked, the likeliest look when it comes back.
-    std::map<std::uint64_t, std::vector<Drawn>> lastSeen_;
+    std::map<std::uint64_t, std::vector<Seen>> lastSeen_;
     std::optional<unsigned> orderedVersion_;
     RasterWorkers workers_;
 };

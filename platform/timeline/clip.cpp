@@ -204,10 +204,12 @@ void Clip::addFrameScript(int frame, Script script) const {
     if (const auto node = lock()) node->scripts[frame] = std::move(script);
 }
 
-void Clip::anticipate(std::vector<std::string> labels) const {
+void Clip::anticipate(std::vector<std::string> labels,
+                      std::map<std::string, std::string, std::less<>> pressesLeadTo) const {
     const auto node = lock();
     if (!node) return;
     node->anticipated = std::move(labels);
+    node->pressesLeadTo = std::move(pressesLeadTo);
     ++node->world.upcomingVersion;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <span>
 
@@ -104,8 +105,11 @@ public:
     bool gotoAndPlay(std::string_view label) const;
     /// Replaces the script that runs when the clip arrives on that frame.
     void addFrameScript(int frame, Script script) const;
-    /// Names the labels that may be shown next, so that their pictures can be made ready.
-    void anticipate(std::vector<std::string> labels) const;
+    /// Names the labels that may be shown next, so that their pictures can be made ready. A press
+    /// on a clip named like one leads there, and `pressesLeadTo` names the clips that lead to
+    /// another.
+    void anticipate(std::vector<std::string> labels,
+                    std::map<std::string, std::string, std::less<>> pressesLeadTo = {}) const;
 
     // Looks.
 

@@ -72,6 +72,8 @@ public:
     std::map<std::string, std::weak_ptr<Node>, std::less<>> aliases;
     std::vector<std::shared_ptr<void>> kept;
     std::optional<std::vector<std::string>> anticipated;
+    /// Clips whose press leads to an anticipated label of another name.
+    std::map<std::string, std::string, std::less<>> pressesLeadTo;
 
 private:
     void end();

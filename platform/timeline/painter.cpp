@@ -134,10 +134,13 @@ std::optional<Arrival> pressedArrival(const Node& root, const Node& pressed) {
     forShownClips(root, {}, [&](const Node& node, const Matrix&) {
         if (!node.anticipated || found) return;
         for (const Node* named = &pressed; named && !found; named = named->parent) {
-            if (named->name.empty() ||
-                std::ranges::find(*node.anticipated, named->name) == node.anticipated->end())
+            const auto leads = node.pressesLeadTo.find(named->name);
+            const std::string& name =
+                leads == node.pressesLeadTo.end() ? named->name : leads->second;
+            if (name.empty() ||
+                std::ranges::find(*node.anticipated, name) == node.anticipated->end())
                 continue;
-            const auto label = std::ranges::find(node.symbol->labels, named->name, &Label::name);
+            const auto label = std::ranges::find(node.symbol->labels, name, &Label::name);
             if (label != node.symbol->labels.end() && label->frame != node.frame)
                 found = Arrival{&node, label->frame};
         }
@@ -155,6 +158,19 @@ std::uint64_t screenOf(const Node& root, const std::optional<Arrival>& arrival) 
             key = (key ^ part) * 1099511628211U;
     });
     return key;
+}
+
+std::vector<std::uint64_t> upcomingScreens(const Node& root) {
+    std::vector<std::uint64_t> screens;
+    forShownClips(root, {}, [&](const Node& node, const Matrix&) {
+        if (!node.anticipated) return;
+        for (const std::string& name : *node.anticipated) {
+            const auto label = std::ranges::find(node.symbol->labels, name, &Label::name);
+            if (label != node.symbol->labels.end() && label->frame != node.frame)
+                screens.push_back(screenOf(root, Arrival{&node, label->frame}));
+        }
+    });
+    return screens;
 }
 
 void paintArrival(const Node& root, const Arrival& arrival, Renderer& renderer) {

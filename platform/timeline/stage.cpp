@@ -103,6 +103,10 @@ std::uint64_t Stage::screen() const {
     return screenOf(*world_->root);
 }
 
+std::vector<std::uint64_t> Stage::upcomingScreens() const {
+    return lumora::upcomingScreens(*world_->root);
+}
+
 std::optional<std::uint64_t> Stage::pressLeadsTo() const {
     const std::optional<Arrival> arrival = pressedArrivalIn(*world_);
     return arrival ? std::optional(screenOf(*world_->root, arrival)) : std::nullopt;

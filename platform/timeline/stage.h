@@ -50,8 +50,11 @@ public:
     void drawUpcoming(Renderer& renderer) const;
     /// Tells screens apart by the frames of the clips that say where they may go next.
     std::uint64_t screen() const;
+    /// The screens that the anticipated labels lead to, as `screen` would tell them there,
+    /// likeliest first.
+    std::vector<std::uint64_t> upcomingScreens() const;
     /// The screen that the press under way leads to, as `screen` will tell it after the release:
-    /// known when the pressed clip, or one of its parents, is named like an anticipated label.
+    /// known when the pressed clip, or one of its parents, leads to an anticipated label.
     std::optional<std::uint64_t> pressLeadsTo() const;
     /// Draws the whole stage as that screen would first show, before the scripts of its arrival.
     void drawPressLeadsTo(Renderer& renderer) const;

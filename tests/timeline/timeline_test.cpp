@@ -174,6 +174,32 @@ TEST_F(Timeline, NothingIsDrawnOrWokenWhileNothingVisibleChanges) {
     EXPECT_EQ(stage.nextWake(), std::nullopt);
 }
 
+// The compositor draws a screen ahead by the name it will have, so each must be told as it turns
+// out.
+TEST_F(Timeline, AnticipatedScreensAreToldAsTheyTurnOut) {
+    scene["door"].on(Pointer::Click, [this] { scene.gotoAndStop("porch"); });
+    scene["hud"].on(Pointer::Click, [this] { scene.gotoAndStop("hall"); });
+    scene.anticipate({"porch", "garden"}, {{"door", "porch"}});
+    const std::uint64_t hall = stage.screen();
+    const std::vector<std::uint64_t> upcoming = stage.upcomingScreens();
+    ASSERT_EQ(upcoming.size(), 2U);
+    EXPECT_NE(upcoming[0], upcoming[1]);
+    EXPECT_NE(upcoming[0], hall);
+
+    stage.pointerDown({190, 190});
+    EXPECT_EQ(stage.pressLeadsTo(), upcoming[0]) << "the door leads to the porch";
+    stage.pointerUp({190, 190});
+    EXPECT_EQ(stage.screen(), upcoming[0]);
+
+    scene.gotoAndStop("garden");
+    EXPECT_EQ(stage.screen(), upcoming[1]);
+    EXPECT_THAT(stage.upcomingScreens(), ElementsAre(upcoming[0]));
+    stage.pointerDown({450, 50});
+    EXPECT_EQ(stage.pressLeadsTo(), std::nullopt) << "the hud is no label's";
+    stage.pointerUp({450, 50});
+    EXPECT_EQ(stage.screen(), hall);
+}
+
 TEST_F(Timeline, AnOwnedClipOutlivesItsParent) {
     const OwnedClip key(scene.find("door.key"));
     scene.gotoAndStop("garden");
