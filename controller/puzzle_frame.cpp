@@ -23,7 +23,8 @@ Clip PuzzleFrame::board() const {
 void PuzzleFrame::zoomHandler() {
     const Clip& scene = level_.gameMc;
     router_.arriveInZoom(puzzle_.backRoom);
-    scene.anticipate({zoomLabel(puzzle_.returnView), roomLabel(puzzle_.backRoom)});
+    scene.anticipate({zoomLabel(puzzle_.returnView), roomLabel(puzzle_.backRoom)},
+                     {{"downbtn", roomLabel(puzzle_.backRoom)}});
     level_.updateCoins();
     scene["mcSkip"].hide();
 

@@ -107,6 +107,7 @@ void Router::mainHandler(int room) {
     level_.record.setLabelname(roomLabel(room));
     armRoomHint(level_);
 
+    // A worked view whose gate is still shut goes straight on to the gate's puzzle.
     std::map<std::string, std::string, std::less<>> pressesLeadTo;
     for (const View& view : sheet.views) {
         if (view.room != room) continue;
@@ -119,11 +120,14 @@ void Router::mainHandler(int room) {
     std::vector<std::string> oneTapAway;
     for (const Clip& child : scene.children()) {
         const std::string name = child.name();
-        if (!child.visible() || !(name.starts_with("zoom") || passageNamed(name))) continue;
+        const std::optional<std::string> passage = passageNamed(name);
+        if (!child.visible() || !(name.starts_with("zoom") || passage)) continue;
         child.setHandCursor(true);
-        oneTapAway.push_back(name);
+        const auto gated = pressesLeadTo.find(name);
+        std::string label = gated == pressesLeadTo.end() ? passage.value_or(name) : gated->second;
+        if (label != name) pressesLeadTo.try_emplace(name, label);
+        oneTapAway.push_back(std::move(label));
     }
-    for (const auto& [hotspot, label] : pressesLeadTo) oneTapAway.push_back(label);
     anticipate(std::move(oneTapAway), std::move(pressesLeadTo));
 }
 
@@ -131,16 +135,17 @@ void Router::arriveInZoom(int backRoom) {
     level_.record.setLabelname(level_.gameMc.currentLabel());
     backFrame = roomLabel(backRoom);
     level_.gameMc["downbtn"].setHandCursor(true);
-    anticipate({backFrame});
+    anticipate({backFrame}, {{"downbtn", backFrame}});
 }
 
 void Router::viewHandler(const View& view) {
     if (view.inner) {
         level_.gameMc["closeBtn"].setHandCursor(true);
-        anticipate({lastFrame});
+        anticipate({lastFrame}, {{"closeBtn", lastFrame}});
     } else {
         arriveInZoom(view.room);
-        if (view.gate) anticipate({backFrame, zoomLabel(view.gate->puzzle)});
+        if (view.gate)
+            anticipate({backFrame, zoomLabel(view.gate->puzzle)}, {{"downbtn", backFrame}});
     }
     // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
     if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));

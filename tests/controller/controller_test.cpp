@@ -95,6 +95,42 @@ TEST_F(Controller, AResetPutsOutThePickAndASkipOpensTheGate) {
     EXPECT_TRUE(level.reachable("zm28_mc.obj25"));
 }
 
+// While the finger rests, the screen that the press leads to is drawn ahead by the name that the
+// stage will give it, so every way on must be told as it turns out. A worked view whose gate is
+// still shut goes straight on to the gate's puzzle.
+TEST_F(Controller, EveryWayOnIsForeseenWhileTheFingerRests) {
+    const struct {
+        std::string from;
+        amf3::Object record;
+        std::string press;
+        std::string arrives;
+    } ways[] = {{"main1", {}, "main2", "main2"},
+                {"main4", {}, "zoom28", "zoom28"},
+                {"main4", {{"puzzle25", 1}}, "zoom28", "zoom62"},
+                {"main4", {{"puzzle25", 1}, {"puzzle35", 1}}, "zoom28", "zoom28"},
+                {"zoom5", {}, "downbtn", "main4"},
+                {"zoom28", {}, "downbtn", "main4"},
+                {"zoom62", {{"puzzle25", 1}}, "downbtn", "main4"}};
+    // The screen foreseen while the clip is pressed, and the one shown after the release.
+    const auto follow = [this](const std::string& path) {
+        level.press(path);
+        const std::optional<std::uint64_t> foreseen = player.stage().pressLeadsTo();
+        level.release();
+        return std::pair{foreseen, std::optional(player.stage().screen())};
+    };
+    for (const auto& way : ways) {
+        resume(way.from, way.record);
+        const auto [foreseen, shown] = follow(way.press);
+        EXPECT_EQ(level.label(), way.arrives) << way.from << " " << way.press;
+        EXPECT_EQ(foreseen, shown) << way.from << " " << way.press;
+    }
+    resume("main1", {{"puzzle6", 1}}, {6});
+    level.item(6);
+    const auto [foreseen, shown] = follow("closeBtn");
+    EXPECT_EQ(level.label(), "main1");
+    EXPECT_EQ(foreseen, shown) << "out of the inner view";
+}
+
 TEST_F(Controller, OneFinishGivesOneRewardAndAnEmptyFile) {
     resume("zoom30", {{"timeCount", 2000}}, {26});
     level.drop(26, "zm30_mc");

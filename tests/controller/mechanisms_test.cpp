@@ -51,23 +51,6 @@ TEST(Keypad, HeldLightsStayUntilAWrongPress) {
         EXPECT_EQ(level.need(key).currentFrame(), 1) << key;
 }
 
-// A worked view whose gate is still shut goes straight on to the gate's puzzle, and the screen
-// drawn ahead while the finger rests on the room's hotspot has to be that one.
-TEST(Gate, APressOnItsHotspotIsForeseenToLeadWhereItGoes) {
-    for (const auto& [record, arrives] :
-         {std::pair{amf3::Object{{"puzzle25", 1}}, "zoom62"},
-          {amf3::Object{{"puzzle25", 1}, {"puzzle35", 1}}, "zoom28"},
-          {amf3::Object{}, "zoom28"}}) {
-        LevelPlayer level = resumed(1, "main4", record);
-        Stage& stage = level.player().stage();
-        level.press("zoom28");
-        const std::optional<std::uint64_t> leadsTo = stage.pressLeadsTo();
-        level.release();
-        EXPECT_EQ(level.label(), arrives);
-        EXPECT_EQ(leadsTo, stage.screen()) << "to " << arrives;
-    }
-}
-
 TEST(EmptyPuzzle, AsksBeforeItIsSkipped) {
     LevelPlayer level = resumed(72, "zoom62", {});
     level.click("skip_btn");
