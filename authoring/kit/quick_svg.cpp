@@ -528,7 +528,9 @@ private:
                 pattern.node.parent().remove_child(pattern.node);
                 continue;
             }
-            const std::string tile = "#" + pattern.tile;
+            // Named apart, as clang cannot capture a structured binding.
+            const std::string& id = pattern.tile;
+            const std::string tile = "#" + id;
             const bool tiled = !root_
                                     .find_node([&](pugi::xml_node node) {
                                         return std::string_view(node.name()) == "use" &&
@@ -536,9 +538,8 @@ private:
                                     })
                                     .empty();
             if (!tiled) {
-                const pugi::xml_node group = root_.find_node([&](pugi::xml_node node) {
-                    return pattern.tile == node.attribute("id").value();
-                });
+                const pugi::xml_node group = root_.find_node(
+                    [&](pugi::xml_node node) { return id == node.attribute("id").value(); });
                 group.parent().remove_child(group);
             }
         }
