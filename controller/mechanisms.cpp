@@ -118,9 +118,11 @@ void Mechanisms::gateScript(const View& view, const Clip& clip) const {
 }
 
 std::optional<int> Mechanisms::puzzleBehind(const View& view) const {
+    // As the start script sends a worked clip to the gate's frame, and the gate script on.
     const LevelRecord& record = level_.record;
     if (!view.gate || !view.hasMechanism() || !record.isSet(solvedFlag(view.mechanism)) ||
-        record.isSet(view.gate->flag) || record.isSet(puzzle(view.gate->puzzle)))
+        solvedFrame(view, holderOf(view)) != GATE_FRAME || record.isSet(view.gate->flag) ||
+        record.isSet(puzzle(view.gate->puzzle)))
         return std::nullopt;
     return view.gate->puzzle;
 }

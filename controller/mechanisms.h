@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "controller/inventory.h"
 
 namespace lumora {

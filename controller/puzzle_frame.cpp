@@ -22,9 +22,7 @@ Clip PuzzleFrame::board() const {
 
 void PuzzleFrame::zoomHandler() {
     const Clip& scene = level_.gameMc;
-    router_.arriveInZoom(puzzle_.backRoom);
-    scene.anticipate({zoomLabel(puzzle_.returnView), roomLabel(puzzle_.backRoom)},
-                     {{"downbtn", roomLabel(puzzle_.backRoom)}});
+    router_.arriveInZoom(puzzle_.backRoom, {zoomLabel(puzzle_.returnView)});
     level_.updateCoins();
     scene["mcSkip"].hide();
 

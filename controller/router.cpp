@@ -108,34 +108,36 @@ void Router::mainHandler(int room) {
     armRoomHint(level_);
 
     // A worked view whose gate is still shut goes straight on to the gate's puzzle.
-    std::map<std::string, std::string, std::less<>> pressesLeadTo;
+    std::map<std::string, std::string, std::less<>> gatedPuzzles;
     for (const View& view : sheet.views) {
         if (view.room != room) continue;
         mechanisms_.showInRoom(view);
         if (std::ranges::any_of(view.hotspotHiddenWhen, holds)) scene[view.label()].hide();
         if (const std::optional<int> puzzle = mechanisms_.puzzleBehind(view))
-            pressesLeadTo[view.label()] = zoomLabel(*puzzle);
+            gatedPuzzles.emplace(view.label(), zoomLabel(*puzzle));
     }
 
     std::vector<std::string> oneTapAway;
+    std::map<std::string, std::string, std::less<>> pressesLeadTo;
     for (const Clip& child : scene.children()) {
         const std::string name = child.name();
         const std::optional<std::string> passage = passageNamed(name);
         if (!child.visible() || !(name.starts_with("zoom") || passage)) continue;
         child.setHandCursor(true);
-        const auto gated = pressesLeadTo.find(name);
-        std::string label = gated == pressesLeadTo.end() ? passage.value_or(name) : gated->second;
-        if (label != name) pressesLeadTo.try_emplace(name, label);
+        const auto gated = gatedPuzzles.find(name);
+        std::string label = gated == gatedPuzzles.end() ? passage.value_or(name) : gated->second;
+        if (label != name) pressesLeadTo.emplace(name, label);
         oneTapAway.push_back(std::move(label));
     }
     anticipate(std::move(oneTapAway), std::move(pressesLeadTo));
 }
 
-void Router::arriveInZoom(int backRoom) {
+void Router::arriveInZoom(int backRoom, std::vector<std::string> alsoAhead) {
     level_.record.setLabelname(level_.gameMc.currentLabel());
     backFrame = roomLabel(backRoom);
     level_.gameMc["downbtn"].setHandCursor(true);
-    anticipate({backFrame}, {{"downbtn", backFrame}});
+    alsoAhead.insert(alsoAhead.begin(), backFrame);
+    anticipate(std::move(alsoAhead), {{"downbtn", backFrame}});
 }
 
 void Router::viewHandler(const View& view) {
@@ -143,9 +145,8 @@ void Router::viewHandler(const View& view) {
         level_.gameMc["closeBtn"].setHandCursor(true);
         anticipate({lastFrame}, {{"closeBtn", lastFrame}});
     } else {
-        arriveInZoom(view.room);
-        if (view.gate)
-            anticipate({backFrame, zoomLabel(view.gate->puzzle)}, {{"downbtn", backFrame}});
+        arriveInZoom(view.room, view.gate ? std::vector{zoomLabel(view.gate->puzzle)}
+                                          : std::vector<std::string>{});
     }
     // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
     if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));

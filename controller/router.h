@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "controller/mechanisms.h"
 
 namespace lumora {
@@ -17,8 +19,8 @@ public:
     void mainHandler(int room);
     void viewHandler(const View& view);
     /// Stores the label on screen as the one to continue at, with the room its back button leads
-    /// to.
-    void arriveInZoom(int backRoom);
+    /// to. The back room is likeliest next, then `alsoAhead`.
+    void arriveInZoom(int backRoom, std::vector<std::string> alsoAhead = {});
     /// Opens an item's inner view, unless one is open already.
     void inspect(int item, const View& view);
     /// Goes to a zoom view from wherever the player is.

@@ -528,7 +528,7 @@ private:
                 pattern.node.parent().remove_child(pattern.node);
                 continue;
             }
-            // Named apart, as clang cannot capture a structured binding.
+            // Named apart, as clang before 16 cannot capture a structured binding.
             const std::string& id = pattern.tile;
             const std::string tile = "#" + id;
             const bool tiled = !root_

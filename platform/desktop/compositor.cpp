@@ -75,18 +75,17 @@ Rect Compositor::changedArea(std::span<const Drawn> before, std::span<const Draw
 
 Compositor::Seen::Seen(const Sprite& sprite)
     : drawn{sprite.recipe.key, sprite.placing, sprite.visible, sprite.alpha, sprite.solid},
-      key(sprite.recipe.key),
-      window(sprite.recipe.window) {
+      recipeWindow(sprite.recipe.window) {
     if (const auto* markup = std::get_if<RasterRecipe::Markup>(&sprite.recipe.source))
         source = std::weak_ptr<const std::string>(*markup);
     else if (const auto* text = std::get_if<Text>(&sprite.recipe.source))
         source = *text;
     else
-        source = std::monostate{};
+        source = Unkept{};
 }
 
 std::optional<RasterRecipe> Compositor::Seen::recipe() const {
-    RasterRecipe recipe{.key = key, .window = window};
+    RasterRecipe recipe{.key = drawn.raster, .window = recipeWindow};
     if (const auto* markup = std::get_if<std::weak_ptr<const std::string>>(&source)) {
         RasterRecipe::Markup movie = markup->lock();
         if (!movie) return std::nullopt;
@@ -103,6 +102,8 @@ Compositor::Compositor(Window& window, Stage& stage, const Clock& clock, std::fu
     : window_(window), stage_(stage), clock_(clock), workers_(std::move(wake)) {}
 
 void Compositor::draw() {
+    // Remembered looks are in the pixels of the old size.
+    if (window_.size() != size_) lastSeen_.clear();
     size_ = window_.size();
     const std::uint64_t screen = stage_.screen();
     recorder_.start(size_);
@@ -179,7 +180,7 @@ bool Compositor::foresee(std::uint64_t screen) {
     const auto recall = [&](const std::vector<Seen>& seen) {
         for (const Seen& sprite : seen) {
             drawn.push_back(sprite.drawn);
-            if (textures_.find(sprite.key)) continue;
+            if (textures_.find(sprite.drawn.raster)) continue;
             std::optional<RasterRecipe> recipe = sprite.recipe();
             if (!recipe) return false;
             missing.push_back(std::move(*recipe));
@@ -200,7 +201,7 @@ bool Compositor::foresee(std::uint64_t screen) {
             if (!textures_.find(sprite.recipe.key)) missing.push_back(std::move(sprite.recipe));
         }
     }
-    // The release would wait for these too, and the finger is still down.
+    // The finger is still down, and if the screen turns out as foreseen the release needs them.
     bool sharper = false;
     if (!missing.empty()) {
         workers_.makeNow(missing);
@@ -290,8 +291,9 @@ void Compositor::order() {
         const auto seen = lastSeen_.find(screen);
         if (seen == lastSeen_.end()) continue;
         for (const Seen& sprite : seen->second) {
-            if (plan.find(sprite.key) || plan.bytes() + sprite.key.size.bytes() > room) continue;
-            if (textures_.find(sprite.key)) plan.insert(sprite.key, true);
+            const RasterKey& key = sprite.drawn.raster;
+            if (plan.find(key) || plan.bytes() + key.size.bytes() > room) continue;
+            if (textures_.find(key)) plan.insert(key, true);
         }
     }
     recorder_.start(size_);

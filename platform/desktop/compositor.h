@@ -1,6 +1,10 @@
 #pragma once
 
+#include <map>
+#include <memory>
+#include <optional>
 #include <span>
+#include <variant>
 
 #include "platform/desktop/raster_workers.h"
 #include "platform/desktop/window.h"
@@ -52,13 +56,15 @@ private:
     /// A sprite of a screen as it last looked, and how to make its raster again. Its movie is not
     /// kept alive for it: a screen of a level that has ended never comes back.
     struct Seen {
-        Drawn drawn;  ///< with the sprite's own raster
-        RasterKey key;
-        Rect window;
-        std::variant<std::weak_ptr<const std::string>, Text, std::monostate> source;
+        /// A glow or blur over a group, whose recipe would hold on to the movie.
+        struct Unkept {};
+
+        Drawn drawn;  ///< with the sprite's own raster, not one that stood in
+        Rect recipeWindow;
+        std::variant<std::weak_ptr<const std::string>, Text, Unkept> source;
 
         explicit Seen(const Sprite& sprite);
-        /// Nothing once the movie has gone, or for a group, which is not kept.
+        /// Nothing once the movie has gone, or for a glow or blur.
         std::optional<RasterRecipe> recipe() const;
     };
 

@@ -108,6 +108,7 @@ TEST_F(Controller, EveryWayOnIsForeseenWhileTheFingerRests) {
                 {"main4", {}, "zoom28", "zoom28"},
                 {"main4", {{"puzzle25", 1}}, "zoom28", "zoom62"},
                 {"main4", {{"puzzle25", 1}, {"puzzle35", 1}}, "zoom28", "zoom28"},
+                {"main4", {{"puzzle25", 1}, {"puzzle62", 1}}, "zoom28", "zoom28"},
                 {"zoom5", {}, "downbtn", "main4"},
                 {"zoom28", {}, "downbtn", "main4"},
                 {"zoom62", {{"puzzle25", 1}}, "downbtn", "main4"}};

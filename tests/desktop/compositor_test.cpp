@@ -101,7 +101,8 @@ std::shared_ptr<const Movie> hallWithADoor() {
 }
 
 // While a finger rests on the door, the close-up behind it is drawn ahead as the movie has it. Its
-// arrival then hides the card, and the release must show that, not the picture drawn ahead.
+// arrival then hides the card, and the release must show that, not the picture drawn ahead. The
+// next time it is drawn ahead as it last looked, and this arrival leaves the card.
 TEST_P(Frames, ThatWereDrawnAheadShowWhatTheArrivalChanged) {
     Shown shown(hallWithADoor());
     const VirtualDisplay& display = shown.display;
@@ -124,6 +125,19 @@ TEST_P(Frames, ThatWereDrawnAheadShowWhatTheArrivalChanged) {
     EXPECT_EQ(display.pixel(550, 250), GREEN) << "where the card was drawn ahead";
     EXPECT_EQ(display.pixel(650, 450), BLUE);
     EXPECT_EQ(display.pixel(200, 200), BLUE) << "the door is gone";
+
+    hall.gotoAndStop("hall");
+    hall["near"].arm(Pointer::Click, [&] { hall.gotoAndStop("near"); });
+    hall.addFrameScript(2, [] {});
+    compositor.draw();
+    ASSERT_TRUE(display.comesToShow(200, 200, RED));
+    stage.pointerDown({200, 200});
+    compositor.prepare();
+    EXPECT_TRUE(compositor.foreseeing());
+    stage.pointerUp({200, 200});
+    compositor.draw();
+    ASSERT_TRUE(display.comesToShow(350, 150, GREEN));
+    EXPECT_EQ(display.pixel(550, 250), YELLOW) << "the card, which the last look lacked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Renderer, Frames, testing::Values("opengl", "software"),

@@ -198,6 +198,11 @@ TEST_F(Timeline, AnticipatedScreensAreToldAsTheyTurnOut) {
     EXPECT_EQ(stage.pressLeadsTo(), std::nullopt) << "the hud is no label's";
     stage.pointerUp({450, 50});
     EXPECT_EQ(stage.screen(), hall);
+
+    scene.anticipate({"porch"});
+    stage.pointerDown({190, 190});
+    EXPECT_EQ(stage.pressLeadsTo(), std::nullopt) << "the door is said to lead nowhere now";
+    stage.pointerUp({190, 190});
 }
 
 TEST_F(Timeline, AnOwnedClipOutlivesItsParent) {
