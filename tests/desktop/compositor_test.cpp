@@ -109,34 +109,36 @@ TEST_P(Frames, ThatWereDrawnAheadShowWhatTheArrivalChanged) {
     Stage& stage = shown.stage;
     Compositor& compositor = shown.compositor;
     const Clip hall = shown.clip;
-    hall["near"].arm(Pointer::Click, [&] { hall.gotoAndStop("near"); });
+    const auto armDoor = [&] {
+        hall["near"].arm(Pointer::Click, [&] { hall.gotoAndStop("near"); });
+    };
+    // Shows the hall, rests on the door until the close-up is drawn ahead, and lets go.
+    const auto tapDoor = [&] {
+        compositor.draw();
+        ASSERT_TRUE(display.comesToShow(200, 200, RED));
+        stage.pointerDown({200, 200});
+        compositor.prepare();
+        EXPECT_TRUE(compositor.foreseeing());
+        stage.pointerUp({200, 200});
+        compositor.draw();
+        ASSERT_TRUE(display.comesToShow(350, 150, GREEN));
+    };
+    armDoor();
     hall.addFrameScript(2, [&] { hall["card"].hide(); });
     hall.anticipate({"near"});
 
-    compositor.draw();
-    ASSERT_TRUE(display.comesToShow(200, 200, RED));
-    stage.pointerDown({200, 200});
-    compositor.prepare();
-    EXPECT_TRUE(compositor.foreseeing());
-    stage.pointerUp({200, 200});
-    compositor.draw();
-    ASSERT_TRUE(display.comesToShow(350, 150, GREEN));
+    tapDoor();
+    if (HasFatalFailure()) return;
     EXPECT_FALSE(compositor.foreseeing()) << "it is let go once shown";
     EXPECT_EQ(display.pixel(550, 250), GREEN) << "where the card was drawn ahead";
     EXPECT_EQ(display.pixel(650, 450), BLUE);
     EXPECT_EQ(display.pixel(200, 200), BLUE) << "the door is gone";
 
     hall.gotoAndStop("hall");
-    hall["near"].arm(Pointer::Click, [&] { hall.gotoAndStop("near"); });
+    armDoor();
     hall.addFrameScript(2, [] {});
-    compositor.draw();
-    ASSERT_TRUE(display.comesToShow(200, 200, RED));
-    stage.pointerDown({200, 200});
-    compositor.prepare();
-    EXPECT_TRUE(compositor.foreseeing());
-    stage.pointerUp({200, 200});
-    compositor.draw();
-    ASSERT_TRUE(display.comesToShow(350, 150, GREEN));
+    tapDoor();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(display.pixel(550, 250), YELLOW) << "the card, which the last look lacked";
 }
 
