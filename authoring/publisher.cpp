@@ -51,8 +51,12 @@ void Publisher::writePromotion(const Movie& movie) const {
 }
 
 void Publisher::writeLevel(int level, const Movie& movie) const {
+    publish(movie, levelFile(level).replace_extension());
+}
+
+fs::path Publisher::levelFile(int level) const {
     const char* folder = level == PACKAGED_LEVEL ? "package/Asset" : "www/Android/Ravelle/new";
-    publish(movie, output_ / folder / fmt::format("orrin{}", level));
+    return output_ / folder / fmt::format("orrin{}{}", level, MOVIE_EXTENSION);
 }
 
 void Publisher::writeDigests() const {

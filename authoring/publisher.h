@@ -16,6 +16,8 @@ public:
     void writeApp(const Movie& movie) const;
     void writePromotion(const Movie& movie) const;
     void writeLevel(int level, const Movie& movie) const;
+    /// Where `writeLevel` puts it.
+    std::filesystem::path levelFile(int level) const;
     /// The source file behind app/digests.h, from the movies that lie ready for download.
     void writeDigests() const;
 

@@ -4,8 +4,12 @@
 
 #include <CLI/CLI.hpp>
 
+#include <fstream>
+
 #include "authoring/level/casting.h"
 #include "authoring/level/level_compiler.h"
+#include "authoring/look/look_check.h"
+#include "authoring/publisher.h"
 #include "levels/levels.h"
 #include "platform/raster/camera.h"
 #include "platform/raster/contact_sheet.h"
@@ -91,6 +95,38 @@ void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
     small.flush();
 }
 
+Scene castSceneOf(const ArtLibrary& art, const Sheet& sheet, const Scene& scene) {
+    return castScene(art, Catalogue(art, scene.theme), Theme::load(art, scene.theme), sheet, scene);
+}
+
+std::shared_ptr<const Movie> builtMovie(int level) {
+    const auto file = Publisher(LUMORA_BUILD_DIR).levelFile(level);
+    std::ifstream in(file, std::ios::binary);
+    const Bytes bytes{std::istreambuf_iterator<char>(in), {}};
+    auto movie = readMovie(bytes);
+    if (auto* read = std::get_if<std::shared_ptr<const Movie>>(&movie)) return *read;
+    throw AuthoringError(fmt::format("{} cannot be read; build the movies first", file.string()));
+}
+
+/// Lists every breach of the rules for pictures, and returns how many there were.
+int checkLevels(const ArtLibrary& art, std::vector<int> levels, bool fresh) {
+    if (levels.empty()) levels = levelNumbers();
+    int problems = 0;
+    for (const int level : levels) {
+        const Sheet& sheet = sheetOf(level);
+        const Scene scene = Scene::load(art, level);
+        const auto movie = fresh ? std::make_shared<const Movie>(compileLevel(art, sheet, scene))
+                                 : builtMovie(level);
+        const Scene cast = castSceneOf(art, sheet, scene);
+        for (const Breach& breach : checkLook({*movie, sheet, cast, art})) {
+            fmt::print("{}\n", describe(level, breach));
+            ++problems;
+        }
+    }
+    fmt::print("{} problems in {} levels\n", problems, levels.size());
+    return problems;
+}
+
 }  // namespace
 }  // namespace lumora
 
@@ -102,22 +138,31 @@ int main(int argc, char** argv) {
     std::string theme;
     Names only;
     bool draft = false;
+    bool check = false;
+    bool fresh = false;
+    std::vector<int> checked;
     CLI::App app("Draws a level's screens, shut, open and with their hints, on contact sheets.");
-    app.add_option("level", level)->required()->check(CLI::IsMember(levelNumbers()));
+    app.add_option("level", level)->check(CLI::IsMember(levelNumbers()));
     app.add_option("labels", only, "Only these screens, larger and step by step");
     app.add_option("-o,--output", folder, "The folder for the pictures");
     app.add_option("--theme", theme, "Start afresh in this theme, keeping only the scene's items");
     app.add_flag("--draft", draft, "Print the scene with every choice filled in, and draw nothing");
+    app.add_flag("--check", check,
+                 "List what spills, floats or stands twice in the built movies, and draw nothing");
+    app.add_option("--levels", checked, "With --check: only these levels")
+        ->check(CLI::IsMember(levelNumbers()));
+    app.add_flag("--fresh", fresh, "With --check: compile the levels from their sources");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const ArtLibrary art(LUMORA_SOURCE_DIR);
+        if (check) return checkLevels(art, checked, fresh) == 0 ? 0 : 1;
+        if (level == 0) throw AuthoringError("name a level, or --check");
         const Sheet& sheet = sheetOf(level);
         Scene scene = Scene::load(art, level);
         if (!theme.empty()) scene = {.theme = theme, .items = scene.items};
         if (draft) {
-            scene = castScene(art, Catalogue(art, scene.theme), Theme::load(art, scene.theme),
-                              sheet, scene);
+            scene = castSceneOf(art, sheet, scene);
             // Left open, decor fills whatever spots the tuning leaves free.
             for (Scene::Room& room : scene.rooms) room.decor.clear();
             fmt::print("{}", scene.toToml());
