@@ -94,8 +94,9 @@ SymbolId shareDialog(const Widgets& ui) {
         dialog.add(ui.movie.still(face), std::move(name)).at(dialog.at(x, 278));
         ui.addInEveryLanguage(dialog, button.key, style, dialog.at(x, 278));
     };
-    addButton({.key = "cancel"}, "btnCancel", -104);
-    addButton({.key = "share", .glyph = "share", .primary = true}, "btnShare", 104);
+    // Wide enough for the longest word for "share" at the size of "cancel".
+    addButton({.key = "cancel", .width = 190}, "btnCancel", -104);
+    addButton({.key = "share", .width = 190, .glyph = "share", .primary = true}, "btnShare", 104);
     return ui.movie.add(dialog);
 }
 

@@ -114,7 +114,8 @@ void LevelChrome::addPuzzleControls(int frame, SymbolId solved) {
     addViewControls(frame, {});
     scene_.add(skin_.glyphButton("reset", 48), "reset_btn").at(38, 200).on(frame);
     const Rect skip = Rect::around({}, 48, 48);
-    Text word = skin_.heading({-36, 25, 72, 24}, 13);
+    // Room for two lines: some languages need them to say "skip" at this size.
+    Text word = skin_.heading({-36, 24, 72, 36}, 13);
     word.outline = 0;
     const PictureId face =
         skin_.picture(skin_.look.plate(skip) + glyph("skip", skip.grown(-11), skin_.look.bright),

@@ -65,18 +65,27 @@ void setColor(cairo_t* cairo, Rgb color) {
                          (color & 255) / 255.0);
 }
 
+Layout laidOut(const Text& text) {
+    Layout layout = unhintedLayout();
+    const Handle<gchar, g_free> letters(g_utf8_make_valid(text.text.c_str(), -1));
+    pango_layout_set_text(layout.get(), letters.get(), -1);
+    pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
+    pango_layout_set_alignment(layout.get(), alignment(text.align));
+    return layout;
+}
+
 }  // namespace
 
 Rect inkBounds(const Text& text) {
     return text.box.grown(text.size * 0.4F);
 }
 
+float fittedSize(const Text& text) {
+    return shrinkToFit(laidOut(text).get(), text);
+}
+
 Image rasteriseText(const Text& text, const Rect& window, PixelSize size) {
-    const Layout layout = unhintedLayout();
-    const Handle<gchar, g_free> letters(g_utf8_make_valid(text.text.c_str(), -1));
-    pango_layout_set_text(layout.get(), letters.get(), -1);
-    pango_layout_set_width(layout.get(), pango_units_from_double(text.box.width));
-    pango_layout_set_alignment(layout.get(), alignment(text.align));
+    const Layout layout = laidOut(text);
     const float fontSize = shrinkToFit(layout.get(), text);
     const double height = pango_units_to_double(Extents(layout.get()).lines.height);
 
