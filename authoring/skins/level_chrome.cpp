@@ -137,7 +137,8 @@ void LevelChrome::addPuzzleControls(int frame, SymbolId solved) {
     question.add(skin_.glyphButton("check", 52), "btn1").at(306, 280);
     question.add(skin_.glyphButton("close", 52), "btn2").at(406, 280);
     scene_.add(studio_.movie.add(question), "mcSkip").on(frame).hidden();
-    scene_.add(Text{}, "txtCoins1").on(frame).inert();
+    // The controller writes the balance here too, but the coin pill already shows it.
+    scene_.add(Text{}, "txtCoins1").on(frame).hidden().inert();
 }
 
 SymbolId LevelChrome::hintMarker() {
@@ -176,14 +177,17 @@ void LevelChrome::addTopRow() {
     scene_.add(skin_.glyphButton("game/house"), "Home_btn")
         .at(topButton(0))
         .during(START, lastPlayFrame());
-    skin_.addCoinPill(scene_, {494, 10, 100, 36}, START, lastPlayFrame());
+    skin_.addCoinPill(scene_, COIN_PILL, START, lastPlayFrame());
+    // The plus stands clear of the pill, so that no balance runs under it; a press on either opens
+    // the earn-coins panel.
     const Rect plus = Rect::around({}, 22, 22);
+    const Point badge{COIN_PILL.right() + 2 + plus.width / 2, COIN_PILL.centre().y};
     SymbolBuilder earn;
-    earn.shape({-96, -26, 112, 44});
+    earn.shape({COIN_PILL.x - badge.x - 1, -22, badge.x - COIN_PILL.x + plus.width / 2 + 3, 44});
     earn.add(skin_.picture(
         skin_.look.plate(plus, "uiAction") + glyph("plus", plus.grown(-6), skin_.look.bright),
         plus.grown(SHADOW_MARGIN)));
-    scene_.add(studio_.movie.add(earn), "earnbtn").at(592, 32).during(START, lastPlayFrame());
+    scene_.add(studio_.movie.add(earn), "earnbtn").at(badge).during(START, lastPlayFrame());
 
     const Symbol help = studio_.movie.movie()[skin_.link("game/help")];
     addInPlay(skin_.spoken(std::get<PictureId>(help.children.front().content),

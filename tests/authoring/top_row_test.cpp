@@ -1,0 +1,81 @@
+#include <fmt/core.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "authoring/level/level_compiler.h"
+#include "authoring/level/scene.h"
+#include "levels/levels.h"
+#include "platform/raster/camera.h"
+
+namespace lumora {
+namespace {
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+/// Where two pictures of one size differ.
+std::vector<bool> changed(const Image& one, const Image& other) {
+    std::vector<bool> mask(one.pixels.size());
+    for (std::size_t at = 0; at < mask.size(); ++at) mask[at] = one.pixels[at] != other.pixels[at];
+    return mask;
+}
+
+// The plus that earns coins stands beside the balance, however large it grows, in both skins and
+// on every screen that shows the coins. With LUMORA_SHOTS set to a folder, the row is saved there.
+TEST(TopRow, ThePlusLeavesTheBalanceUncovered) {
+    for (const int level : {1, 59}) {
+        const auto movie = std::make_shared<const Movie>(
+            compileLevel(art(), sheetOf(level), Scene::load(art(), level)));
+        ManualClock clock;
+        Stage stage(clock);
+        const OwnedClip root = stage.create(movie, movie->root);
+        stage.root().addChild(root);
+        const Clip scene = root.find("gamecontainer.gameMc");
+
+        for (const char* label : {"start", "main1", "zoom61"}) {
+            scene.gotoAndStop(label);
+            const Clip digits = scene["txtCoins"];
+            const Clip plus = scene["earnbtn"];
+            ASSERT_TRUE(digits && plus) << label;
+            // Four pixels a unit, over the row's right half.
+            constexpr Rect ROW{400, 0, 320, 56};
+            Camera camera({1280, 224});
+            digits.setText("");
+            const Image bare = camera.shoot(stage, ROW);
+            plus.hide();
+            const Image withoutPlus = camera.shoot(stage, ROW);
+            digits.setText("99999");
+            const Image balance = camera.shoot(stage, ROW);
+            plus.show();
+            if (const char* folder = std::getenv("LUMORA_SHOTS"))
+                camera.shoot(stage, ROW)
+                    .savePng(fmt::format("{}/top-row-{}-{}.png", folder, level, label));
+
+            // The plus lies to the right; its shadow counts, and a finger needs a little room.
+            const std::vector<bool> plusPixels = changed(bare, withoutPlus);
+            const std::vector<bool> digitPixels = changed(withoutPlus, balance);
+            int plusLeft = 1280;
+            int digitsRight = 0;
+            int top = 224;
+            int bottom = 0;
+            for (std::size_t at = 0; at < digitPixels.size(); ++at) {
+                const int column = static_cast<int>(at % 1280);
+                const int row = static_cast<int>(at / 1280);
+                if (plusPixels[at]) plusLeft = std::min(plusLeft, column);
+                if (!digitPixels[at]) continue;
+                digitsRight = std::max(digitsRight, column);
+                top = std::min(top, row);
+                bottom = std::max(bottom, row);
+            }
+            EXPECT_GE(plusLeft - digitsRight, 12) << "level " << level << " " << label;
+            // Digits shrunk to fit would be hard to read: at least 11 units tall.
+            EXPECT_GE(bottom - top, 44) << "level " << level << " " << label;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora
