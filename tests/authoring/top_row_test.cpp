@@ -77,5 +77,28 @@ TEST(TopRow, ThePlusLeavesTheBalanceUncovered) {
     }
 }
 
+// The game writes the balance into both coin texts of a puzzle screen. Whatever a screen shows in
+// text is large enough to read.
+TEST(TopRow, PuzzleScreensShowNoTextTooSmallToRead) {
+    for (const int level : {1, 59}) {
+        const auto movie = std::make_shared<const Movie>(
+            compileLevel(art(), sheetOf(level), Scene::load(art(), level)));
+        ManualClock clock;
+        Stage stage(clock);
+        const OwnedClip root = stage.create(movie, movie->root);
+        stage.root().addChild(root);
+        const Clip scene = root.find("gamecontainer.gameMc");
+        for (const char* label : {"zoom61", "zoom62"}) {
+            scene.gotoAndStop(label);
+            for (const char* field : {"txtCoins", "txtCoins1"}) scene[field].setText("120");
+            for (const Clip& child : scene.children()) {
+                if (!child.shown() || child.text().empty()) continue;
+                EXPECT_GE(child.bounds().height, 12)
+                    << "level " << level << " " << label << " " << child.name();
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace lumora
