@@ -142,13 +142,50 @@ void LevelChrome::addPuzzleControls(int frame, SymbolId solved) {
 }
 
 SymbolId LevelChrome::hintMarker() {
+    // The mark shows for one second only, so it is large, outlined dark for light rooms and lit for
+    // dark ones, and it pulses twice in that second: a ring beats, a wave runs out and a spark
+    // turns.
+    constexpr int PULSE = 15;
+    const std::string glow = svg::hex(skin_.look.glow);
+    const auto ring = [&](float radius, float width) {
+        return svg::circle({}, radius,
+                           fmt::format(R"(fill="none" stroke="#000" stroke-opacity=".5" )"
+                                       R"(stroke-width="{:g}")",
+                                       width + 4)) +
+               svg::circle(
+                   {}, radius,
+                   fmt::format(R"(fill="none" stroke="{}" stroke-width="{:g}")", glow, width)) +
+               svg::circle({}, radius, R"(fill="none" stroke="#fff" stroke-width="2")");
+    };
+    const std::string halo = svg::fadingGradient("halo", skin_.look.glow, 1) +
+                             svg::circle({}, 42, R"x(fill="url(#halo)")x");
+    const std::string beat = svg::circle({}, 27, R"(fill="#000" fill-opacity=".3")") + ring(27, 6);
+    const std::string spark =
+        svg::path("M0-21Q2.5-2.5 21 0Q2.5 2.5 0 21Q-2.5 2.5-21 0Q-2.5-2.5 0-21",
+                  R"(fill="#fff" stroke="#000" stroke-opacity=".55" stroke-width="2")") +
+        svg::circle({}, 4.5F, fmt::format(R"(fill="{}")", glow));
+    const Rect box = Rect::around({}, 88, 88);
+
+    SymbolBuilder mark(PULSE);
+    mark.autoplay();
+    mark.add(skin_.picture(halo, box))
+        .key(1, {.scaleX = 0.8F, .scaleY = 0.8F, .alpha = 0.7F})
+        .key(PULSE / 2 + 1, {.scaleX = 1.05F, .scaleY = 1.05F})
+        .key(PULSE, {.scaleX = 0.8F, .scaleY = 0.8F, .alpha = 0.7F});
+    mark.add(skin_.picture(ring(36, 5), box))
+        .key(1, {.scaleX = 0.7F, .scaleY = 0.7F}, Ease::Out)
+        .key(PULSE * 2 / 3, {.scaleX = 1.05F, .scaleY = 1.05F, .alpha = 0.8F}, Ease::Linear)
+        .key(PULSE, {.scaleX = 1.18F, .scaleY = 1.18F, .alpha = 0});
+    mark.add(skin_.picture(beat, Rect::around({}, 66, 66)))
+        .key(1, {})
+        .key(PULSE / 2 + 1, {.scaleX = 1.12F, .scaleY = 1.12F})
+        .key(PULSE, {});
+    mark.add(skin_.picture(spark, Rect::around({}, 46, 46)))
+        .key(1, {}, Ease::Linear)
+        .key(PULSE, {.rotation = 90});
+
     SymbolBuilder marker;
-    const std::string mark =
-        svg::circle({}, 30, R"x(fill="url(#uiGlow)")x") +
-        svg::circle({}, 19, R"(fill="none" stroke="#000" stroke-opacity=".5" stroke-width="6")") +
-        svg::circle({}, 19, R"(fill="none" stroke="#fff" stroke-width="3")") +
-        svg::path("M0-12Q1-1 12 0Q1 1 0 12Q-1 1-12 0Q-1-1 0-12", R"(fill="#fff")");
-    marker.add(skin_.still(mark, Rect::around({}, 60, 60)), "mc").hidden();
+    marker.add(studio_.movie.add(mark), "mc").hidden();
     return studio_.movie.add(marker);
 }
 
