@@ -79,6 +79,16 @@ void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Shee
         scene["hint_btn"].gotoAndStop(2);
         album.shoot(label + " hint");
     }
+    if (label.starts_with("main")) {
+        // Every spot is still open here, so the room hint marks them all; halfway through a pulse.
+        for (const Clip& marker : scene.children()) {
+            if (!marker.name().starts_with("hzoom")) continue;
+            marker.show();
+            marker["mc"].show();
+            marker["mc"].gotoAndStop(marker["mc"].totalFrames() / 2);
+        }
+        album.shoot(label + " hint");
+    }
 }
 
 void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
