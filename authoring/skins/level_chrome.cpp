@@ -12,6 +12,11 @@ constexpr int INST = 4;
 constexpr int GAME = 5;
 constexpr Point HINT_BUTTON = topButton(3);
 
+/// How far a room hint's mark reaches from its middle, at the height of its pulse.
+constexpr float MARK_REACH = 50;
+/// Nearer the chrome than this, a mark shrinks no further, but moves in.
+constexpr float LEAST_MARK_SCALE = 0.55F;
+
 }  // namespace
 
 LevelChrome::LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene)
@@ -141,6 +146,18 @@ void LevelChrome::addPuzzleControls(int frame, SymbolId solved) {
     scene_.add(Text{}, "txtCoins1").on(frame).hidden().inert();
 }
 
+Pose hintMarkerPose(const Rect& hotspot) {
+    const Rect& free = PLAY_AREA;
+    Point centre = hotspot.centre();
+    const float room = std::min(
+        {centre.x - free.x, free.right() - centre.x, centre.y - free.y, free.bottom() - centre.y});
+    const float scale = std::clamp(room / MARK_REACH, LEAST_MARK_SCALE, 1.F);
+    const float reach = MARK_REACH * scale;
+    centre.x = std::clamp(centre.x, free.x + reach, free.right() - reach);
+    centre.y = std::clamp(centre.y, free.y + reach, free.bottom() - reach);
+    return {centre.x, centre.y, scale, scale};
+}
+
 SymbolId LevelChrome::hintMarker() {
     // The mark shows for one second only, so it is large, outlined dark for light rooms and lit for
     // dark ones, and it pulses twice in that second: a ring beats, a wave runs out and a spark
@@ -164,7 +181,8 @@ SymbolId LevelChrome::hintMarker() {
         svg::path("M0-21Q2.5-2.5 21 0Q2.5 2.5 0 21Q-2.5 2.5-21 0Q-2.5-2.5 0-21",
                   R"(fill="#fff" stroke="#000" stroke-opacity=".55" stroke-width="2")") +
         svg::circle({}, 4.5F, fmt::format(R"(fill="{}")", glow));
-    const Rect box = Rect::around({}, 88, 88);
+    // Tight boxes: the pulse's reach is counted from them.
+    const Rect box = Rect::around({}, 84, 84);
 
     SymbolBuilder mark(PULSE);
     mark.autoplay();

@@ -9,11 +9,12 @@ namespace lumora {
 namespace {
 
 constexpr float PIXELS_PER_UNIT = 2;  // the player's pictures are 1600 by 960
-constexpr float SQUARE = 60;          // around each mark, in stage units
+constexpr float SQUARE = 60;          // around a mark at its full size, in stage units
 
-/// The share of pixels in the square around `centre` that differ between the two pictures.
-double changedAround(const Image& one, const Image& other, Point centre) {
-    const int half = static_cast<int>(SQUARE * PIXELS_PER_UNIT / 2);
+/// The share of pixels in the square of that side around `centre` that differ between the two
+/// pictures.
+double changedAround(const Image& one, const Image& other, Point centre, float side) {
+    const int half = static_cast<int>(side * PIXELS_PER_UNIT / 2);
     const int cx = static_cast<int>(centre.x * PIXELS_PER_UNIT);
     const int cy = static_cast<int>(centre.y * PIXELS_PER_UNIT);
     int changed = 0;
@@ -61,11 +62,13 @@ TEST(RoomHint, MarksEachOpenSpotLargeAndMovingForOneSecond) {
             const Clip marker = scene.child("hzoom", spot);
             if (!hotspot || !marker || !hotspot.visible()) continue;
             ++marks;
+            // Marks near the chrome are smaller.
             const Point centre = marker.position();
+            const float side = SQUARE * marker.pose().scaleX;
             const std::string where = fmt::format("level {} hzoom{}", number, spot);
-            EXPECT_GT(changedAround(before, early, centre), 0.6) << where;
-            EXPECT_GT(changedAround(early, later, centre), 0.2) << where;
-            EXPECT_LT(changedAround(before, after, centre), 0.01) << where;
+            EXPECT_GT(changedAround(before, early, centre, side), 0.6) << where;
+            EXPECT_GT(changedAround(early, later, centre, side), 0.2) << where;
+            EXPECT_LT(changedAround(before, after, centre, side), 0.01) << where;
         }
         EXPECT_GT(marks, 0) << "level " << number;
     }

@@ -5,6 +5,7 @@
 
 #include "authoring/level/level_compiler.h"
 #include "authoring/level/scene.h"
+#include "authoring/skins/level_chrome.h"
 #include "levels/levels.h"
 #include "platform/raster/camera.h"
 
@@ -96,6 +97,51 @@ TEST(TopRow, PuzzleScreensShowNoTextTooSmallToRead) {
                 EXPECT_GE(child.bounds().height, 12)
                     << "level " << level << " " << label << " " << child.name();
             }
+        }
+    }
+}
+
+// A room hint's mark stands on its spot and pulses within the play area, large where there is room
+// and smaller near the chrome, in both skins.
+TEST(HintMarks, PulseWithinThePlayAreaOnTheirSpots) {
+    const Rect spots[]{
+        {300, 200, 120, 90},  // in the open
+        {200, 56, 80, 60},    // under the top bar
+        {10, 380, 60, 56},    // in the corner by the link icons
+        {640, 300, 58, 120},  // by the inventory
+        {360, 60, 44, 44},    // the smallest, near the top
+    };
+    for (const int level : {1, 59}) {
+        const Theme theme = Theme::load(art(), Scene::load(art(), level).theme);
+        MovieBuilder builder;
+        SymbolBuilder scene(LevelChrome::FIRST_PLAY_FRAME);
+        LevelChrome chrome({builder, art(), theme}, sheetOf(level), scene);
+        const SymbolId marker = chrome.hintMarker();
+        SymbolBuilder room;
+        for (const Rect& spot : spots) room.add(marker, "hzoom").at(hintMarkerPose(spot));
+        const SymbolId top = builder.add(room);
+        const auto movie = std::make_shared<const Movie>(std::move(builder).finish(top));
+        ManualClock clock;
+        Stage stage(clock);
+        const OwnedClip root = stage.create(movie, movie->root);
+        stage.root().addChild(root);
+
+        std::size_t at = 0;
+        for (const Clip& mark : root.children()) {
+            const Rect& spot = spots[at++];
+            EXPECT_TRUE(spot.contains(mark.position())) << "level " << level << " spot " << at;
+            const Clip pulse = mark["mc"];
+            float widest = 0;
+            for (int frame = 1; frame <= pulse.totalFrames(); ++frame) {
+                pulse.gotoAndStop(frame);
+                const Rect box = pulse.bounds();
+                widest = std::max(widest, box.width);
+                EXPECT_TRUE(PLAY_AREA.grown(0.5F).contains({box.x, box.y}) &&
+                            PLAY_AREA.grown(0.5F).contains({box.right(), box.bottom()}))
+                    << "level " << level << " spot " << at << " frame " << frame;
+            }
+            // In the open it is large, and even the smallest is larger than a fingertip.
+            EXPECT_GE(widest, at == 1 ? 96 : 52) << "level " << level << " spot " << at;
         }
     }
 }
