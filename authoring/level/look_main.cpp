@@ -56,7 +56,8 @@ private:
 
 void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Sheet& sheet,
                  const std::string& label, bool everyStep) {
-    scene.gotoAndStop(label);
+    if (!scene.gotoAndStop(label))
+        throw AuthoringError(fmt::format("level {} has no screen {}", sheet.number, label));
     for (const Clip& child : scene.children()) {
         if (child.name().starts_with("hzoom") || child.name() == "vhelp") child.hide();
     }
