@@ -37,10 +37,10 @@ double changedAround(const Image& one, const Image& other, Point centre, float s
 }
 
 // The room hint shows for one second only. In that second each mark covers most of the ground
-// around its spot, and it moves, so that a glance catches it; then it is gone. Both skins, and a
-// light room and a dark one of each. With LUMORA_SHOTS set, the moments are saved there.
+// around its spot, and it moves, so that a glance catches it; then it is gone. One level of each
+// theme, in either skin. With LUMORA_SHOTS set, the moments are saved there.
 TEST(RoomHint, MarksEachOpenSpotLargeAndMovingForOneSecond) {
-    for (const int number : {1, 40, 59, 80}) {
+    for (const int number : {1, 2, 3, 4, 5, 6, 7, 59, 60, 65, 66, 67, 68, 75}) {
         LevelPlayer level(number, [number](Player& player) { player.presetOpenLevel(number); });
         const Clip scene = level.player().scene();
         const Image before = level.shoot();
