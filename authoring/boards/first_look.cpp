@@ -20,7 +20,7 @@ constexpr Milliseconds LONGEST_SETTLE = 5s;
 
 Clip setUpAsFirstSeen(Stage& stage, ManualClock& clock, const Clip& scene,
                       const MiniPuzzle& puzzle) {
-    const Clip board = scene.child("puzz", puzzle.number);
+    Clip board = scene.child("puzz", puzzle.number);
     if (!board) return board;
     // Boards hold on to their host until they end, and this one has nothing to lose.
     static NoLevel level;
