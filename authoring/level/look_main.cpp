@@ -1,4 +1,5 @@
-// lumora-look: a level's screens as contact sheets, straight from its movie. No script runs.
+// lumora-look: a level's screens as contact sheets, straight from its movie. No script runs but
+// the mini-puzzles' set-ups, so that boards show the start that a player finds.
 
 #include <fmt/core.h>
 
@@ -6,6 +7,7 @@
 
 #include <fstream>
 
+#include "authoring/boards/first_look.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_check.h"
@@ -33,6 +35,8 @@ public:
         if (shots_.size() == capacity_) flush();
     }
 
+    Stage& stage() const { return stage_; }
+
     void flush() {
         if (shots_.empty()) return;
         const std::string file = fmt::format("{}{}.png", stem_, ++page_);
@@ -50,12 +54,15 @@ private:
     int page_ = 0;
 };
 
-void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std::string& label,
-                 bool everyStep) {
-    scene.gotoAndStop(label);
+void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Sheet& sheet,
+                 const std::string& label, bool everyStep) {
+    if (!scene.gotoAndStop(label))
+        throw AuthoringError(fmt::format("level {} has no screen {}", sheet.number, label));
     for (const Clip& child : scene.children()) {
         if (child.name().starts_with("hzoom") || child.name() == "vhelp") child.hide();
     }
+    const MiniPuzzle* puzzle = sheet.findPuzzle(label);
+    if (puzzle) setUpAsFirstSeen(album.stage(), clock, scene, *puzzle);
     album.shoot(label);
     const View* view = sheet.findView(label);
     if (view && view->hasMechanism()) {
@@ -69,15 +76,25 @@ void shootScreen(Album& album, const Clip& scene, const Sheet& sheet, const std:
         clip.gotoAndStop(clip.totalFrames());
         album.shoot(label + " open");
     }
-    if ((view && view->hint) || sheet.findPuzzle(label)) {
+    if ((view && view->hint) || puzzle) {
         scene["hint_btn"].gotoAndStop(2);
+        album.shoot(label + " hint");
+    }
+    if (label.starts_with("main")) {
+        // Every spot is still open here, so the room hint marks them all; halfway through a pulse.
+        for (const Clip& marker : scene.children()) {
+            if (!marker.name().starts_with("hzoom")) continue;
+            marker.show();
+            marker["mc"].show();
+            marker["mc"].gotoAndStop(marker["mc"].totalFrames() / 2);
+        }
         album.shoot(label + " hint");
     }
 }
 
 void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
                 const std::string& stem, const Names& only) {
-    const ManualClock clock;
+    ManualClock clock;
     Stage stage(clock);
     const OwnedClip root = stage.create(movie, movie->root);
     stage.root().addChild(root);
@@ -85,11 +102,11 @@ void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
 
     Album large(stage, stem + (only.empty() ? "-rooms" : "-only"), 2, 3);
     Album small(stage, stem + "-views", 4, 6);
-    for (const std::string& label : only) shootScreen(large, scene, sheet, label, true);
+    for (const std::string& label : only) shootScreen(large, clock, scene, sheet, label, true);
     for (const Label& label : scene.labels()) {
         const bool isRoom = label.name.starts_with("main");
         if (only.empty() && (isRoom || sheet.findView(label.name) || sheet.findPuzzle(label.name)))
-            shootScreen(isRoom ? large : small, scene, sheet, label.name, false);
+            shootScreen(isRoom ? large : small, clock, scene, sheet, label.name, false);
     }
     large.flush();
     small.flush();

@@ -6,6 +6,7 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
 
 namespace lumora {
@@ -143,7 +144,7 @@ void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) cons
         SymbolBuilder hotspot;
         hotspot.shape(Rect::around({}, box.width, box.height));
         scene.add(studio.movie.add(hotspot), thing.view->label()).at(box.centre()).on(frame);
-        scene.add(hintMarker, "h" + thing.view->label()).at(box.centre()).on(frame).inert();
+        scene.add(hintMarker, "h" + thing.view->label()).at(hintMarkerPose(box)).on(frame).inert();
     }
 }
 

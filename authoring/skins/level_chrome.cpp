@@ -12,6 +12,11 @@ constexpr int INST = 4;
 constexpr int GAME = 5;
 constexpr Point HINT_BUTTON = topButton(3);
 
+/// How far a room hint's mark reaches from its middle, at the height of its pulse.
+constexpr float MARK_REACH = 50;
+/// Nearer the chrome than this, a mark shrinks no further, but moves in.
+constexpr float LEAST_MARK_SCALE = 0.55F;
+
 }  // namespace
 
 LevelChrome::LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene)
@@ -138,17 +143,68 @@ void LevelChrome::addPuzzleControls(int frame, SymbolId solved) {
     question.add(skin_.glyphButton("check", 52), "btn1").at(306, 280);
     question.add(skin_.glyphButton("close", 52), "btn2").at(406, 280);
     scene_.add(studio_.movie.add(question), "mcSkip").on(frame).hidden();
-    scene_.add(Text{}, "txtCoins1").on(frame).inert();
+    // The controller writes the balance here too, but the coin pill already shows it.
+    scene_.add(Text{}, "txtCoins1").on(frame).hidden().inert();
+}
+
+Pose hintMarkerPose(const Rect& hotspot) {
+    const Rect& free = PLAY_AREA;
+    Point centre = hotspot.centre();
+    const float room = std::min(
+        {centre.x - free.x, free.right() - centre.x, centre.y - free.y, free.bottom() - centre.y});
+    const float scale = std::clamp(room / MARK_REACH, LEAST_MARK_SCALE, 1.F);
+    const float reach = MARK_REACH * scale;
+    centre.x = std::clamp(centre.x, free.x + reach, free.right() - reach);
+    centre.y = std::clamp(centre.y, free.y + reach, free.bottom() - reach);
+    return {centre.x, centre.y, scale, scale};
 }
 
 SymbolId LevelChrome::hintMarker() {
+    // The mark shows for one second only, so it is large, outlined dark for light rooms and lit for
+    // dark ones, and it pulses twice in that second: a ring beats, a wave runs out and a spark
+    // turns.
+    constexpr int PULSE = 15;
+    const std::string glow = svg::hex(skin_.look.glow);
+    const auto ring = [&](float radius, float width) {
+        return svg::circle({}, radius,
+                           fmt::format(R"(fill="none" stroke="#000" stroke-opacity=".5" )"
+                                       R"(stroke-width="{:g}")",
+                                       width + 4)) +
+               svg::circle(
+                   {}, radius,
+                   fmt::format(R"(fill="none" stroke="{}" stroke-width="{:g}")", glow, width)) +
+               svg::circle({}, radius, R"(fill="none" stroke="#fff" stroke-width="2")");
+    };
+    const std::string halo = svg::fadingGradient("halo", skin_.look.glow, 1) +
+                             svg::circle({}, 42, R"x(fill="url(#halo)")x");
+    const std::string beat = svg::circle({}, 27, R"(fill="#000" fill-opacity=".3")") + ring(27, 6);
+    const std::string spark =
+        svg::path("M0-21Q2.5-2.5 21 0Q2.5 2.5 0 21Q-2.5 2.5-21 0Q-2.5-2.5 0-21",
+                  R"(fill="#fff" stroke="#000" stroke-opacity=".55" stroke-width="2")") +
+        svg::circle({}, 4.5F, fmt::format(R"(fill="{}")", glow));
+    // Tight boxes: the pulse's reach is counted from them.
+    const Rect box = Rect::around({}, 84, 84);
+
+    SymbolBuilder mark(PULSE);
+    mark.autoplay();
+    mark.add(skin_.picture(halo, box))
+        .key(1, {.scaleX = 0.8F, .scaleY = 0.8F, .alpha = 0.7F})
+        .key(PULSE / 2 + 1, {.scaleX = 1.05F, .scaleY = 1.05F})
+        .key(PULSE, {.scaleX = 0.8F, .scaleY = 0.8F, .alpha = 0.7F});
+    mark.add(skin_.picture(ring(36, 5), box))
+        .key(1, {.scaleX = 0.7F, .scaleY = 0.7F}, Ease::Out)
+        .key(PULSE * 2 / 3, {.scaleX = 1.05F, .scaleY = 1.05F, .alpha = 0.8F}, Ease::Linear)
+        .key(PULSE, {.scaleX = 1.18F, .scaleY = 1.18F, .alpha = 0});
+    mark.add(skin_.picture(beat, Rect::around({}, 66, 66)))
+        .key(1, {})
+        .key(PULSE / 2 + 1, {.scaleX = 1.12F, .scaleY = 1.12F})
+        .key(PULSE, {});
+    mark.add(skin_.picture(spark, Rect::around({}, 46, 46)))
+        .key(1, {}, Ease::Linear)
+        .key(PULSE, {.rotation = 90});
+
     SymbolBuilder marker;
-    const std::string mark =
-        svg::circle({}, 30, R"x(fill="url(#uiGlow)")x") +
-        svg::circle({}, 19, R"(fill="none" stroke="#000" stroke-opacity=".5" stroke-width="6")") +
-        svg::circle({}, 19, R"(fill="none" stroke="#fff" stroke-width="3")") +
-        svg::path("M0-12Q1-1 12 0Q1 1 0 12Q-1 1-12 0Q-1-1 0-12", R"(fill="#fff")");
-    marker.add(skin_.still(mark, Rect::around({}, 60, 60)), "mc").hidden();
+    marker.add(studio_.movie.add(mark), "mc").hidden();
     return studio_.movie.add(marker);
 }
 
@@ -177,14 +233,17 @@ void LevelChrome::addTopRow() {
     scene_.add(skin_.glyphButton("game/house"), "Home_btn")
         .at(topButton(0))
         .during(START, lastPlayFrame());
-    skin_.addCoinPill(scene_, {494, 10, 100, 36}, START, lastPlayFrame());
+    skin_.addCoinPill(scene_, COIN_PILL, START, lastPlayFrame());
+    // The plus stands clear of the pill, so that no balance runs under it; a press on either opens
+    // the earn-coins panel.
     const Rect plus = Rect::around({}, 22, 22);
+    const Point badge{COIN_PILL.right() + 2 + plus.width / 2, COIN_PILL.centre().y};
     SymbolBuilder earn;
-    earn.shape({-96, -26, 112, 44});
+    earn.shape({COIN_PILL.x - badge.x - 1, -22, badge.x - COIN_PILL.x + plus.width / 2 + 3, 44});
     earn.add(skin_.picture(
         skin_.look.plate(plus, "uiAction") + glyph("plus", plus.grown(-6), skin_.look.bright),
         plus.grown(SHADOW_MARGIN)));
-    scene_.add(studio_.movie.add(earn), "earnbtn").at(592, 32).during(START, lastPlayFrame());
+    scene_.add(studio_.movie.add(earn), "earnbtn").at(badge).during(START, lastPlayFrame());
 
     const Symbol help = studio_.movie.movie()[skin_.link("game/help")];
     addInPlay(skin_.spoken(std::get<PictureId>(help.children.front().content),

@@ -13,6 +13,10 @@ inline constexpr Rect HINT_AREA{86, 84, 540, 320};
 /// An item's picture, about its origin, at the size it flies at. A slot shows it smaller.
 inline constexpr Rect ITEM_BOX{-48, -48, 96, 96};
 
+/// Where the marker of a hotspot stands: on its middle, as large as the play area leaves room for
+/// at the height of its pulse, and moved in from the edge only where even a small one would spill.
+Pose hintMarkerPose(const Rect& hotspot);
+
 /// Adds the controls that every level's scene clip carries, in the level's skin. Children are added
 /// back to front, so each call comes after the pictures that it must lie over.
 class LevelChrome {
@@ -34,7 +38,7 @@ public:
     void addInnerControls(int frame);
     /// Back, skip, reset and hint. The hint is the solved board, as large as the board itself.
     void addPuzzleControls(int frame, SymbolId solved);
-    /// The symbol of a marker `hzoom<N>`, about its origin.
+    /// The symbol of a marker `hzoom<N>`, about its origin. `hintMarkerPose` places it.
     SymbolId hintMarker();
     /// Last of all: the game screen's controls, the label "cong", and the sound effects. Frame k of
     /// `items` shows item k in `ITEM_BOX`.

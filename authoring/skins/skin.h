@@ -19,6 +19,12 @@ constexpr Point bottomLink(int n) {
 
 inline constexpr Rect STRIP{720, 0, 80, 480};
 
+/// The top row's right end, from the left: the name of the item held, the coins with the plus that
+/// earns more beside them, and the clock.
+inline constexpr Rect ITEM_NAME{316, 8, 166, 40};
+inline constexpr Rect COIN_PILL{484, 10, 106, 36};
+inline constexpr Rect CLOCK{622, 10, 84, 36};
+
 /// The widgets of a skin, with what only levels need.
 struct Skin : Widgets {
     /// A clip with a frame for each language that shows a face and, with a key, a text on it.

@@ -40,12 +40,11 @@ SymbolBuilder hud(const Skin& skin) {
     hud.add(skin.glyphButton("game/speaker"), "btnMute").at(topButton(2));
     hud.add(skin.link("game/film-projector"), "WalkThroughMc").at(topButton(4) + Point{80, 0});
 
-    Text name = skin.heading({316, 8, 176, 40}, 19);
+    Text name = skin.heading(ITEM_NAME, 19);
     name.outline = 0;
     hud.add(name, "txtObject").inert();
-    const Rect clock{612, 10, 88, 36};
-    hud.add(skin.picture(skin.look.plate(clock), clock.grown(SHADOW_MARGIN))).inert();
-    hud.add(skin.heading(clock.grown(-5), 19, "--:--"), "timeText").inert();
+    hud.add(skin.picture(skin.look.plate(CLOCK), CLOCK.grown(SHADOW_MARGIN))).inert();
+    hud.add(skin.heading(CLOCK.grown(-5), 19, "--:--"), "timeText").inert();
     hud.add(scrollbar(skin), "_mcScrollbar").at(STRIP.x + 12, 0);
     return hud;
 }
