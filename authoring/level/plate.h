@@ -21,15 +21,22 @@ public:
     Point bay() const;
 
     /// With `buttonAside` the bay points at the button, where a painted one would be pressed in
-    /// vain.
+    /// vain. Otherwise the bay is left for `button`.
     PictureId picture(const Studio& studio, bool buttonAside) const;
+    /// The padlock of the bay, shut or open, about its origin.
+    PictureId button(const Studio& studio, bool open) const;
+    /// The wall plate that holds a button standing aside, about its origin.
+    PictureId buttonMount(const Studio& studio) const;
     /// A keypad's strip with this many lamps lit, about its origin.
     PictureId strip(const Studio& studio, int lit) const;
     /// Wheel or key `number`, about its origin.
     SymbolId control(const Studio& studio, int number) const;
-    /// `lock1` or `loadMc1`, about its origin. The button steps aside to `opened` once the lock is
-    /// open, so that it does not hang in the air when the plate has swung away.
-    SymbolId companion(const Studio& studio, Point opened) const;
+    /// A wheel standing at `value`, or key `value` unlit, about its origin.
+    PictureId face(const Studio& studio, int value, bool lit = false) const;
+    /// `lock1` or `loadMc1`, about its origin. Unless the button stands aside on a mount of its
+    /// own, its opened frame is empty: the plate's own padlock opens and goes wherever the plate
+    /// goes.
+    SymbolId companion(const Studio& studio, bool buttonAside) const;
 
 private:
     std::string lamps(int lit) const;

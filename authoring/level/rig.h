@@ -35,6 +35,7 @@ struct Rig {
     Span opening;
     SymbolBuilder clip;
     std::vector<SceneChild> shutCloseUp;  ///< for frame 1, but not of the room's copy
+    std::vector<SceneChild> closeUpOnly;  ///< for every frame, but not of the room's copy
 };
 
 }  // namespace lumora
