@@ -63,7 +63,7 @@ struct Mechanism {
     SymbolId symbol;
     std::string path;
 
-    /// Where a child that the pointer passes through stands on the stage, on the clip's frame.
+    /// Where a child stands on the stage on the clip's present frame; nothing once gone or faded.
     std::optional<Rect> partAt(std::size_t index) const {
         const Movie& movie = *clip.movie();
         const Placement& part = movie[symbol].children[index];
@@ -72,11 +72,11 @@ struct Mechanism {
             return std::nullopt;
         return onStage(clip, poseAt(part, frame).matrix().apply(drawn(movie, part.content)));
     }
-    /// The smallest part that holds the box and is more than a frame around it.
+    /// The smallest unnamed part that holds the box, leaving out a picture of the box itself.
     std::optional<std::size_t> partUnder(const Rect& box) const {
         std::optional<std::size_t> found;
         float least = 0;
-        const auto& parts = clip.movie()->operator[](symbol).children;
+        const auto& parts = (*clip.movie())[symbol].children;
         for (std::size_t index = 0; index < parts.size(); ++index) {
             const auto there = partAt(index);
             if (!parts[index].name.empty() || !there || !within(box, *there) ||
