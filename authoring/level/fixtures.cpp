@@ -129,12 +129,15 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const bool aside = plateGoes && openedShowsShut;
     const Span opened{2, rig.life().last};
 
-    rig.mount(rig.clip.add(plate.picture(studio, aside)).inert(), stays, rig.life(), fixedAt(pose));
+    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
     const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
-    if (code.dial && !aside) {
-        rig.mount(rig.clip.add(plate.button(studio, false)).inert(), stays, {1, 1}, fixedAt(inBay));
-        rig.mount(rig.clip.add(plate.button(studio, !openedShowsShut)).inert(), stays, opened,
-                  fixedAt(inBay));
+    if (code.dial) {
+        // Under `lock1` in the close-up, and the button itself in the room.
+        const Span shut{1, openedShowsShut ? rig.life().last : 1};
+        rig.mount(rig.clip.add(plate.button(studio, false)).inert(), stays, shut, fixedAt(inBay));
+        if (!openedShowsShut)
+            rig.mount(rig.clip.add(plate.button(studio, true)).inert(), stays, opened,
+                      fixedAt(inBay));
     }
     if (!code.dial) {
         const PictureId allLit = plate.strip(studio, code.length());
@@ -163,8 +166,13 @@ SceneChild addLock(Rig& rig, const Code& code) {
         // Beside the opening, where the door or lid that swings away will not pass over it.
         const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;
         bay.x = std::min(beside, PLAY_AREA.right() - 36);
-        rig.closeUpOnly.push_back(
-            {{}, studio.movie.still(plate.buttonMount(studio)), rig.fromStage(bay)});
+        const PictureId pointer = plate.pointer(studio);
+        const SymbolId mount = studio.movie.still(plate.buttonMount(studio));
+        const Pose onWall = rig.fromStage(bay);
+        rig.closeUpOnly.push_back([=](Rig& closeUp) {
+            closeUp.mount(closeUp.clip.add(pointer).inert(), stays, closeUp.life(), fixedAt(inBay));
+            closeUp.clip.add(mount).at(onWall).inert();
+        });
     }
     return {code.dial ? "lock1" : "loadMc1", plate.companion(studio, aside), bay};
 }

@@ -88,20 +88,25 @@ PictureId Plate::strip(const Studio& studio, int lit) const {
     return studio.picture(lamps(lit), Rect::around({}, BAY, std::min(controls_.height, 160.f)));
 }
 
-PictureId Plate::picture(const Studio& studio, bool buttonAside) const {
+PictureId Plate::picture(const Studio& studio) const {
     std::string markup =
         svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
         svg::rect(box_, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
         svg::rect(box_.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
         svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
         code_.motif(Rect::around({-bay().x, 0}, 42, 42));
-    // The room's copy has no strip of its own; a dial's padlock is a part of its own.
-    std::string inBay = code_.dial ? std::string() : lamps(0);
-    if (buttonAside)
-        inBay = svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
-                          R"svg(fill="url(#trim)" stroke="#24160a")svg");
-    markup += svg::placed(inBay, bay());
+    // The room's copy has no strip of its own.
+    if (!code_.dial) markup += svg::placed(lamps(0), bay());
     return studio.picture(markup, box_.grown(5));
+}
+
+PictureId Plate::pointer(const Studio& studio) const {
+    // A painted button there would be pressed in vain.
+    const Rect well = Rect::around({}, BAY - 6, std::min(controls_.height - 4, BAY));
+    return studio.picture(svg::rect(well, 6, R"svg(fill="url(#metalDark)")svg") +
+                              svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
+                                        R"svg(fill="url(#trim)" stroke="#24160a")svg"),
+                          well);
 }
 
 PictureId Plate::button(const Studio& studio, bool open) const {

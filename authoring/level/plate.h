@@ -20,11 +20,12 @@ public:
     /// The middle of `lock1` or `loadMc1`.
     Point bay() const;
 
-    /// With `buttonAside` the bay points at the button, where a painted one would be pressed in
-    /// vain. Otherwise the bay is left for `button`.
-    PictureId picture(const Studio& studio, bool buttonAside) const;
+    /// A dial's bay is left for `button` or `pointer`.
+    PictureId picture(const Studio& studio) const;
     /// The padlock of the bay, shut or open, about its origin.
     PictureId button(const Studio& studio, bool open) const;
+    /// What covers the bay where the button stands aside, pointing at it, about its origin.
+    PictureId pointer(const Studio& studio) const;
     /// The wall plate that holds a button standing aside, about its origin.
     PictureId buttonMount(const Studio& studio) const;
     /// A keypad's strip with this many lamps lit, about its origin.
