@@ -243,7 +243,8 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
     for (const Framing::Card& card : framing.cards) addCard(rig, card);
     for (const SceneChild& child : rig.shutCloseUp)
         rig.clip.add(child.symbol).at(child.pose).on(1).inert();
-    if (!framing.cards.empty() || !rig.shutCloseUp.empty())
+    for (const auto& add : rig.closeUpOnly) add(rig);
+    if (!framing.cards.empty() || !rig.shutCloseUp.empty() || !rig.closeUpOnly.empty())
         exhibit.inView = production.studio.movie.add(rig.clip);
     return exhibit;
 }

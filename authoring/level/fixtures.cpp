@@ -123,35 +123,58 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const Pose pose = rig.fromStage(onStage);
     const bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
     const bool plateGoes = code.dial && (!stays || rig.prop.face->motion.moves());
-    const bool alwaysAside = plateGoes && rig.production.sheet.options.openedLockShowsShut;
+    // Such a level shows its button shut even when the lock is open, so the button cannot ride on
+    // a plate that goes: it stands aside on a mount of its own.
+    const bool openedShowsShut = rig.production.sheet.options.openedLockShowsShut;
+    const bool aside = plateGoes && openedShowsShut;
+    const Span opened{2, rig.life().last};
 
-    rig.mount(rig.clip.add(plate.picture(studio, alwaysAside)).inert(), stays, rig.life(),
-              fixedAt(pose));
-    const Pose inBay{plate.bay().x, plate.bay().y};
+    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
+    const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
+    if (code.dial) {
+        // Under `lock1` in the close-up, and the button itself in the room.
+        const Span shut{1, openedShowsShut ? rig.life().last : 1};
+        rig.mount(rig.clip.add(plate.button(studio, false)).inert(), stays, shut, fixedAt(inBay));
+        if (!openedShowsShut)
+            rig.mount(rig.clip.add(plate.button(studio, true)).inert(), stays, opened,
+                      fixedAt(inBay));
+    }
     if (!code.dial) {
         const PictureId allLit = plate.strip(studio, code.length());
-        rig.mount(rig.clip.add(allLit).inert(), stays, {2, rig.life().last},
-                  fixedAt(within(pose, inBay)));
+        rig.mount(rig.clip.add(allLit).inert(), stays, opened, fixedAt(inBay));
         // The scene's strip hides it until the last press.
-        rig.shutCloseUp.push_back({{}, studio.movie.still(allLit), within(pose, inBay)});
+        rig.shutCloseUp.push_back({{}, studio.movie.still(allLit), inBay});
     }
     int number = 0;
     for (const Point& place : plate.controlPlaces()) {
         ++number;
-        rig.mount(rig.clip.add(plate.control(studio, number), "q" + std::to_string(number)), stays,
-                  rig.life(), fixedAt(within(pose, {place.x, place.y})));
+        const Pose at = within(pose, {place.x, place.y});
+        const std::string name = "q" + std::to_string(number);
+        if (!code.dial) {
+            rig.mount(rig.clip.add(plate.control(studio, number), name), stays, rig.life(),
+                      fixedAt(at));
+            continue;
+        }
+        // Wheels start afresh at each visit, so an opened lock shows its answer in their place.
+        rig.mount(rig.clip.add(plate.control(studio, number), name), stays, {1, 1}, fixedAt(at));
+        rig.mount(rig.clip.add(plate.face(studio, code.answer[number - 1])).inert(), stays, opened,
+                  fixedAt(at));
     }
 
-    // A button that still shows when the plate has gone must not stand in front of the opening.
-    Pose bay = within(onStage, inBay);
-    Point opened;
-    if (plateGoes) {
+    Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
+    if (aside) {
+        // Beside the opening, where the door or lid that swings away will not pass over it.
         const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;
-        const float aside = std::min(beside, PLAY_AREA.right() - 36);
-        if (alwaysAside) bay.x = aside;
-        opened.x = (aside - bay.x) / bay.scaleX;
+        bay.x = std::min(beside, PLAY_AREA.right() - 36);
+        const PictureId pointer = plate.pointer(studio);
+        const SymbolId mount = studio.movie.still(plate.buttonMount(studio));
+        const Pose onWall = rig.fromStage(bay);
+        rig.closeUpOnly.push_back([=](Rig& closeUp) {
+            closeUp.mount(closeUp.clip.add(pointer).inert(), stays, closeUp.life(), fixedAt(inBay));
+            closeUp.clip.add(mount).at(onWall).inert();
+        });
     }
-    return {code.dial ? "lock1" : "loadMc1", plate.companion(studio, opened), bay};
+    return {code.dial ? "lock1" : "loadMc1", plate.companion(studio, aside), bay};
 }
 
 void addSockets(Rig& rig, const PieceSet& set) {

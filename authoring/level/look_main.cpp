@@ -67,8 +67,9 @@ void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Shee
     const View* view = sheet.findView(label);
     if (view && view->hasMechanism()) {
         const Clip clip = scene[view->clip];
-        for (const char* companion : {"lock1", "loadMc1"})
-            scene[companion].gotoAndStop(scene[companion].totalFrames());
+        // As the game shows them once the mechanism is open.
+        if (!sheet.options.openedLockShowsShut) scene["lock1"].gotoAndStop(2);
+        scene["loadMc1"].gotoAndStop(scene["loadMc1"].totalFrames());
         for (int frame = 3; everyStep && frame < clip.totalFrames(); frame += 12) {
             clip.gotoAndStop(frame);
             album.shoot(fmt::format("{} frame {}", label, frame));

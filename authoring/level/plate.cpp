@@ -88,46 +88,72 @@ PictureId Plate::strip(const Studio& studio, int lit) const {
     return studio.picture(lamps(lit), Rect::around({}, BAY, std::min(controls_.height, 160.f)));
 }
 
-PictureId Plate::picture(const Studio& studio, bool buttonAside) const {
+PictureId Plate::picture(const Studio& studio) const {
     std::string markup =
         svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
         svg::rect(box_, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
         svg::rect(box_.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
         svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
         code_.motif(Rect::around({-bay().x, 0}, 42, 42));
-    // The room's copy has no button or strip of its own.
-    std::string inBay = code_.dial ? padlock(false) : lamps(0);
-    if (buttonAside)
-        inBay = svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
-                          R"svg(fill="url(#trim)" stroke="#24160a")svg");
-    markup += svg::placed(inBay, bay());
+    // The room's copy has no strip of its own.
+    if (!code_.dial) markup += svg::placed(lamps(0), bay());
     return studio.picture(markup, box_.grown(5));
+}
+
+PictureId Plate::pointer(const Studio& studio) const {
+    // A painted button there would be pressed in vain.
+    const Rect well = Rect::around({}, BAY - 6, std::min(controls_.height - 4, BAY));
+    return studio.picture(svg::rect(well, 6, R"svg(fill="url(#metalDark)")svg") +
+                              svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
+                                        R"svg(fill="url(#trim)" stroke="#24160a")svg"),
+                          well);
+}
+
+PictureId Plate::button(const Studio& studio, bool open) const {
+    return studio.picture(padlock(open), BUTTON);
+}
+
+PictureId Plate::buttonMount(const Studio& studio) const {
+    const Rect back = Rect::around({}, 56, 70);
+    std::string markup =
+        svg::rect({back.x + 3, back.y + 5, back.width, back.height}, 9, R"(opacity=".4")") +
+        svg::rect(back, 9, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+        svg::rect(back.grown(-1.5f), 8, R"(fill="none" stroke="#fff" opacity=".4")") +
+        svg::rect(back.grown(-4), 6, R"svg(fill="url(#metalDark)" stroke="#24160a")svg");
+    // Screwed to what stands behind it, so it is plainly held there.
+    for (const float y : {back.y + 8.5f, back.bottom() - 8.5f}) {
+        markup += svg::circle({0, y}, 3.2f, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+                  svg::path(fmt::format("M-2 {}h4", y), R"(stroke="#24160a" stroke-width=".9")");
+    }
+    return studio.picture(markup, back.grown(6));
 }
 
 SymbolId Plate::control(const Studio& studio, int number) const {
     // A wheel never shows its last frame: arriving there sends it back to the first.
     SymbolBuilder symbol(code_.dial ? code_.values + 1 : 2);
     symbol.shape(cell_);
-    const Rect face = cell_.grown(-2.5f);
     for (int frame = 1; frame <= symbol.frameCount(); ++frame) {
         const int value = code_.dial ? (frame - 1) % code_.values + 1 : number;
-        const std::string ground = code_.dial ? wheelFace(face) : keyFace(face, frame == 2);
-        symbol
-            .add(studio.picture(
-                ground + code_.sign(value, code_.dial ? Rect{face.x + 3, face.y + 4, face.width - 6,
-                                                             face.height - 11}
-                                                      : face.grown(-4)),
-                cell_))
-            .on(frame);
+        symbol.add(face(studio, value, !code_.dial && frame == 2)).on(frame);
     }
     return studio.movie.add(symbol);
 }
 
-SymbolId Plate::companion(const Studio& studio, Point opened) const {
+PictureId Plate::face(const Studio& studio, int value, bool lit) const {
+    const Rect face = cell_.grown(-2.5f);
+    const std::string ground = code_.dial ? wheelFace(face) : keyFace(face, lit);
+    return studio.picture(
+        ground + code_.sign(value, code_.dial ? Rect{face.x + 3, face.y + 4, face.width - 6,
+                                                     face.height - 11}
+                                              : face.grown(-4)),
+        cell_);
+}
+
+SymbolId Plate::companion(const Studio& studio, bool buttonAside) const {
     SymbolBuilder symbol(code_.dial ? 2 : 2 * code_.length());
     if (code_.dial) {
-        symbol.add(studio.picture(padlock(false), BUTTON)).on(1);
-        symbol.add(studio.picture(padlock(true), BUTTON)).at(opened).on(2);
+        symbol.add(button(studio, false)).on(1);
+        if (buttonAside) symbol.add(button(studio, true)).on(2);
     } else {
         for (int lit = 0; lit < code_.length(); ++lit)
             symbol.add(strip(studio, lit)).during(std::max(1, 2 * lit), 2 * lit + 1).inert();

@@ -20,16 +20,24 @@ public:
     /// The middle of `lock1` or `loadMc1`.
     Point bay() const;
 
-    /// With `buttonAside` the bay points at the button, where a painted one would be pressed in
-    /// vain.
-    PictureId picture(const Studio& studio, bool buttonAside) const;
+    /// A dial's bay is left for `button` or `pointer`.
+    PictureId picture(const Studio& studio) const;
+    /// The padlock of the bay, shut or open, about its origin.
+    PictureId button(const Studio& studio, bool open) const;
+    /// What covers the bay where the button stands aside, pointing at it, about its origin.
+    PictureId pointer(const Studio& studio) const;
+    /// The wall plate that holds a button standing aside, about its origin.
+    PictureId buttonMount(const Studio& studio) const;
     /// A keypad's strip with this many lamps lit, about its origin.
     PictureId strip(const Studio& studio, int lit) const;
     /// Wheel or key `number`, about its origin.
     SymbolId control(const Studio& studio, int number) const;
-    /// `lock1` or `loadMc1`, about its origin. The button steps aside to `opened` once the lock is
-    /// open, so that it does not hang in the air when the plate has swung away.
-    SymbolId companion(const Studio& studio, Point opened) const;
+    /// A wheel standing at `value`, or key `value` unlit, about its origin.
+    PictureId face(const Studio& studio, int value, bool lit = false) const;
+    /// `lock1` or `loadMc1`, about its origin. Unless the button stands aside on a mount of its
+    /// own, its opened frame is empty: the plate's own padlock opens and goes wherever the plate
+    /// goes.
+    SymbolId companion(const Studio& studio, bool buttonAside) const;
 
 private:
     std::string lamps(int lit) const;

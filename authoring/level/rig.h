@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "authoring/level/drawing.h"
 #include "authoring/level/framing.h"
 
@@ -35,6 +37,8 @@ struct Rig {
     Span opening;
     SymbolBuilder clip;
     std::vector<SceneChild> shutCloseUp;  ///< for frame 1, but not of the room's copy
+    /// Adds what the room's copy goes without, once that copy is taken.
+    std::vector<std::function<void(Rig&)>> closeUpOnly;
 };
 
 }  // namespace lumora

@@ -4,4 +4,9 @@
 
 // The rules that `checkLook` applies, a file each.
 
-namespace lumora {}  // namespace lumora
+namespace lumora {
+
+/// A lock's button stays on what it is mounted on, and an opened lock shows no wheel off its answer.
+Breaches checkLocks(const BuiltLevel& level);
+
+}  // namespace lumora

@@ -1,0 +1,178 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/code.h"
+#include "authoring/look/look_rules.h"
+#include "platform/timeline/stage.h"
+
+namespace lumora {
+namespace {
+
+/// Below this a child is taken for gone.
+constexpr float FADED = 0.5f;
+/// Rounding of the poses, in stage units.
+constexpr float SLACK = 1;
+
+using Content = std::variant<PictureId, SymbolId, Text>;
+
+bool alive(const Placement& child, int frame) {
+    return child.firstFrame <= frame && frame <= child.lastFrame;
+}
+
+/// What is drawn of some content, in its own units. Nested clips stand on their first frame.
+Rect drawn(const Movie& movie, const Content& content, int frame = 1) {
+    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].bounds;
+    if (const auto* text = std::get_if<Text>(&content)) return text->box;
+    Rect all;
+    for (const Placement& child : movie[std::get<SymbolId>(content)].children) {
+        if (!alive(child, frame) || !child.visible) continue;
+        const Pose pose = poseAt(child, frame);
+        if (pose.alpha > 0) all = all.united(pose.matrix().apply(drawn(movie, child.content)));
+    }
+    return all;
+}
+
+const Placement* placed(const Movie& movie, SymbolId parent, std::string_view name, int frame) {
+    for (const Placement& child : movie[parent].children) {
+        if (child.name == name && alive(child, frame)) return &child;
+    }
+    return nullptr;
+}
+
+Rect onStage(const Clip& clip, const Rect& box) {
+    const Point corners[]{clip.toStage({box.x, box.y}), clip.toStage({box.right(), box.y}),
+                          clip.toStage({box.x, box.bottom()}),
+                          clip.toStage({box.right(), box.bottom()})};
+    return Rect::enclosing(corners);
+}
+
+float area(const Rect& box) {
+    return box.empty() ? 0 : box.width * box.height;
+}
+
+bool within(const Rect& inner, const Rect& outer) {
+    const Rect room = outer.grown(SLACK);
+    return room.contains({inner.x, inner.y}) && room.contains({inner.right(), inner.bottom()});
+}
+
+/// A view's mechanism clip, with the timeline it was made from.
+struct Mechanism {
+    Clip clip;
+    SymbolId symbol;
+    std::string path;
+
+    /// Where a child stands on the stage on the clip's present frame; nothing once gone or faded.
+    std::optional<Rect> partAt(std::size_t index) const {
+        const Movie& movie = *clip.movie();
+        const Placement& part = movie[symbol].children[index];
+        const int frame = clip.currentFrame();
+        if (!alive(part, frame) || !part.visible || poseAt(part, frame).alpha < FADED)
+            return std::nullopt;
+        return onStage(clip, poseAt(part, frame).matrix().apply(drawn(movie, part.content)));
+    }
+    /// The smallest unnamed part that holds the box, leaving out a picture of the box itself.
+    std::optional<std::size_t> partUnder(const Rect& box) const {
+        std::optional<std::size_t> found;
+        float least = 0;
+        const auto& parts = (*clip.movie())[symbol].children;
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const auto there = partAt(index);
+            if (!parts[index].name.empty() || !there || !within(box, *there) ||
+                area(*there) < 2 * area(box) || (found && area(*there) >= least))
+                continue;
+            found = index;
+            least = area(*there);
+        }
+        return found;
+    }
+};
+
+std::optional<Mechanism> mechanismOf(const Movie& movie, const Clip& scene, const View& view) {
+    const Placement* container = placed(movie, movie.root, "gamecontainer", 1);
+    const auto* holder = container ? std::get_if<SymbolId>(&container->content) : nullptr;
+    const Placement* gameMc = holder ? placed(movie, *holder, "gameMc", 1) : nullptr;
+    const auto* sceneSymbol = gameMc ? std::get_if<SymbolId>(&gameMc->content) : nullptr;
+    const Placement* clip =
+        sceneSymbol ? placed(movie, *sceneSymbol, view.clip, scene.currentFrame()) : nullptr;
+    const auto* symbol = clip ? std::get_if<SymbolId>(&clip->content) : nullptr;
+    if (!symbol || !scene[view.clip]) return std::nullopt;
+    return Mechanism{scene[view.clip], *symbol, view.clip};
+}
+
+/// The button or strip sits on a part of the mechanism, and stays on it, or goes, once it opens.
+void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
+                    const Mechanism& mechanism, const Clip& scene, Breaches& found) {
+    const std::string name = code.dial ? "lock1" : "loadMc1";
+    const Clip companion = scene[name];
+    if (!companion) return;
+    const int openedFrame = !code.dial                                ? companion.totalFrames()
+                            : level.sheet.options.openedLockShowsShut ? 1
+                                                                      : 2;
+    mechanism.clip.gotoAndStop(1);
+    companion.gotoAndStop(1);
+    const Rect armed = companion.bounds();
+    const auto mount = mechanism.partUnder(armed);
+    if (!mount) {
+        found.push_back({view.label(), name, 1,
+                         fmt::format("hangs in the air: nothing of {} lies under it", view.clip)});
+        return;
+    }
+    companion.gotoAndStop(openedFrame);
+    for (int frame = 2; frame <= mechanism.clip.totalFrames(); ++frame) {
+        mechanism.clip.gotoAndStop(frame);
+        const Rect shown = companion.bounds();
+        const auto under = mechanism.partAt(*mount);
+        if (shown.empty() || (under && within(shown, *under))) continue;
+        found.push_back({view.label(), name, frame,
+                         fmt::format("hangs in the air once {} opens: the part it was on has {}",
+                                     view.clip, under ? "moved" : "gone")});
+        return;
+    }
+}
+
+/// Wheels begin at their first position at each visit, so once open they must not show.
+void checkWheels(const std::string& label, const Code& code, const Mechanism& mechanism,
+                 Breaches& found) {
+    for (int wheel = 1; wheel <= code.length(); ++wheel) {
+        // Its first position is its answer, so it shows no other.
+        if (code.answer[wheel - 1] == 1) continue;
+        for (int frame = 2; frame <= mechanism.clip.totalFrames(); ++frame) {
+            mechanism.clip.gotoAndStop(frame);
+            const Clip shown = mechanism.clip.child("q", wheel);
+            if (!shown || !shown.shown() || shown.pose().alpha < FADED) continue;
+            found.push_back(
+                {label, fmt::format("{}.q{}", mechanism.path, wheel), frame,
+                 "shows the wheel's first position, not its answer, on the opened lock"});
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Breaches checkLocks(const BuiltLevel& level) {
+    const ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip root =
+        stage.create({std::shared_ptr<const Movie>(), &level.movie}, level.movie.root);
+    stage.root().addChild(root);
+    const Clip scene = root.find("gamecontainer.gameMc");
+    Breaches found;
+    for (const View& view : shownViews(level.sheet)) {
+        const auto code = Code::of(view);
+        if (!code || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
+        if (const auto mechanism = mechanismOf(level.movie, scene, view)) {
+            checkCompanion(level, view, *code, *mechanism, scene, found);
+            if (code->dial) checkWheels(view.label(), *code, *mechanism, found);
+        }
+        // The room's copy of the lock, which the player sees from afar.
+        if (!code->dial || view.inner || !scene.gotoAndStop(roomLabel(view.room))) continue;
+        if (const auto copy = mechanismOf(level.movie, scene, view))
+            checkWheels(roomLabel(view.room), *code, *copy, found);
+    }
+    return found;
+}
+
+}  // namespace lumora

@@ -1,0 +1,123 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "authoring/kit/movie_builder.h"
+#include "authoring/level/level_compiler.h"
+#include "authoring/look/look_rules.h"
+#include "every_kind.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+constexpr int FRAMES = 10;
+
+/// A dial lock of one wheel on a plate, seen in zoom1 and in its room main1.
+struct LockMovie {
+    std::vector<int> answers{2};
+    bool plateSlides = true;  ///< 300 units to the right over the opening
+    int plateLasts = FRAMES;
+    bool buttonOffPlate = false;
+    bool buttonShowsOpened = false;  ///< on frame 2, where it stood
+    bool wheelStays = false;         ///< on the opened frames
+    bool shutWhenOpen = false;       ///< the level's option: `lock1` stays on frame 1
+
+    Sheet sheet() const {
+        return {.number = 2,
+                .options = {.openedLockShowsShut = shutWhenOpen},
+                .views = {zoom(1, main1).dial(answers, puzzle(1))}};
+    }
+
+    Movie movie() const {
+        MovieBuilder movie;
+        const auto box = [&](float width, float height) {
+            const Rect bounds = Rect::around({}, width, height);
+            return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
+                                             bounds.x, bounds.y, width, height),
+                                 bounds);
+        };
+        SymbolBuilder wheel(4);
+        for (int frame = 1; frame <= 4; ++frame) wheel.add(box(30, 40 + frame)).on(frame);
+        SymbolBuilder clip(FRAMES);
+        clip.label("a1", 2);
+        auto plate = clip.add(box(200, 80)).inert().during(1, plateLasts);
+        plate.key(1, {400, 240}, Ease::Linear);
+        if (plateSlides) plate.key(FRAMES, {700, 240}, Ease::Linear);
+        clip.add(movie.add(wheel), "q1").at(360, 240).during(1, wheelStays ? FRAMES : 1);
+        const SymbolId mechanism = movie.add(clip);
+
+        SymbolBuilder button(2);
+        button.add(box(40, 40)).on(1);
+        if (buttonShowsOpened) button.add(box(40, 40)).on(2);
+        SymbolBuilder scene(2);
+        scene.label("main1", 1).label("zoom1", 2);
+        scene.add(mechanism, "zm1_mc").at(0, 0).on(1);
+        scene.add(mechanism, "zm1_mc").at(0, 0).on(2);
+        scene.add(movie.add(button), "lock1").at(buttonOffPlate ? 600 : 470, 240).on(2);
+        SymbolBuilder gameMc, container;
+        gameMc.add(movie.add(scene), "gameMc");
+        container.add(movie.add(gameMc), "gamecontainer");
+        return std::move(movie).finish(movie.add(container));
+    }
+};
+
+Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
+    Names found;
+    for (const Breach& breach : checkLocks({movie, sheet, scene, art()}))
+        found.push_back(fmt::format("{} {} {}", breach.label, breach.clip, breach.frame));
+    return found;
+}
+
+TEST(LockRule, FindsButtonsLeftInTheAirAndWheelsShowingTheirStart) {
+    const struct {
+        const char* what;
+        LockMovie lock;
+        Names found;
+    } cases[]{
+        {"the button goes with its plate, and the wheel gives way", {}, {}},
+        {"a plate that stays keeps its opened button",
+         {.plateSlides = false, .buttonShowsOpened = true},
+         {}},
+        {"the plate slides from under the button", {.buttonShowsOpened = true}, {"zoom1 lock1 6"}},
+        {"the plate ends under the button",
+         {.plateSlides = false, .plateLasts = 4, .buttonShowsOpened = true},
+         {"zoom1 lock1 5"}},
+        {"a level that shows the button shut keeps it on the plate",
+         {.shutWhenOpen = true},
+         {"zoom1 lock1 6"}},
+        {"a button beside the plate", {.buttonOffPlate = true}, {"zoom1 lock1 1"}},
+        {"the wheel stays on the opened lock",
+         {.wheelStays = true},
+         {"zoom1 zm1_mc.q1 2", "main1 zm1_mc.q1 2"}},
+        {"a wheel that starts at its answer", {.answers = {1}, .wheelStays = true}, {}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
+        EXPECT_THAT(breachesOf(example.lock.movie(), example.lock.sheet(), scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
+TEST(LockRule, CompiledLocksKeepIt) {
+    for (const bool shutWhenOpen : {true, false}) {
+        SCOPED_TRACE(shutWhenOpen);
+        Sheet sheet = everyKind();
+        sheet.options.openedLockShowsShut = shutWhenOpen;
+        for (const char* theme : {"manor", "ship"}) {
+            const Scene scene = Scene::parse(fmt::format("theme = '{}'", theme), "scene.toml");
+            const Movie movie = compileLevel(art(), sheet, scene);
+            EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty()) << theme;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora
