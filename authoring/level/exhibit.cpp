@@ -95,19 +95,17 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
     for (const Object& object : rig.view.objects) {
         // Few items fill their box, and it is the thing that has to touch the ground. A turned
         // shape measures larger than it is, hence the limit.
-        const Rect ink =
-            inkOf(studio, ItemLook{rig.production.items.at(object.item).kind}.picture(studio.art))
-                .intersection(ITEM_BOX);
-        const float sink = rig.view.inner ? 0 : ITEM_BOX.bottom() - ink.bottom() + 3;
+        const Rect ink = inkOf(studio, rig.production.items.at(object.item).picture(studio.art))
+                             .intersection(ITEM_BOX);
+        const float sink = ITEM_BOX.bottom() - ink.bottom() + 3;
         const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
         SymbolBuilder symbol;
         // Without a gleam, a dark thing is lost in a cavity and a wooden one on a shelf.
         symbol.add(studio.picture(svg::fadingGradient("gleam", 0xffeec0, 0.34f) +
                                       svg::ellipse(ITEM_BOX, R"svg(fill="url(#gleam)")svg"),
                                   ITEM_BOX));
-        if (!rig.view.inner)
-            symbol.add(
-                studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
+        // Inner views too: a thing to take looks the same wherever it lies.
+        symbol.add(studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
         symbol.shape(ITEM_BOX).add(rig.production.itemPicture(object.item));
         objects.push_back({object.child, studio.movie.add(symbol),
                            within(fitted(ITEM_BOX, cells[objects.size()]), {0, sink})});

@@ -45,9 +45,11 @@ Prop heldItem(const Production& production, const View& view) {
                  : Code::of(view) ? Rect{-60, 4, 120, 56}
                                   : scaled(ITEM_BOX, 0.7f)};
     if (replaced) prop.face->motion = givesWay;
-    prop.cavity = {replaced ? Rect::around({}, 40.f * (view.objects.size() + 1), 70) : beside,
-                   {},
-                   prop.parts.size()};
+    // What it is made into takes its place at its size.
+    prop.cavity = {
+        replaced ? Rect::around({}, ITEM_BOX.width * view.objects.size(), ITEM_BOX.height) : beside,
+        {},
+        prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
     return prop;
 }
@@ -64,7 +66,11 @@ Prop bareGround(const View& view) {
 
 Prop propOf(const Production& production, const View& view) {
     const std::string& name = production.scene.views.at(view.label()).prop;
-    Prop prop = name != Scene::NONE        ? production.catalogue.prop(name)
+    // A prop held in the hand is the item itself, as it looks in its slot.
+    const ItemLook* opener =
+        view.inner && !view.openers.empty() ? &production.items.at(view.openers.front()) : nullptr;
+    Prop prop = opener && opener->held && opener->held->name == name ? *opener->held
+                : name != Scene::NONE      ? production.catalogue.prop(name)
                 : !view.cluePieces.empty() ? piecesBoard(view)
                 : view.inner               ? heldItem(production, view)
                                            : bareGround(view);
