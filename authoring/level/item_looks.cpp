@@ -194,9 +194,10 @@ std::string ItemLook::picture(const ArtLibrary& art) const {
         return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", pose.x,
                            pose.y, pose.scaleX, held->still());
     }
+    // Its parts bring their own colours, which a dye would wash out.
+    if (!joined.empty()) return joined;
     std::string plain =
-        !joined.empty() ? joined
-        : kind.picture.empty()
+        kind.picture.empty()
             ? svg::placed(
                   withPrivateIds(art.readMarkup("assets/items/" + kind.name + ".svg"), kind.name),
                   {ITEM_BOX.x, ITEM_BOX.y}, ITEM_BOX.width / 100)
