@@ -1,5 +1,7 @@
 #include "authoring/level/exhibit.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "authoring/level/clue_pictures.h"
@@ -182,11 +184,23 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
             .mask({strips[index].x, strips[index].y, strips[index].width + 4, strips[index].height})
             .add(content);
         SymbolBuilder piece;
-        piece.add(studio.picture(svg::path(tornOutline(index, count),
-                                           R"(fill="#efe0b8" stroke="#8a6a3a" stroke-width=".7")"),
-                                 strips[index].grown(5)));
+        const Rect& strip = strips[index];
+        // Lit like the sheets in the inventory, so each strip is plainly one of them.
+        piece.add(studio.picture(
+            fmt::format(
+                R"svg(<linearGradient id="tone" gradientUnits="userSpaceOnUse" x1="{}" y1="{}" x2="{}" y2="{}"><stop offset="0" stop-color="#fffaea"/><stop offset=".45" stop-color="#f5e6bc"/><stop offset="1" stop-color="#d9bf86"/></linearGradient>)svg",
+                TORN_SHEET.x, TORN_SHEET.y, TORN_SHEET.right(), TORN_SHEET.bottom()) +
+                svg::path(tornOutline(index, count),
+                          R"svg(fill="url(#tone)" stroke="#8a6a3a" stroke-width=".7")svg"),
+            strip.grown(5)));
         piece.add(studio.movie.add(writing));
-        if (std::ssize(rig.view.openers) == count) {
+        if (sheetsJoined(rig.production, rig.view)) {
+            // A dyed sheet keeps its seal in the corner of its strip.
+            const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
+            const Point corner{strip.right() - 18, strip.bottom() - 1};
+            if (const std::string seal = source.seal(corner, 0.55f); !seal.empty())
+                piece.add(studio.picture(seal, Rect::around(corner + Point{0, 6}, 30, 40)));
+        } else if (std::ssize(rig.view.openers) == count) {
             // Each strip wears the item that it comes from, which need not be paper at all.
             const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
             const Rect tag =

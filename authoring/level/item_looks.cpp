@@ -49,7 +49,7 @@ std::string dyeMatrix(Rgb colour) {
 }
 
 /// Paper dyed through would no longer look like paper; it wears a seal of the colour instead.
-bool isPaper(const ItemKind& kind) {
+bool paperKind(const ItemKind& kind) {
     return includes({"paper", "folded-paper", "scroll"}, kind.closeup);
 }
 
@@ -203,7 +203,7 @@ std::string ItemLook::picture(const ArtLibrary& art) const {
                   {ITEM_BOX.x, ITEM_BOX.y}, ITEM_BOX.width / 100)
             : icon(kind.picture, ITEM_BOX.grown(-2), "#e2b953");
     if (dye.empty()) return plain;
-    if (isPaper(kind))
+    if (paperKind(kind))
         return plain + waxSeal(dyeColour(dye),
                                ITEM_BOX.centre() + Point{0.14f, 0.16f} * ITEM_BOX.width,
                                ITEM_BOX.width / 100);
@@ -221,7 +221,7 @@ Prop dressed(Prop prop, const ItemLook& look, const Rect& shut) {
         if (part.withoutSheet) dyeMarked(*part.withoutSheet, filter);
     }
     if (marked) return prop;
-    if (isPaper(look.kind)) {
+    if (paperKind(look.kind)) {
         // It breaks as the paper opens.
         const float side = std::min(shut.width, shut.height);
         Prop::Part seal{
@@ -248,6 +248,14 @@ std::string ItemLook::hollow(const ArtLibrary& art) const {
            recoloured(std::string(shape), "sunk",
                       dye.empty() ? ".2 0 0 0 .05 0 .2 0 0 .04 0 0 .2 0 .03"
                                   : ".45 0 0 0 0 0 .45 0 0 0 0 0 .45 0 0");
+}
+
+bool ItemLook::isPaper() const {
+    return lumora::paperKind(kind);
+}
+
+std::string ItemLook::seal(Point at, float scale) const {
+    return dye.empty() || !isPaper() ? "" : waxSeal(dyeColour(dye), at, scale);
 }
 
 std::vector<std::vector<int>> wantedItems(const View& view) {

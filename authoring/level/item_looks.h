@@ -21,6 +21,10 @@ struct ItemLook {
     std::string picture(const ArtLibrary& art) const;
     /// Likewise: the hollow that it would fill, with a hint of its colours.
     std::string hollow(const ArtLibrary& art) const;
+    /// Whether it is a sheet, which a dye marks with a seal rather than colours.
+    bool isPaper() const;
+    /// The seal of a dyed sheet, 38 units across at scale 1; empty for any other item.
+    std::string seal(Point at, float scale) const;
 };
 
 /// By item number.
