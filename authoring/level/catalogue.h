@@ -5,7 +5,7 @@
 namespace lumora {
 
 /// Where one part of a made item goes in its picture: its middle, off that of `ITEM_BOX`, as a
-/// share of the box, and its size and turn.
+/// share of the box, and its size and turn. A negative size mirrors it, before it turns.
 struct Join {
     std::string part;
     Point at;

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
 #include "authoring/level/drawing.h"
@@ -176,9 +177,9 @@ void joinParts(ItemLooks& looks, const ArtLibrary& art, const Sheet& sheet) {
                     break;
                 }
                 picture += fmt::format(
-                    R"svg(<g transform="translate({} {}) rotate({}) scale({})">{}</g>)svg",
+                    R"svg(<g transform="translate({} {}) rotate({}) scale({} {})">{}</g>)svg",
                     join.at.x * ITEM_BOX.width, join.at.y * ITEM_BOX.height, join.rotation,
-                    join.scale, looks.at(*part).picture(art));
+                    join.scale, std::abs(join.scale), looks.at(*part).picture(art));
                 left.erase(part);
             }
             made.joined = picture;
