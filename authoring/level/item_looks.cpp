@@ -142,11 +142,11 @@ void holdInHand(ItemLooks& looks, const ArtLibrary& art, const Catalogue& catalo
                 const Sheet& sheet, const Scene& scene) {
     const std::string materials = Theme::load(art, scene.theme).materials;
     for (const View& view : sheet.views) {
-        const auto look = scene.views.find(view.label());
-        if (!view.inner || look == scene.views.end() || look->second.prop.empty() ||
-            look->second.prop == Scene::NONE)
+        const auto chosen = scene.views.find(view.label());
+        if (!view.inner || chosen == scene.views.end() || chosen->second.prop.empty() ||
+            chosen->second.prop == Scene::NONE)
             continue;
-        const Prop& prop = catalogue.prop(look->second.prop);
+        const Prop& prop = catalogue.prop(chosen->second.prop);
         if (!prop.fits("hand")) continue;
         for (const int item : view.openers) {
             ItemLook& look = looks.at(item);
@@ -252,7 +252,7 @@ std::string ItemLook::hollow(const ArtLibrary& art) const {
 }
 
 bool ItemLook::isPaper() const {
-    return lumora::paperKind(kind);
+    return paperKind(kind);
 }
 
 std::string ItemLook::seal(Point at, float scale) const {
