@@ -36,6 +36,24 @@ std::string folded(std::string_view name) {
     return letters;
 }
 
+/// `[["axe-handle", x, y, scale, rotation], …]`
+std::vector<Join> joinsOf(toml::node_view<const toml::node> node, const std::string& item) {
+    std::vector<Join> joins;
+    const toml::array* list = node.as_array();
+    if (!list) return joins;
+    for (const toml::node& entry : *list) {
+        const toml::array* row = entry.as_array();
+        if (!row || row->size() != 5 || !(*row)[0].is_string())
+            throw AuthoringError("items/catalogue.toml: " + item +
+                                 ": a join is [part, x, y, scale, rotation]");
+        const auto number = [&](std::size_t index) {
+            return static_cast<float>((*row)[index].value_or(0.0));
+        };
+        joins.push_back({(*row)[0].value_or(""), {number(1), number(2)}, number(3), number(4)});
+    }
+    return joins;
+}
+
 }  // namespace
 
 Catalogue::Catalogue(const ArtLibrary& art, const std::string& theme)
@@ -51,7 +69,8 @@ Catalogue::Catalogue(const ArtLibrary& art, const std::string& theme)
         const auto item = table[entry.first];
         items_.push_back({std::string(entry.first), namesOf(item["names"]),
                           item["picture"].value_or(""), namesOf(item["verbs"]),
-                          item["closeup"].value_or("")});
+                          item["closeup"].value_or(""),
+                          joinsOf(item["joins"], std::string(entry.first))});
     }
 }
 

@@ -4,6 +4,15 @@
 
 namespace lumora {
 
+/// Where one part of a made item goes in its picture: its middle, off that of `ITEM_BOX`, as a
+/// share of the box, and its size and turn. A negative size mirrors it, before it turns.
+struct Join {
+    std::string part;
+    Point at;
+    float scale = 1;
+    float rotation = 0;
+};
+
 /// An entry of `assets/items/catalogue.toml`.
 struct ItemKind {
     std::string name;
@@ -11,6 +20,7 @@ struct ItemKind {
     std::string picture;  ///< an icon, or empty for the item's own SVG file
     Names verbs;
     std::string closeup;
+    std::vector<Join> joins;  ///< back to front; how its parts make it, when it is made of them
 };
 
 /// Everything in the art kit that a scene in one theme can name. Rooms are read by `RoomArt::load`.

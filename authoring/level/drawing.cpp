@@ -33,7 +33,11 @@ PictureId tightPicture(const Studio& studio, const std::string& markup) {
 }
 
 Rect inkOf(const Studio& studio, const std::string& markup) {
-    return measure(studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup));
+    return inkOf(studio.art, studio.theme.materials, markup);
+}
+
+Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string& markup) {
+    return measure(art.withIcons(definitionsFor(markup, materials) + markup));
 }
 
 Pose fitted(const Rect& thing, const Rect& box) {

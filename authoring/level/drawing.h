@@ -13,6 +13,8 @@ PictureId tightPicture(const Studio& studio, const std::string& markup);
 
 /// The box around what the markup paints.
 Rect inkOf(const Studio& studio, const std::string& markup);
+/// The same, before there is a studio.
+Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string& markup);
 
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);

@@ -1,5 +1,7 @@
 #include "authoring/level/exhibit.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "authoring/level/clue_pictures.h"
@@ -95,19 +97,17 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
     for (const Object& object : rig.view.objects) {
         // Few items fill their box, and it is the thing that has to touch the ground. A turned
         // shape measures larger than it is, hence the limit.
-        const Rect ink =
-            inkOf(studio, ItemLook{rig.production.items.at(object.item).kind}.picture(studio.art))
-                .intersection(ITEM_BOX);
-        const float sink = rig.view.inner ? 0 : ITEM_BOX.bottom() - ink.bottom() + 3;
+        const Rect ink = inkOf(studio, rig.production.items.at(object.item).picture(studio.art))
+                             .intersection(ITEM_BOX);
+        const float sink = ITEM_BOX.bottom() - ink.bottom() + 3;
         const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
         SymbolBuilder symbol;
         // Without a gleam, a dark thing is lost in a cavity and a wooden one on a shelf.
         symbol.add(studio.picture(svg::fadingGradient("gleam", 0xffeec0, 0.34f) +
                                       svg::ellipse(ITEM_BOX, R"svg(fill="url(#gleam)")svg"),
                                   ITEM_BOX));
-        if (!rig.view.inner)
-            symbol.add(
-                studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
+        // Inner views too: a thing to take looks the same wherever it lies.
+        symbol.add(studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
         symbol.shape(ITEM_BOX).add(rig.production.itemPicture(object.item));
         objects.push_back({object.child, studio.movie.add(symbol),
                            within(fitted(ITEM_BOX, cells[objects.size()]), {0, sink})});
@@ -184,11 +184,23 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
             .mask({strips[index].x, strips[index].y, strips[index].width + 4, strips[index].height})
             .add(content);
         SymbolBuilder piece;
-        piece.add(studio.picture(svg::path(tornOutline(index, count),
-                                           R"(fill="#efe0b8" stroke="#8a6a3a" stroke-width=".7")"),
-                                 strips[index].grown(5)));
+        const Rect& strip = strips[index];
+        // Lit like the sheets in the inventory, so each strip is plainly one of them.
+        piece.add(studio.picture(
+            fmt::format(
+                R"svg(<linearGradient id="tone" gradientUnits="userSpaceOnUse" x1="{}" y1="{}" x2="{}" y2="{}"><stop offset="0" stop-color="#fffaea"/><stop offset=".45" stop-color="#f5e6bc"/><stop offset="1" stop-color="#d9bf86"/></linearGradient>)svg",
+                TORN_SHEET.x, TORN_SHEET.y, TORN_SHEET.right(), TORN_SHEET.bottom()) +
+                svg::path(tornOutline(index, count),
+                          R"svg(fill="url(#tone)" stroke="#8a6a3a" stroke-width=".7")svg"),
+            strip.grown(5)));
         piece.add(studio.movie.add(writing));
-        if (std::ssize(rig.view.openers) == count) {
+        if (sheetsJoined(rig.production, rig.view)) {
+            // A dyed sheet keeps its seal in the corner of its strip.
+            const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
+            const Point corner{strip.right() - 18, strip.bottom() - 1};
+            if (const std::string seal = source.seal(corner, 0.55f); !seal.empty())
+                piece.add(studio.picture(seal, Rect::around(corner + Point{0, 6}, 30, 40)));
+        } else if (std::ssize(rig.view.openers) == count) {
             // Each strip wears the item that it comes from, which need not be paper at all.
             const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
             const Rect tag =

@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <set>
 
+#include "authoring/level/drawing.h"
+#include "authoring/level/svg_source.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
 
@@ -23,10 +26,15 @@ Rgb dyeColour(const std::string& dye) {
     throw AuthoringError("there is no dye " + dye);
 }
 
-std::string recoloured(const std::string& markup, std::string_view id, std::string_view matrix) {
+std::string colourFilter(std::string_view id, std::string_view matrix) {
     return fmt::format(
-        R"svg(<filter id="{0}" color-interpolation-filters="sRGB"><feColorMatrix values="{1} 0 0 0 1 0"/></filter><g filter="url(#{0})">{2}</g>)svg",
-        id, matrix, markup);
+        R"svg(<filter id="{0}" color-interpolation-filters="sRGB"><feColorMatrix values="{1} 0 0 0 1 0"/></filter>)svg",
+        id, matrix);
+}
+
+std::string recoloured(const std::string& markup, std::string_view id, std::string_view matrix) {
+    return colourFilter(id, matrix) +
+           fmt::format(R"svg(<g filter="url(#{})">{}</g>)svg", id, markup);
 }
 
 /// A colour matrix that keeps light and shade, and takes the hue from the dye.
@@ -41,8 +49,13 @@ std::string dyeMatrix(Rgb colour) {
     return matrix;
 }
 
-/// A rosette with two tails, at an item's lower right.
-std::string waxSeal(Rgb colour) {
+/// Paper dyed through would no longer look like paper; it wears a seal of the colour instead.
+bool paperKind(const ItemKind& kind) {
+    return includes({"paper", "folded-paper", "scroll"}, kind.closeup);
+}
+
+/// A rosette with two tails, 38 units across at scale 1.
+std::string waxSeal(Rgb colour, Point at, float scale) {
     const std::string paint =
         fmt::format(R"(fill="#{:06x}" stroke="#2a1608" stroke-width="1.5")", colour);
     return svg::placed(
@@ -50,7 +63,25 @@ std::string waxSeal(Rgb colour) {
             svg::circle({}, 18, paint) +
             svg::circle({}, 11,
                         R"(fill="#fff" fill-opacity=".25" stroke="#000" stroke-opacity=".3")"),
-        ITEM_BOX.centre() + Point{0.14f, 0.16f} * ITEM_BOX.width, ITEM_BOX.width / 100);
+        at, scale);
+}
+
+/// Wraps the outermost elements of the class `dye` in the filter; false if there are none.
+bool dyeMarked(std::string& markup, std::string_view filter) {
+    pugi::xml_document document;
+    if (!document.load_string(markup.c_str())) return false;
+    const auto nodes = document.select_nodes(
+        "//*[contains(concat(' ', @class, ' '), ' dye ')]"
+        "[not(ancestor::*[contains(concat(' ', @class, ' '), ' dye ')])]");
+    if (nodes.empty()) return false;
+    for (const pugi::xpath_node& found : nodes) {
+        pugi::xml_node node = found.node();
+        pugi::xml_node wrap = node.parent().insert_child_before("g", node);
+        wrap.append_attribute("filter") = fmt::format("url(#{})", filter).c_str();
+        wrap.append_move(node);
+    }
+    markup = markupOf(document);
+    return true;
 }
 
 ItemLook lookOf(const ArtLibrary& art, const Catalogue& catalogue, const Scene& scene, int item,
@@ -106,9 +137,66 @@ void dyeLookalikes(ItemLooks& looks, const Sheet& sheet) {
     }
 }
 
+/// An item whose inner view holds a prop in the hand looks like that prop everywhere.
+void holdInHand(ItemLooks& looks, const ArtLibrary& art, const Catalogue& catalogue,
+                const Sheet& sheet, const Scene& scene) {
+    const std::string materials = Theme::load(art, scene.theme).materials;
+    for (const View& view : sheet.views) {
+        const auto chosen = scene.views.find(view.label());
+        if (!view.inner || chosen == scene.views.end() || chosen->second.prop.empty() ||
+            chosen->second.prop == Scene::NONE)
+            continue;
+        const Prop& prop = catalogue.prop(chosen->second.prop);
+        if (!prop.fits("hand")) continue;
+        for (const int item : view.openers) {
+            ItemLook& look = looks.at(item);
+            if (look.held) continue;
+            look.heldInk = inkOf(art, materials, prop.still()).intersection(prop.box);
+            look.held = dressed(prop, look, look.heldInk);
+        }
+    }
+}
+
+/// What an inner view makes of the item and what is dropped on it looks like those parts joined.
+void joinParts(ItemLooks& looks, const ArtLibrary& art, const Sheet& sheet) {
+    for (const View& view : sheet.views) {
+        if (!view.inner || !std::holds_alternative<Drop>(view.mechanism)) continue;
+        std::vector<int> parts = view.openers;
+        for (const auto& stage : wantedItems(view))
+            parts.insert(parts.end(), stage.begin(), stage.end());
+        for (const Object& object : view.objects) {
+            ItemLook& made = looks.at(object.item);
+            if (made.kind.joins.empty() || !made.joined.empty()) continue;
+            std::vector<int> left = parts;
+            std::string picture;
+            for (const Join& join : made.kind.joins) {
+                const auto part = std::ranges::find_if(
+                    left, [&](int item) { return looks.at(item).kind.name == join.part; });
+                if (part == left.end()) {
+                    picture.clear();
+                    break;
+                }
+                picture += fmt::format(
+                    R"svg(<g transform="translate({} {}) rotate({}) scale({} {})">{}</g>)svg",
+                    join.at.x * ITEM_BOX.width, join.at.y * ITEM_BOX.height, join.rotation,
+                    join.scale, std::abs(join.scale), looks.at(*part).picture(art));
+                left.erase(part);
+            }
+            made.joined = picture;
+        }
+    }
+}
+
 }  // namespace
 
 std::string ItemLook::picture(const ArtLibrary& art) const {
+    if (held) {
+        const Pose pose = fitted(heldInk, ITEM_BOX.grown(-2));
+        return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", pose.x,
+                           pose.y, pose.scaleX, held->still());
+    }
+    // Its parts bring their own colours, which a dye would wash out.
+    if (!joined.empty()) return joined;
     std::string plain =
         kind.picture.empty()
             ? svg::placed(
@@ -116,10 +204,42 @@ std::string ItemLook::picture(const ArtLibrary& art) const {
                   {ITEM_BOX.x, ITEM_BOX.y}, ITEM_BOX.width / 100)
             : icon(kind.picture, ITEM_BOX.grown(-2), "#e2b953");
     if (dye.empty()) return plain;
-    // Dyed through, paper would no longer look like paper.
-    if (includes({"paper", "folded-paper", "scroll"}, kind.closeup))
-        return plain + waxSeal(dyeColour(dye));
+    if (paperKind(kind))
+        return plain + waxSeal(dyeColour(dye),
+                               ITEM_BOX.centre() + Point{0.14f, 0.16f} * ITEM_BOX.width,
+                               ITEM_BOX.width / 100);
     return recoloured(plain, "dye-" + dye, dyeMatrix(dyeColour(dye)));
+}
+
+Prop dressed(Prop prop, const ItemLook& look, const Rect& shut) {
+    if (look.dye.empty()) return prop;
+    const std::string filter = "dye-" + look.dye;
+    const Rgb colour = dyeColour(look.dye);
+    prop.defs += colourFilter(filter, dyeMatrix(colour));
+    bool marked = false;
+    for (Prop::Part& part : prop.parts) {
+        marked |= dyeMarked(part.markup, filter);
+        if (part.withoutSheet) dyeMarked(*part.withoutSheet, filter);
+    }
+    if (marked) return prop;
+    if (paperKind(look.kind)) {
+        // It breaks as the paper opens.
+        const float side = std::min(shut.width, shut.height);
+        Prop::Part seal{
+            waxSeal(colour, {shut.right() - 0.2f * side, shut.bottom() - 0.3f * side}, side / 110),
+            {.end = 0.3f}};
+        seal.motion.open.alpha = 0;
+        prop.parts.push_back(std::move(seal));
+        return prop;
+    }
+    for (Prop::Part& part : prop.parts) {
+        for (std::string* markup :
+             {&part.markup, part.withoutSheet ? &*part.withoutSheet : nullptr}) {
+            if (markup)
+                *markup = fmt::format(R"svg(<g filter="url(#{})">{}</g>)svg", filter, *markup);
+        }
+    }
+    return prop;
 }
 
 std::string ItemLook::hollow(const ArtLibrary& art) const {
@@ -129,6 +249,14 @@ std::string ItemLook::hollow(const ArtLibrary& art) const {
            recoloured(std::string(shape), "sunk",
                       dye.empty() ? ".2 0 0 0 .05 0 .2 0 0 .04 0 0 .2 0 .03"
                                   : ".45 0 0 0 0 0 .45 0 0 0 0 0 .45 0 0");
+}
+
+bool ItemLook::isPaper() const {
+    return paperKind(kind);
+}
+
+std::string ItemLook::seal(Point at, float scale) const {
+    return dye.empty() || !isPaper() ? "" : waxSeal(dyeColour(dye), at, scale);
 }
 
 std::vector<std::vector<int>> wantedItems(const View& view) {
@@ -160,6 +288,8 @@ ItemLooks chooseItemLooks(const ArtLibrary& art, const Catalogue& catalogue, con
         }
     }
     dyeLookalikes(looks, sheet);
+    holdInHand(looks, art, catalogue, sheet, scene);
+    joinParts(looks, art, sheet);
     return looks;
 }
 

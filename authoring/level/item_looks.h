@@ -6,15 +6,25 @@
 
 namespace lumora {
 
-/// What one item of a level looks like.
+/// What one item of a level looks like. Its slot, its flight, the object where it lies, the view
+/// where it is used and its inner view all draw from `picture`, so they never disagree.
 struct ItemLook {
     ItemKind kind;
     std::string dye;
+    /// The prop that its inner view holds, in the item's colours; its picture is this, shut.
+    std::optional<Prop> held;
+    Rect heldInk;  ///< what `held` paints when shut
+    /// For an item made of parts: their pictures joined, in `ITEM_BOX`.
+    std::string joined;
 
     /// Markup that fills `ITEM_BOX`.
     std::string picture(const ArtLibrary& art) const;
     /// Likewise: the hollow that it would fill, with a hint of its colours.
     std::string hollow(const ArtLibrary& art) const;
+    /// Whether it is a sheet, which a dye marks with a seal rather than colours.
+    bool isPaper() const;
+    /// The seal of a dyed sheet, 38 units across at scale 1; empty for any other item.
+    std::string seal(Point at, float scale) const;
 };
 
 /// By item number.
@@ -24,6 +34,11 @@ using ItemLooks = std::map<int, ItemLook>;
 /// different places.
 ItemLooks chooseItemLooks(const ArtLibrary& art, const Catalogue& catalogue, const Sheet& sheet,
                           const Scene& scene);
+
+/// The prop in the colours of the item that its inner view holds: dyed where the prop marks a
+/// part with the class `dye`, sealed if it is paper, and dyed through otherwise. `shut` is what
+/// it paints when shut.
+Prop dressed(Prop prop, const ItemLook& look, const Rect& shut);
 
 /// The items that a view takes, each list for one stage or socket.
 std::vector<std::vector<int>> wantedItems(const View& view);

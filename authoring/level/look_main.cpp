@@ -9,6 +9,7 @@
 
 #include "authoring/boards/first_look.h"
 #include "authoring/level/casting.h"
+#include "authoring/level/item_looks.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_check.h"
 #include "authoring/publisher.h"
@@ -54,10 +55,33 @@ private:
     int page_ = 0;
 };
 
+/// The inventory holds what the view is opened with, takes and gives, so that a sheet shows each
+/// item's slot beside the view.
+void fillSlots(const Clip& scene, const View* view) {
+    std::vector<int> items;
+    if (view) {
+        items = view->openers;
+        for (const auto& stage : wantedItems(*view))
+            items.insert(items.end(), stage.begin(), stage.end());
+        for (const Object& object : view->objects) items.push_back(object.item);
+    }
+    const Clip slots = scene["mcContent"]["mcContainer"];
+    for (int slot = 1; slot <= SLOT_COUNT; ++slot) {
+        const Clip clip = slots["i" + std::to_string(slot)];
+        if (slot > std::ssize(items)) {
+            clip.hide();
+            continue;
+        }
+        clip.gotoAndStop(items[slot - 1]);
+        clip.show();
+    }
+}
+
 void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Sheet& sheet,
                  const std::string& label, bool everyStep) {
     if (!scene.gotoAndStop(label))
         throw AuthoringError(fmt::format("level {} has no screen {}", sheet.number, label));
+    fillSlots(scene, sheet.findView(label));
     for (const Clip& child : scene.children()) {
         if (child.name().starts_with("hzoom") || child.name() == "vhelp") child.hide();
     }

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "authoring/level/drawing.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
@@ -9,12 +11,18 @@
 namespace lumora {
 namespace {
 
-Prop piecesBoard(const View& view) {
+Prop piecesBoard(const Production& production, const View& view) {
     Prop prop{.box = TORN_SHEET.grown(22)};
     if (Code::of(view) || !wantedItems(view).empty() || !view.objects.empty()) {
         const Rect ledge{TORN_SHEET.x, TORN_SHEET.bottom() + 12, TORN_SHEET.width, 86};
         prop.face = prop.cavity = Prop::Marker{.box = ledge, .depth = 1};
         prop.box = prop.box.united(ledge.grown(12));
+    } else if (sheetsJoined(production, view)) {
+        // Torn paper joined is just the sheet again: no board, only its shadow.
+        const Rect shadow = Rect::around({TORN_SHEET.centre().x, TORN_SHEET.bottom() + 2},
+                                         TORN_SHEET.width * 1.1f, 26);
+        prop.parts.push_back({svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg")});
+        return prop;
     }
     prop.parts.push_back(
         {svg::rect(prop.box, 8, R"svg(fill="url(#wood)" stroke="#1c1008" stroke-width="1.5")svg") +
@@ -45,9 +53,11 @@ Prop heldItem(const Production& production, const View& view) {
                  : Code::of(view) ? Rect{-60, 4, 120, 56}
                                   : scaled(ITEM_BOX, 0.7f)};
     if (replaced) prop.face->motion = givesWay;
-    prop.cavity = {replaced ? Rect::around({}, 40.f * (view.objects.size() + 1), 70) : beside,
-                   {},
-                   prop.parts.size()};
+    // What it is made into takes its place at its size.
+    prop.cavity = {
+        replaced ? Rect::around({}, ITEM_BOX.width * view.objects.size(), ITEM_BOX.height) : beside,
+        {},
+        prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
     return prop;
 }
@@ -62,10 +72,20 @@ Prop bareGround(const View& view) {
 
 }  // namespace
 
+bool sheetsJoined(const Production& production, const View& view) {
+    return std::ssize(view.openers) == std::ssize(view.cluePieces) &&
+           std::ranges::all_of(view.openers,
+                               [&](int item) { return production.items.at(item).isPaper(); });
+}
+
 Prop propOf(const Production& production, const View& view) {
     const std::string& name = production.scene.views.at(view.label()).prop;
-    Prop prop = name != Scene::NONE        ? production.catalogue.prop(name)
-                : !view.cluePieces.empty() ? piecesBoard(view)
+    // A prop held in the hand is the item itself, as it looks in its slot.
+    const ItemLook* opener =
+        view.inner && !view.openers.empty() ? &production.items.at(view.openers.front()) : nullptr;
+    Prop prop = opener && opener->held && opener->held->name == name ? *opener->held
+                : name != Scene::NONE      ? production.catalogue.prop(name)
+                : !view.cluePieces.empty() ? piecesBoard(production, view)
                 : view.inner               ? heldItem(production, view)
                                            : bareGround(view);
     if (prop.focus.empty()) prop.focus = prop.box;

@@ -11,6 +11,10 @@ inline constexpr Rect TORN_SHEET{0, 0, 300, 190};
 /// stand-in: a board for the pieces of a clue, the item itself held close, or bare ground.
 Prop propOf(const Production& production, const View& view);
 
+/// Whether a view's clue pieces each come from a sheet of paper of the inventory, so that the
+/// strips are those sheets themselves.
+bool sheetsJoined(const Production& production, const View& view);
+
 /// The outline of one of the strips that the sheet is torn into.
 std::string tornOutline(int piece, int pieces);
 

@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/production.h"
+#include "authoring/level/stand_ins.h"
+#include "levels/levels.h"
+
+// Every picture of an item comes from `ItemLook::picture`: the slot, the flight, the object where
+// it lies and the views where it is used. These tests hold the inner views and the made items to
+// that same drawing in every level.
+
+namespace lumora {
+namespace {
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+/// What an inner view holds is the item as its slot shows it: the item's own prop, or the item.
+std::vector<std::string> strangeInnerViews(const Production& production) {
+    std::vector<std::string> strange;
+    for (const View& view : production.sheet.views) {
+        if (!view.inner || view.openers.empty() || !view.cluePieces.empty()) continue;
+        const Prop prop = propOf(production, view);
+        const std::string picture = production.items.at(view.openers.front()).picture(art());
+        const bool itself = std::ranges::any_of(prop.parts, [&](const Prop::Part& part) {
+            return part.markup.find(picture) != std::string::npos;
+        });
+        if (!itself && picture.find(prop.still()) == std::string::npos)
+            strange.push_back(view.label() + " holds " + prop.name);
+    }
+    return strange;
+}
+
+/// An item made in an inner view whose catalogue entry joins parts shows those very parts.
+std::vector<std::string> madeWithoutTheirParts(const Production& production) {
+    std::vector<std::string> strange;
+    for (const View& view : production.sheet.views) {
+        if (!view.inner || !std::holds_alternative<Drop>(view.mechanism)) continue;
+        std::vector<int> parts = view.openers;
+        for (const auto& stage : wantedItems(view))
+            parts.insert(parts.end(), stage.begin(), stage.end());
+        for (const Object& object : view.objects) {
+            const ItemLook& made = production.items.at(object.item);
+            const std::string picture = made.picture(art());
+            for (const Join& join : made.kind.joins) {
+                const auto part = std::ranges::find_if(parts, [&](int item) {
+                    return production.items.at(item).kind.name == join.part;
+                });
+                if (part == parts.end()) break;
+                if (picture.find(production.items.at(*part).picture(art())) == std::string::npos)
+                    strange.push_back(view.label() + ": " + made.kind.name + " lacks " + join.part);
+            }
+        }
+    }
+    return strange;
+}
+
+TEST(ItemLook, EveryLevelDrawsEachItemFromOneDrawing) {
+    for (const int level : levelNumbers()) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const Sheet& sheet = sheetOf(level);
+        const Scene scene = Scene::load(art(), level);
+        const Catalogue catalogue(art(), scene.theme);
+        const Theme theme = Theme::load(art(), scene.theme);
+        MovieBuilder builder;
+        const Studio studio{builder, art(), theme};
+        const Scene cast = castScene(art(), catalogue, theme, sheet, scene);
+        const Production production(studio, catalogue, sheet, cast);
+        EXPECT_THAT(strangeInnerViews(production), testing::IsEmpty());
+        EXPECT_THAT(madeWithoutTheirParts(production), testing::IsEmpty());
+    }
+}
+
+TEST(ItemLook, ADyeReachesTheInnerView) {
+    const Catalogue catalogue(art(), "manor");
+    ItemLook look{*catalogue.findItem("book"), "blue"};
+    const Prop& book = catalogue.prop("book");
+    const Prop blue = dressed(book, look, book.box);
+    EXPECT_NE(blue.still(), book.still());
+    EXPECT_THAT(blue.defs, testing::HasSubstr("dye-blue"));
+    // Only the cover is dyed: the pages stay as pale as the clue on them.
+    EXPECT_EQ(blue.parts.front().markup, book.parts.front().markup);
+
+    // Paper is sealed in place of being dyed, and the seal breaks as it opens.
+    look = {*catalogue.findItem("paper"), "red"};
+    const Prop& paper = catalogue.prop("paper");
+    const Prop sealed = dressed(paper, look, paper.box);
+    ASSERT_EQ(sealed.parts.size(), paper.parts.size() + 1);
+    EXPECT_EQ(sealed.parts.back().motion.at(1).alpha, 0);
+    EXPECT_EQ(sealed.parts.front().markup, paper.parts.front().markup);
+    EXPECT_EQ(dressed(paper, {look.kind, ""}, paper.box).still(), paper.still());
+}
+
+}  // namespace
+}  // namespace lumora
