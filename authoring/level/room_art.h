@@ -23,6 +23,7 @@ struct RoomArt {
 
     std::string name;
     Names shunned;  ///< props that would be out of place here
+    Names drawn;    ///< the furniture and ornaments of its picture, by their `data-decor`
     std::string markup;
     std::string light;     ///< drawn over the things
     Rect painted = STAGE;  ///< a mirrored room ends where the inventory begins
