@@ -70,6 +70,11 @@ protected:
         room("day", R"(<g data-decor="stool"/><g data-sky="day"/>)");
         room("night", R"(<g data-decor="stool"/><g data-sky="night"/>)");
         room("bare", R"(<g data-sky="day"/>)");
+        std::ofstream(root_ / "assets/themes/hut/theme.toml")
+            << "[decor]\nfloor = [\"churn\", \"noto/cow-face\"]\n";
+        std::ofstream(root_ / "assets/props/churn.svg")
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 56 77">)" << CHURN
+            << "</svg>";
         library_ = std::make_unique<ArtLibrary>(root_);
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
@@ -79,6 +84,9 @@ protected:
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 480">)" << markup
             << "</svg>";
     }
+
+    static constexpr const char* CHURN =
+        R"(<path d="M-22 0v-44l10-16v-10h24v10l10 16V0z"/><path d="M-22-42h44M-22-7h44M0 0"/>)";
 
     Breaches check(const std::string& first, const std::string& second) const {
         return placeOf(twoRooms(), {.theme = "hut", .rooms = {{first}, {second}}}, *library_);
@@ -96,6 +104,21 @@ TEST_F(MarkedRooms, FindTheFurnitureThatTheRoomPicturesRepeatAndSkiesAtTwoTimes)
                             AllOf(Field(&Breach::label, "main2"),
                                   Field(&Breach::what, HasSubstr("at night")))));
     EXPECT_THAT(check("day", "bare"), IsEmpty());
+}
+
+TEST_F(MarkedRooms, FindTheDecorThatARoomDrawsWithoutItsMark) {
+    // A copy in a definition counts where it is used, and a bare icon is the thing itself.
+    room("barn", std::string("<defs><g id=\"can\">") + CHURN +
+                     R"(</g></defs><use href="#can"/><use href="icon:noto/cow-face"/>)");
+    room("dairy", std::string(R"(<g data-decor="churn">)") + CHURN +
+                      R"(</g><use href="icon:noto/cow-face" data-decor="noto/cow-face"/>)");
+    // One outline of the churn, like a band on a barrel, is not the churn.
+    room("cellar", R"(<path d="M-22-42h44M-22-7h44M0 0"/>)");
+    EXPECT_THAT(check("bare", "barn"),
+                ElementsAre(AllOf(Field(&Breach::label, "main2"),
+                                  Field(&Breach::what, HasSubstr("barn draws churn"))),
+                            Field(&Breach::what, HasSubstr("barn draws noto/cow-face"))));
+    EXPECT_THAT(check("dairy", "cellar"), IsEmpty());
 }
 
 /// Whatever the theme, casting fills the rooms without repeating a thing.
