@@ -149,6 +149,9 @@ private:
     }
 
     bool standsElsewhere(const std::string& prop, int room) const {
+        for (const auto& [number, art] : rooms_) {
+            if (number != room && includes(art.drawn, prop)) return true;
+        }
         return std::ranges::any_of(views_, [&](const View& other) {
             const auto look = scene_.views.find(other.label());
             return !other.inner && other.room != room && look != scene_.views.end() &&
