@@ -258,12 +258,22 @@ private:
     /// Fills the free spots of every room, never with what the level shows elsewhere: a level is
     /// one place, and the same urn in two rooms makes it look like a set.
     void chooseDecor() {
+        std::map<std::string, Names> kin;
+        auto kinOfDecor = [&](const std::string& decor) -> const Names& {
+            const auto [found, isNew] = kin.try_emplace(decor);
+            if (isNew) found->second = kinOf(art_, decor);
+            return found->second;
+        };
         std::set<std::string> shown;
-        for (const auto& [label, look] : scene_.views) shown.insert(look.prop);
+        auto show = [&](const std::string& decor) {
+            shown.insert(decor);
+            for (const std::string& other : kinOfDecor(decor)) shown.insert(other);
+        };
+        for (const auto& [label, look] : scene_.views) show(look.prop);
         std::vector<std::pair<int, const Spot*>> free;
         for (int room = 1; room <= sheet_.rooms; ++room) {
-            shown.insert(rooms_.at(room).drawn.begin(), rooms_.at(room).drawn.end());
-            for (const auto& [spot, decor] : scene_.rooms[room - 1].decor) shown.insert(decor);
+            for (const std::string& drawn : rooms_.at(room).drawn) show(drawn);
+            for (const auto& [spot, decor] : scene_.rooms[room - 1].decor) show(decor);
             for (const Spot& spot : rooms_.at(room).spots) {
                 if (!taken_.contains({room, spot.name})) free.emplace_back(room, &spot);
             }
@@ -274,13 +284,16 @@ private:
             const std::string choice = roomLabel(room) + spot->name;
             Names options = theme_.decor.at(spot->kind == "door" ? "floor" : spot->kind);
             std::erase_if(options, [&](const std::string& decor) {
-                return shown.contains(decor) || looksLikeAnItem(decor) ||
-                       includes(rooms_.at(room).shunned, decor);
+                return shown.contains(decor) ||
+                       std::ranges::any_of(
+                           kinOfDecor(decor),
+                           [&](const auto& other) { return shown.contains(other); }) ||
+                       looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor);
             });
             if (options.empty() || (spot->kind == "top" && dice(choice).oneIn(3))) continue;
             const std::string chosen = dice(choice).pick(options);
             scene_.rooms[room - 1].decor[spot->name] = chosen;
-            shown.insert(chosen);
+            show(chosen);
         }
     }
 

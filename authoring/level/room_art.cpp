@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "authoring/level/svg_source.h"
 
@@ -61,6 +62,19 @@ RoomArt RoomArt::mirrored() const {
     room.painted.width = MIRRORED_WIDTH;
     for (Spot& spot : room.spots) spot.box.x = MIRRORED_WIDTH - spot.box.right();
     return room;
+}
+
+Names kinOf(const ArtLibrary& art, const std::string& decor) {
+    if (decor.empty() || decor.find('/') != std::string::npos) return {};
+    Names folders = {"assets/props"};
+    for (const auto& theme : std::filesystem::directory_iterator(art.path("assets/themes")))
+        folders.push_back("assets/themes/" + theme.path().filename().string() + "/props");
+    for (const std::string& folder : folders) {
+        const std::string file = folder + "/" + decor + ".svg";
+        if (std::filesystem::exists(art.path(file)))
+            return wordsOf(readSvg(art, file).child("svg").attribute("data-kin"));
+    }
+    return {};
 }
 
 }  // namespace lumora

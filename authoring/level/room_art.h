@@ -30,4 +30,8 @@ struct RoomArt {
     std::vector<Spot> spots;
 };
 
+/// What else a decor prop shows, from its `data-kin`: a pot of sunflowers is a sunflower too, so a
+/// level that has one has neither again. Icons have no kin.
+Names kinOf(const ArtLibrary& art, const std::string& decor);
+
 }  // namespace lumora

@@ -10,6 +10,7 @@
 
 #include "authoring/level/catalogue.h"
 #include "authoring/level/prop.h"
+#include "authoring/level/room_art.h"
 #include "authoring/look/look_rules.h"
 
 namespace lumora {
@@ -212,7 +213,11 @@ Breaches checkPlace(const BuiltLevel& level) {
         }
         addSkies(marks.skies, {room, "", "through a window of " + choice.name});
         for (const auto& [spot, name] : choice.decor) {
-            if (isProp(name)) things.push_back({name, {room, "", "as decor in " + spot}});
+            if (!isProp(name)) continue;
+            things.push_back({name, {room, "", "as decor in " + spot}});
+            // A pot of sunflowers shows a sunflower as much as the sunflower does.
+            for (const std::string& kin : kinOf(level.art, name))
+                things.push_back({kin, {room, "", "as " + name + " in " + spot}});
         }
     }
     for (const View& view : level.sheet.views) {

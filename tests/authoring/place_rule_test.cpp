@@ -59,6 +59,17 @@ TEST(PlaceRule, KeepsALevelWhereEachThingStandsOnce) {
     EXPECT_THAT(placeOf(sheet, scene), IsEmpty());
 }
 
+TEST(PlaceRule, CountsADecorPropAsWhatItShows) {
+    // The pot of sunflowers is a sunflower too.
+    const Scene scene = crypt({{"floor1", "greenhouse-sunflowers"}}, {{"wall1", "noto/sunflower"}});
+    EXPECT_THAT(placeOf(twoRooms(), scene),
+                ElementsAre(AllOf(Field(&Breach::label, "main2"),
+                                  Field(&Breach::what, HasSubstr("noto/sunflower as decor")))));
+    EXPECT_THAT(placeOf(twoRooms(),
+                        crypt({{"floor1", "greenhouse-sunflowers"}}, {{"wall1", "noto/tulip"}})),
+                IsEmpty());
+}
+
 /// A project of two rooms that draw the same stool, one by day and one by night.
 class MarkedRooms : public testing::Test {
 protected:
