@@ -32,8 +32,10 @@ Pose Spot::fit(const Rect& thing, float share) const {
 RoomArt RoomArt::load(const ArtLibrary& art, const std::string& theme, const std::string& name) {
     const auto document = readSvg(art, "assets/themes/" + theme + "/rooms/" + name + ".svg");
     RoomArt room{.name = name, .shunned = wordsOf(document.child("svg").attribute("data-shuns"))};
-    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-decor]"))
-        room.drawn.emplace_back(found.node().attribute("data-decor").value());
+    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-decor]")) {
+        for (std::string& mark : wordsOf(found.node().attribute("data-decor")))
+            room.drawn.push_back(std::move(mark));
+    }
     for (const pugi::xpath_node& found : document.select_nodes("//rect[@class='spot']")) {
         const pugi::xml_node spot = found.node();
         room.spots.push_back(

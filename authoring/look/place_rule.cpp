@@ -11,6 +11,7 @@
 #include "authoring/level/catalogue.h"
 #include "authoring/level/prop.h"
 #include "authoring/level/room_art.h"
+#include "authoring/level/svg_source.h"
 #include "authoring/look/look_rules.h"
 
 namespace lumora {
@@ -37,8 +38,10 @@ Marks marksOf(const ArtLibrary& art, const std::string& file) {
     const std::string text = art.readFile(file);
     if (!document.load_buffer(text.data(), text.size()))
         throw AuthoringError(file + " is not well-formed");
-    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-decor]"))
-        marks.decor.emplace_back(found.node().attribute("data-decor").value());
+    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-decor]")) {
+        for (std::string& name : wordsOf(found.node().attribute("data-decor")))
+            marks.decor.push_back(std::move(name));
+    }
     for (const pugi::xpath_node& found : document.select_nodes("//*[@data-sky]"))
         marks.skies.emplace_back(found.node().attribute("data-sky").value());
     return marks;
@@ -74,7 +77,8 @@ void collect(const pugi::xml_node& node, const Definitions& definitions, Names m
     // Textures are shared by every room and say nothing about what stands in one; definitions
     // count where they are used, with the marks of that place.
     if (isDefinition(tag) || tag == "defs" || depth > 8) return;
-    if (const char* mark = node.attribute("data-decor").value(); *mark) marks.emplace_back(mark);
+    for (std::string& mark : wordsOf(node.attribute("data-decor")))
+        marks.push_back(std::move(mark));
     const std::string outline = node.attribute("d").value();
     std::string href = node.attribute("href").value();
     if (href.empty()) href = node.attribute("xlink:href").value();
@@ -204,8 +208,11 @@ Breaches checkPlace(const BuiltLevel& level) {
         const Scene::Room& choice = scene.rooms[index];
         const Marks marks =
             marksOf(level.art, "assets/themes/" + scene.theme + "/rooms/" + choice.name + ".svg");
-        for (const std::string& name : marks.decor)
+        for (const std::string& name : marks.decor) {
             things.push_back({name, {room, "", "drawn in the room " + choice.name}});
+            for (const std::string& kin : kinOf(level.art, name))
+                things.push_back({kin, {room, "", "as " + name + " drawn in " + choice.name}});
+        }
         for (const std::string& name : unmarkedCopies(level.art, decor, scene.theme, choice.name)) {
             found.push_back({roomLabel(room), "", 0,
                              fmt::format("the room {} draws {} without data-decor=\"{}\"",
