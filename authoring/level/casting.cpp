@@ -149,8 +149,9 @@ private:
     }
 
     bool standsElsewhere(const std::string& prop, int room) const {
+        // What a room picture draws is there already, beside this spot as much as elsewhere.
         for (const auto& [number, art] : rooms_) {
-            if (number != room && includes(art.drawn, prop)) return true;
+            if (includes(art.drawn, prop)) return true;
         }
         return std::ranges::any_of(views_, [&](const View& other) {
             const auto look = scene_.views.find(other.label());
