@@ -52,7 +52,7 @@ public:
                 chooseStyle(view, look);
             });
         }
-        for (int room = 1; room <= sheet_.rooms; ++room) chooseDecor(room);
+        chooseDecor();
     }
 
 private:
@@ -148,6 +148,18 @@ private:
         return 5 * filled + (prop.fits(spot.kind) ? 0 : UNSUITABLE / 2);
     }
 
+    bool standsElsewhere(const std::string& prop, int room) const {
+        // What a room picture draws is there already, beside this spot as much as elsewhere.
+        for (const auto& [number, art] : rooms_) {
+            if (includes(art.drawn, prop)) return true;
+        }
+        return std::ranges::any_of(views_, [&](const View& other) {
+            const auto look = scene_.views.find(other.label());
+            return !other.inner && other.room != room && look != scene_.views.end() &&
+                   look->second.prop == prop;
+        });
+    }
+
     void choosePlace(const View& view, Scene::Look& look) {
         const Role role = roleOf(view);
         std::vector<std::pair<const Prop*, float>> options;
@@ -157,8 +169,10 @@ private:
             for (const Prop& prop : catalogue_.props()) {
                 if (includes(rooms_.at(view.room).shunned, prop.name)) continue;
                 const float luck = dice(view.label() + prop.name).between(0, 40) / 10.f;
-                options.emplace_back(&prop,
-                                     suitability(prop, role, theme_) + luck - 8 * used_[prop.name]);
+                // The same chest in two rooms would make the level look like a set.
+                const float elsewhere = standsElsewhere(prop.name, view.room) ? UNSUITABLE : 0;
+                options.emplace_back(&prop, suitability(prop, role, theme_) + luck -
+                                                8 * used_[prop.name] + elsewhere);
             }
         } else if (look.prop != Scene::NONE) {
             options.emplace_back(&catalogue_.prop(look.prop), 0);
@@ -242,19 +256,45 @@ private:
         });
     }
 
-    void chooseDecor(int room) {
-        for (const Spot& spot : rooms_.at(room).spots) {
-            const std::string choice = roomLabel(room) + spot.name;
-            if (taken_.contains({room, spot.name})) continue;
-            Names options = theme_.decor.at(spot.kind == "door" ? "floor" : spot.kind);
+    /// Fills the free spots of every room, never with what the level shows elsewhere: a level is
+    /// one place, and the same urn in two rooms makes it look like a set.
+    void chooseDecor() {
+        std::map<std::string, Names> kin;
+        auto kinOfDecor = [&](const std::string& decor) -> const Names& {
+            const auto [found, isNew] = kin.try_emplace(decor);
+            if (isNew) found->second = kinOf(art_, decor);
+            return found->second;
+        };
+        std::set<std::string> shown;
+        auto show = [&](const std::string& decor) {
+            shown.insert(decor);
+            for (const std::string& other : kinOfDecor(decor)) shown.insert(other);
+        };
+        for (const auto& [label, look] : scene_.views) show(look.prop);
+        std::vector<std::pair<int, const Spot*>> free;
+        for (int room = 1; room <= sheet_.rooms; ++room) {
+            for (const std::string& drawn : rooms_.at(room).drawn) show(drawn);
+            for (const auto& [spot, decor] : scene_.rooms[room - 1].decor) show(decor);
+            for (const Spot& spot : rooms_.at(room).spots) {
+                if (!taken_.contains({room, spot.name})) free.emplace_back(room, &spot);
+            }
+        }
+        // Turn about, so that the last room gets as much choice as the first.
+        dice("decor").shuffle(free);
+        for (const auto& [room, spot] : free) {
+            const std::string choice = roomLabel(room) + spot->name;
+            Names options = theme_.decor.at(spot->kind == "door" ? "floor" : spot->kind);
             std::erase_if(options, [&](const std::string& decor) {
-                return looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor);
+                return shown.contains(decor) ||
+                       std::ranges::any_of(
+                           kinOfDecor(decor),
+                           [&](const auto& other) { return shown.contains(other); }) ||
+                       looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor);
             });
-            // Nothing twice in a room.
-            auto& placed = scene_.rooms[room - 1].decor;
-            for (const auto& [other, decor] : placed) std::erase(options, decor);
-            const bool bare = options.empty() || (spot.kind == "top" && dice(choice).oneIn(3));
-            if (!bare) placed[spot.name] = fresh(options, choice);
+            if (options.empty() || (spot->kind == "top" && dice(choice).oneIn(3))) continue;
+            const std::string chosen = dice(choice).pick(options);
+            scene_.rooms[room - 1].decor[spot->name] = chosen;
+            show(chosen);
         }
     }
 

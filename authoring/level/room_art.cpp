@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "authoring/level/svg_source.h"
 
@@ -31,6 +32,10 @@ Pose Spot::fit(const Rect& thing, float share) const {
 RoomArt RoomArt::load(const ArtLibrary& art, const std::string& theme, const std::string& name) {
     const auto document = readSvg(art, "assets/themes/" + theme + "/rooms/" + name + ".svg");
     RoomArt room{.name = name, .shunned = wordsOf(document.child("svg").attribute("data-shuns"))};
+    for (const pugi::xpath_node& found : document.select_nodes("//*[@data-decor]")) {
+        for (std::string& mark : wordsOf(found.node().attribute("data-decor")))
+            room.drawn.push_back(std::move(mark));
+    }
     for (const pugi::xpath_node& found : document.select_nodes("//rect[@class='spot']")) {
         const pugi::xml_node spot = found.node();
         room.spots.push_back(
@@ -59,6 +64,19 @@ RoomArt RoomArt::mirrored() const {
     room.painted.width = MIRRORED_WIDTH;
     for (Spot& spot : room.spots) spot.box.x = MIRRORED_WIDTH - spot.box.right();
     return room;
+}
+
+Names kinOf(const ArtLibrary& art, const std::string& decor) {
+    if (decor.empty() || decor.find('/') != std::string::npos) return {};
+    Names folders = {"assets/props"};
+    for (const auto& theme : std::filesystem::directory_iterator(art.path("assets/themes")))
+        folders.push_back("assets/themes/" + theme.path().filename().string() + "/props");
+    for (const std::string& folder : folders) {
+        const std::string file = folder + "/" + decor + ".svg";
+        if (std::filesystem::exists(art.path(file)))
+            return wordsOf(readSvg(art, file).child("svg").attribute("data-kin"));
+    }
+    return {};
 }
 
 }  // namespace lumora

@@ -23,10 +23,15 @@ struct RoomArt {
 
     std::string name;
     Names shunned;  ///< props that would be out of place here
+    Names drawn;    ///< the furniture and ornaments of its picture, by their `data-decor`
     std::string markup;
     std::string light;     ///< drawn over the things
     Rect painted = STAGE;  ///< a mirrored room ends where the inventory begins
     std::vector<Spot> spots;
 };
+
+/// What else a decor prop shows, from its `data-kin`: a pot of sunflowers is a sunflower too, so a
+/// level that has one has neither again. Icons have no kin.
+Names kinOf(const ArtLibrary& art, const std::string& decor);
 
 }  // namespace lumora

@@ -9,4 +9,8 @@ namespace lumora {
 /// A lock's button stays on what it is mounted on, and an opened lock shows no wheel off its answer.
 Breaches checkLocks(const BuiltLevel& level);
 
+/// Decoration, pictures and furniture standing in two rooms of a level, and skies at two times of
+/// day.
+Breaches checkPlace(const BuiltLevel& level);
+
 }  // namespace lumora
