@@ -12,8 +12,6 @@ std::string query(std::string_view key, std::string_view value) {
     return std::string(key) + '=' + urlEncoded(value);
 }
 
-}  // namespace
-
 std::string WalkThrough_url(const Settings& settings, const Sheet& sheet) {
     return settings.portalHost + "walkthrough.php?" + query("id", std::to_string(sheet.number)) +
            '&' + query("game", Game_Name);
@@ -21,10 +19,12 @@ std::string WalkThrough_url(const Settings& settings, const Sheet& sheet) {
 
 std::string Game_url(const Settings& settings, const Sheet& sheet) {
     if (sheet.options.sharesWalkthrough) return WalkThrough_url(settings, sheet);
-    // "games" stands bare: the portal reads it as the kind of page.
+    // The game's page takes "games" as a bare key, without a value.
     return settings.portalHost + "play.php?games&" + query("id", settings.portalGameId) + '&' +
            query("game", Game_Name);
 }
+
+}  // namespace
 
 void armLinks(const Level& level, LinkScreen screen) {
     const Clip& scene = level.gameMc;
