@@ -16,10 +16,9 @@ set(LUMORA_SUPPORT_ADDRESS "support@example.com" CACHE STRING "Where feedback ma
 set(LUMORA_PROMOTION_PAGE "https://example.com/promotion"
     CACHE STRING "The page that the coin offer opens")
 set(LUMORA_HELP_PAGE "https://example.com/help" CACHE STRING "The help page")
-set(LUMORA_WALKTHROUGH_BASE "https://example.com/walkthrough/"
-    CACHE STRING "A level's walkthrough, less its number")
-set(LUMORA_SHARE_LINK_BASE "https://example.com/level/"
-    CACHE STRING "A level's shared link, less its number")
+set(LUMORA_PORTAL_HOST "https://portal.example.com/"
+    CACHE STRING "The publisher's game portal, with the walkthroughs and the shared page")
+set(LUMORA_PORTAL_GAME_ID "1" CACHE STRING "The game's id on the portal")
 set(LUMORA_GOOGLE_HOST "https://google.example.com/" CACHE STRING "Where the Google button shares")
 set(LUMORA_FACEBOOK_HOST "https://facebook.example.com/"
     CACHE STRING "Where the Facebook button shares")

@@ -17,7 +17,7 @@ void GameScreen::gameHandler() {
     addHud();
     level_.updateCoins();
     level_.translate(scene);
-    armLinks(level_);
+    armLinks(level_, LinkScreen::Game);
 
     const Clip vhelp = scene["vhelp"];
     vhelp["closebtn"].arm(Pointer::Press, [vhelp] { vhelp.hide(); });

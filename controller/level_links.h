@@ -4,8 +4,11 @@
 
 namespace lumora {
 
+/// Which of the screens before and in play the links are armed on.
+enum class LinkScreen { Start, Instructions, Game };
+
 /// Arms whichever buttons of the scene lead out of the level: home, earn coins, stores, share
 /// pages, help and the walkthrough.
-void armLinks(const Level& level);
+void armLinks(const Level& level, LinkScreen screen);
 
 }  // namespace lumora

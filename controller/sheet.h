@@ -125,7 +125,8 @@ struct Options {
     bool publisherButton = true;
     bool developerButton = true;
     bool videoHelp = false;
-    bool photoProfile = false;  ///< `google_btn` opens the publisher's photo page
+    bool photoProfile = false;       ///< `google_btn` opens the publisher's photo page
+    bool sharesWalkthrough = false;  ///< the share buttons pass the walkthrough's link
     bool offlineNoticeHook = false;
     bool usedItemsAfterBack = true;
     bool smallItems = false;  ///< and a quick scroll

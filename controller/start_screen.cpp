@@ -11,7 +11,7 @@ void StartScreen::startHandler() {
     mc_Indication.hide();
 
     level_.updateCoins();
-    armLinks(level_);
+    armLinks(level_, LinkScreen::Start);
     level_.record.setLanguge(level_.host.shell.languge());
     level_.translate(scene);
 
@@ -24,7 +24,7 @@ void StartScreen::startHandler() {
 
 void StartScreen::instHandler() const {
     level_.updateCoins();
-    armLinks(level_);
+    armLinks(level_, LinkScreen::Instructions);
     level_.translate(level_.gameMc);
     level_.gameMc["backbtn"].arm(Pointer::Press, [this] { play(); });
 }

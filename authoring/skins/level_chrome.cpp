@@ -41,7 +41,8 @@ void LevelChrome::addOpening(PictureId backdrop, PictureId shaded) {
     const Rect panel{110, 84, 580, 320};
     scene_.add(skin_.picture(skin_.look.panel(panel), panel.grown(SHADOW_MARGIN)))
         .during(START, INST);
-    skin_.addLinks(scene_, START, INST);
+    // Only the instructions offer the store developer page before play.
+    skin_.addLinks(scene_, START, INST, INST);
     addStartScreen();
     addInstructions();
 }

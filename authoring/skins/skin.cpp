@@ -37,7 +37,7 @@ SymbolId Skin::link(std::string_view name) const {
     return movie.add(button);
 }
 
-void Skin::addLinks(SymbolBuilder& parent, int firstFrame, int lastFrame) const {
+void Skin::addLinks(SymbolBuilder& parent, int firstFrame, int lastFrame, int developerFrom) const {
     constexpr std::pair<const char*, const char*> LINKS[]{{"facebook_btn", "share"},
                                                           {"twitter_btn", "game/chat-bubble"},
                                                           {"google_btn", "game/three-friends"},
@@ -45,8 +45,12 @@ void Skin::addLinks(SymbolBuilder& parent, int firstFrame, int lastFrame) const 
                                                           {"android", "game/shopping-bag"},
                                                           {"ios", "game/smartphone"}};
     int place = 1;
-    for (const auto& [name, sign] : LINKS)
-        parent.add(link(sign), name).at(bottomLink(place++)).during(firstFrame, lastFrame);
+    for (const auto& [name, sign] : LINKS) {
+        const bool developer = std::string_view(name) == "ios";
+        parent.add(link(sign), name)
+            .at(bottomLink(place++))
+            .during(developer ? developerFrom : firstFrame, lastFrame);
+    }
 }
 
 }  // namespace lumora

@@ -33,8 +33,9 @@ struct Skin : Widgets {
     SymbolId spokenButton(const Button& button) const;
     /// A small, quiet button for a link that leaves the game.
     SymbolId link(std::string_view glyph) const;
-    /// The bottom row's links to the stores and the share pages, on the given frames.
-    void addLinks(SymbolBuilder& parent, int firstFrame, int lastFrame) const;
+    /// The bottom row's links to the stores and the share pages, on the given frames; the store
+    /// developer button only from its own first frame on.
+    void addLinks(SymbolBuilder& parent, int firstFrame, int lastFrame, int developerFrom) const;
     /// A clip that shows nothing.
     SymbolId holder() const { return movie.add(SymbolBuilder()); }
 };

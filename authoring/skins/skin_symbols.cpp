@@ -34,7 +34,7 @@ SymbolBuilder hud(const Skin& skin) {
     hud.add(skin.holder(), "mcNewGameInfo");
     hud.add(skin.holder(), "mcNewGameInfotxt");
     hud.add(skin.link("star"), "commentMc").at(bottomLink(0));
-    skin.addLinks(hud, 1, 1);
+    skin.addLinks(hud, 1, 1, 1);
 
     hud.add(skin.glyphButton("pause"), "pausebut").at(topButton(1));
     hud.add(skin.glyphButton("game/speaker"), "btnMute").at(topButton(2));

@@ -10,7 +10,7 @@ Sheet sheet() {
         .number = 54,
         .saveFile = "g20orrin17.conf",
         .options = {.publisherButton = false, .offlineNoticeHook = true, .openedLockShowsShut = true,
-                    .keypadSuccessFrame = 3},
+                    .closeSoundsTwice = true, .keypadSuccessFrame = 3},
         .strInventoryObject = {"",
             /*  1 */ "Comb", "Comb", "Comb", "Comb", "Paper piece",
             /*  6 */ "Paper piece", "Puzzle piece", "Puzzle piece", "Puzzle piece", "Ball",

@@ -18,8 +18,8 @@ struct Settings {
     std::string supportAddress;
     std::string promotionPage;
     std::string helpPage;
-    std::string walkthroughBase;  ///< a level's page is this and its number
-    std::string shareLinkBase;    ///< likewise
+    std::string portalHost;    ///< walkthroughs and the game's own page
+    std::string portalGameId;  ///< the game's page there
     std::string googleHost;
     std::string facebookHost;
     std::string twitterHost;
