@@ -4,6 +4,7 @@
 
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/fixtures.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
@@ -234,6 +235,7 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
     Rig rig(production, view, prop, framing);
     Exhibit exhibit;
     addProp(rig, exhibit);
+    addGrips(rig);
     if (!view.cluePieces.empty()) addCluePieces(rig, exhibit);
     if (const Code* code = production.codeOf(view)) exhibit.companion = addLock(rig, *code);
     if (const auto* set = std::get_if<PieceSet>(&view.mechanism)) addSockets(rig, *set);

@@ -4,4 +4,9 @@
 
 // The rules that `checkLook` applies, a file each.
 
-namespace lumora {}  // namespace lumora
+namespace lumora {
+
+/// No control lies on a handle, knob or keyhole, and nothing to press lies under the HUD's rows.
+Breaches checkControls(const BuiltLevel& level);
+
+}  // namespace lumora
