@@ -109,7 +109,10 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
         if (!rig.view.inner)
             symbol.add(
                 studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
-        symbol.shape(ITEM_BOX).add(rig.production.itemPicture(object.item));
+        // What takes the pointer ends where the thing meets the ground, not under the floor, where
+        // it would reach under the link icons.
+        symbol.shape({ITEM_BOX.x, ITEM_BOX.y - sink, ITEM_BOX.width, ITEM_BOX.height})
+            .add(rig.production.itemPicture(object.item));
         objects.push_back({object.child, studio.movie.add(symbol),
                            within(fitted(ITEM_BOX, cells[objects.size()]), {0, sink})});
     }

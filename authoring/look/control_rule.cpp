@@ -197,8 +197,11 @@ Breaches checkControls(const BuiltLevel& level) {
             pressablesIn(scene, "", pressables);
             for (const auto& [path, clip] : pressables) {
                 for (const ChromeRegion& region : CHROME) {
-                    if (region.box == INVENTORY || !clip.bounds().overlaps(region.box)) continue;
-                    tell({label.name, path, frame, "it lies under " + std::string(region.name)});
+                    const Rect under = clip.bounds().intersection(region.box);
+                    if (region.box == INVENTORY || under.empty()) continue;
+                    tell({label.name, path, frame,
+                          fmt::format("it lies under {}, {:.0f} by {:.0f} of it", region.name,
+                                      under.width, under.height)});
                 }
             }
         };
