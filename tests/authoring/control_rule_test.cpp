@@ -49,7 +49,8 @@ Movie movieOf(const Screens& screens) {
     container.add(movie.add(scene), "gameMc");
     SymbolBuilder root;
     root.add(movie.add(container), "gamecontainer");
-    return std::move(movie).finish(movie.add(root));
+    const SymbolId top = movie.add(root);
+    return std::move(movie).finish(top);
 }
 
 Breaches breachesOf(const Screens& screens) {
