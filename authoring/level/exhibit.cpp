@@ -6,6 +6,7 @@
 
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/fixtures.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
@@ -108,7 +109,10 @@ std::vector<SceneChild> objectsOf(const Rig& rig) {
                                   ITEM_BOX));
         // Inner views too: a thing to take looks the same wherever it lies.
         symbol.add(studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
-        symbol.shape(ITEM_BOX).add(rig.production.itemPicture(object.item));
+        // What takes the pointer ends where the thing meets the ground, not under the floor, where
+        // it would reach under the link icons.
+        symbol.shape({ITEM_BOX.x, ITEM_BOX.y - sink, ITEM_BOX.width, ITEM_BOX.height})
+            .add(rig.production.itemPicture(object.item));
         objects.push_back({object.child, studio.movie.add(symbol),
                            within(fitted(ITEM_BOX, cells[objects.size()]), {0, sink})});
     }
@@ -246,6 +250,7 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
     Rig rig(production, view, prop, framing);
     Exhibit exhibit;
     addProp(rig, exhibit);
+    addGrips(rig);
     if (!view.cluePieces.empty()) addCluePieces(rig, exhibit);
     if (const Code* code = production.codeOf(view)) exhibit.companion = addLock(rig, *code);
     if (const auto* set = std::get_if<PieceSet>(&view.mechanism)) addSockets(rig, *set);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "authoring/level/drawing.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/plate.h"
 #include "authoring/skins/level_chrome.h"
 
@@ -92,6 +93,7 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     framing.camera = fitted(subject, framing.area);
     if (room) stayInRoom(framing.camera, *room);
+    keepGripsClear(framing, view, prop, subject, room);
     return framing;
 }
 

@@ -77,9 +77,13 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
     std::map<std::string, Marker> markers;
     std::map<std::string, std::string> carriers;
     std::map<std::string, std::size_t> partsById;
+    std::vector<std::pair<Marker, std::string>> grips;
     for (pugi::xml_node node : root.children()) {
         const std::string role = node.attribute("class").value();
-        if (includes({"cavity", "face", "surface", "aim", "focus"}, role)) {
+        if (role == "grip") {
+            grips.push_back({{.box = boxOf(node), .depth = prop.parts.size()},
+                             node.attribute("data-on").value()});
+        } else if (includes({"cavity", "face", "surface", "aim", "focus"}, role)) {
             markers[role] = {.box = boxOf(node), .depth = prop.parts.size()};
             carriers[role] = node.attribute("data-on").value();
         } else if (std::string_view(node.name()) == "defs") {
@@ -96,10 +100,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
         }
     }
 
-    const auto marker = [&](const std::string& role) -> std::optional<Marker> {
-        if (!markers.contains(role)) return {};
-        Marker found = markers[role];
-        if (const std::string& carrier = carriers[role]; !carrier.empty()) {
+    const auto carried = [&](Marker found, const std::string& carrier) {
+        if (!carrier.empty()) {
             if (!partsById.contains(carrier))
                 throw AuthoringError(file + ": there is no part " + carrier);
             found.motion = prop.parts[partsById[carrier]].motion;
@@ -107,6 +109,11 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
         }
         return found;
     };
+    const auto marker = [&](const std::string& role) -> std::optional<Marker> {
+        if (!markers.contains(role)) return {};
+        return carried(markers[role], carriers[role]);
+    };
+    for (const auto& [grip, carrier] : grips) prop.grips.push_back(carried(grip, carrier));
     prop.cavity = marker("cavity");
     prop.face = marker("face");
     prop.surface = marker("surface");

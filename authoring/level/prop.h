@@ -63,6 +63,8 @@ struct Prop {
     std::optional<Marker> face;
     std::optional<Marker> surface;
     std::optional<Marker> aim;
+    /// Handles, knobs, keyholes and pulls: what a player would try to press.
+    std::vector<Marker> grips;
 };
 
 }  // namespace lumora

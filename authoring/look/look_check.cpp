@@ -11,7 +11,7 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{checkLocks, checkPlace};
+constexpr std::initializer_list<Rule> RULES{checkLocks, checkPlace, checkControls};
 
 }  // namespace
 

@@ -13,4 +13,7 @@ Breaches checkLocks(const BuiltLevel& level);
 /// day.
 Breaches checkPlace(const BuiltLevel& level);
 
+/// No control lies on a handle, knob or keyhole, and nothing to press lies under the HUD's rows.
+Breaches checkControls(const BuiltLevel& level);
+
 }  // namespace lumora

@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "authoring/level/catalogue.h"
+#include "authoring/level/grips.h"
+#include "authoring/look/look_rules.h"
+#include "authoring/skins/level_chrome.h"
+
+namespace lumora {
+namespace {
+
+using testing::HasSubstr;
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+SymbolId box(MovieBuilder& movie, const Rect& shape, std::string className = {}) {
+    SymbolBuilder symbol;
+    symbol.shape(shape);
+    if (!className.empty()) symbol.className(std::move(className));
+    return movie.add(symbol);
+}
+
+/// A room, then a view with a back button. The view's clip has two frames, and carries a grip
+/// that stands at `shut` on the first and at `open` on the second; the room has an object.
+struct Screens {
+    Point shut{200, 200};
+    Pose open{200, 200};
+    Point object{400, 300};
+};
+
+Movie movieOf(const Screens& screens) {
+    MovieBuilder movie;
+    SymbolBuilder view(2);
+    view.add(box(movie, Rect::around({}, 300, 200))).inert();
+    view.add(box(movie, Rect::around({}, 20, 12), GRIP_CLASS))
+        .key(1, {screens.shut.x, screens.shut.y})
+        .key(2, screens.open)
+        .inert();
+
+    SymbolBuilder scene(2);
+    scene.label("main1", 1).label("zoom1", 2);
+    scene.add(box(movie, Rect::around({}, 56, 56)), "obj1").at(screens.object).on(1);
+    scene.add(movie.add(view), "zm1_mc").on(2);
+    scene.add(box(movie, Rect::around({}, 42, 42)), "downbtn").at(356, 458).on(2);
+
+    SymbolBuilder container;
+    container.add(movie.add(scene), "gameMc");
+    SymbolBuilder root;
+    root.add(movie.add(container), "gamecontainer");
+    const SymbolId top = movie.add(root);
+    return std::move(movie).finish(top);
+}
+
+Breaches breachesOf(const Screens& screens) {
+    const Movie movie = movieOf(screens);
+    const Sheet sheet;
+    const Scene scene;
+    return checkControls({movie, sheet, scene, art()});
+}
+
+TEST(ControlRule, FindsGripsUnderControlsInAnyFrame) {
+    struct Case {
+        const char* what;
+        Screens screens;
+        std::string clip;
+        int frame;
+        std::string control;
+    };
+    const Case cases[]{
+        {"a handle under the back button", {.shut = {350, 455}}, "zm1_mc.1", 1, "downbtn"},
+        {"a lid that swings under the top bar", {.open = {300, 30}}, "zm1_mc.1", 2, "top bar"},
+        {"a knob under a link icon", {.shut = {100, 460}}, "zm1_mc.1", 1, "link icons"},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Breaches found = breachesOf(test.screens);
+        // The back button lies within the row of link icons, so a grip under it is under both.
+        ASSERT_THAT(found, testing::Not(testing::IsEmpty()));
+        for (const Breach& breach : found) {
+            EXPECT_EQ(breach.label, "zoom1");
+            EXPECT_EQ(breach.clip, test.clip);
+            EXPECT_EQ(breach.frame, test.frame);
+        }
+        EXPECT_THAT(found,
+                    testing::Contains(testing::Field(&Breach::what, HasSubstr(test.control))));
+    }
+}
+
+TEST(ControlRule, PassesGripsThatAreClearOrCannotBeSeen) {
+    EXPECT_THAT(breachesOf({}), testing::IsEmpty());
+    // A door folded flat, or faded out, shows no handle.
+    EXPECT_THAT(breachesOf({.open = {350, 455, 0, 1}}), testing::IsEmpty());
+    EXPECT_THAT(breachesOf({.open = {.x = 350, .y = 455, .alpha = 0}}), testing::IsEmpty());
+}
+
+TEST(ControlRule, FindsWhatIsPressedUnderTheRows) {
+    const Breaches under = breachesOf({.object = {200, 30}});
+    ASSERT_EQ(under.size(), 1u);
+    EXPECT_EQ(under[0].label, "main1");
+    EXPECT_EQ(under[0].clip, "obj1");
+    EXPECT_THAT(under[0].what, HasSubstr("the top bar"));
+    EXPECT_THAT(breachesOf({.object = {200, 470}}), testing::SizeIs(1));
+    // The inventory is not a row of controls, and spills are another rule's.
+    EXPECT_THAT(breachesOf({.object = {740, 300}}), testing::IsEmpty());
+}
+
+TEST(Grips, AreReadWithThePartThatCarriesThem) {
+    const Catalogue catalogue(art(), "manor");
+    const Prop& cabinet = catalogue.prop("cabinet");
+    ASSERT_FALSE(cabinet.grips.empty());
+    const auto onDoor = std::ranges::find_if(
+        cabinet.grips, [](const Prop::Marker& grip) { return grip.motion.moves(); });
+    ASSERT_NE(onDoor, cabinet.grips.end());
+    // The knob goes where the door goes, and nothing of the marker is drawn.
+    EXPECT_LT(onDoor->motion.at(1).scaleX, 0.05f);
+    EXPECT_EQ(cabinet.still().find("grip"), std::string::npos);
+}
+
+TEST(Grips, KeepTheBackButtonOffTheDrawerHandle) {
+    const Catalogue catalogue(art(), "manor");
+    const Prop& cabinet = catalogue.prop("cabinet");
+    const View view = zoom(1, main1);
+    // Framed on its doors alone, the drawer's handle falls under the back button.
+    const Rect subject = cabinet.focus;
+    Framing framing{.area = {62, 62, 596, 368}};
+    framing.camera = Pose{0, 0, 368 / subject.height, 368 / subject.height};
+    framing.camera.x = 360 - subject.centre().x * framing.camera.scaleX;
+    framing.camera.y = 62 - subject.y * framing.camera.scaleY;
+
+    const auto underControls = [&](const Pose& camera) {
+        int count = 0;
+        for (const Prop::Marker& grip : cabinet.grips) {
+            const Rect seen = (camera.matrix() * grip.motion.at(0).matrix()).apply(grip.box);
+            for (const Rect& control : controlsOver(view)) count += seen.overlaps(control);
+        }
+        return count;
+    };
+    ASSERT_GT(underControls(framing.camera), 0);
+    keepGripsClear(framing, view, cabinet, subject, std::nullopt);
+    EXPECT_EQ(underControls(framing.camera), 0);
+    const Rect framed = framing.camera.matrix().apply(subject);
+    EXPECT_EQ(framed.united(PLAY_AREA), PLAY_AREA);
+}
+
+}  // namespace
+}  // namespace lumora
