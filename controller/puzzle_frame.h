@@ -19,8 +19,8 @@ private:
     void playsound(std::string_view name) override { level_.playsound(name); }
     bool armed() const override;
     void won(Milliseconds delay) override;
+    bool solved() const override;
 
-    bool solved() const;
     bool clueSeen() const;
     Clip board() const;
     void skipfun();

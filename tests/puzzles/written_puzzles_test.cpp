@@ -52,6 +52,28 @@ TEST_P(EveryPuzzle, IsWonByItsSolutionAndNoSooner) {
     EXPECT_TRUE(rig.inputOn());
 }
 
+// A game saved in the delay after the winning move comes back on a solved puzzle.
+TEST_P(EveryPuzzle, EnteredSolvedShowsItsFinishAndTakesNoInput) {
+    BoardRig won(GetParam().level, GetParam().make());
+    won.play(won.puzzle().rules->solution());
+    ASSERT_EQ(won.wins.size(), 1u);
+    const BoardRig start(GetParam().level, GetParam().make());
+
+    BoardRig solved(BoardRig::Solved{}, GetParam().level, GetParam().make());
+    const std::vector<std::string> finish = solved.look();
+    if (won.look() != start.look()) {
+        EXPECT_NE(finish, start.look()) << "shows the start";
+    }
+    if (!won.frames().empty()) {
+        EXPECT_EQ(solved.frames(), won.frames());
+    }
+
+    solved.pokeEverywhere();
+    EXPECT_EQ(solved.look(), finish);
+    EXPECT_TRUE(solved.wins.empty());
+    EXPECT_TRUE(solved.sounds.empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Written, EveryPuzzle,
                          testing::ValuesIn(writtenPuzzles().begin(), writtenPuzzles().end()),
                          [](const auto& info) { return nameOf(info.param); });
