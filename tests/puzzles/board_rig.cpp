@@ -93,9 +93,9 @@ void BoardRig::settle() {
     }
 }
 
-Frames BoardRig::frames() const {
+Frames BoardRig::frames(std::string_view prefix) const {
     Frames frames;
-    while (const Clip tile = board_.child("i", std::ssize(frames) + 1))
+    while (const Clip tile = board_.child(prefix, std::ssize(frames) + 1))
         frames.push_back(tile.currentFrame());
     return frames;
 }

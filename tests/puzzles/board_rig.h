@@ -24,8 +24,8 @@ public:
     void play(const std::vector<Gesture>& gestures);
     void wait(Milliseconds time);
     void settle();
-    /// What the children `i1`, `i2`… show.
-    Frames frames() const;
+    /// What the children `i1`, `i2`… show, or those of another prefix.
+    Frames frames(std::string_view prefix = "i") const;
     /// Where every piece of the board stands and what it shows, one line each.
     std::vector<std::string> look() const;
     /// Presses and drags all over the board, as a player might who tries everything.
