@@ -2,8 +2,7 @@
 
 #include "levels/written_levels.h"
 #include "platform/raster/camera.h"
-
-#include <fmt/core.h>
+#include "tests/support/clip_look.h"
 
 namespace lumora {
 namespace {
@@ -101,19 +100,7 @@ Frames BoardRig::frames(std::string_view prefix) const {
 }
 
 std::vector<std::string> BoardRig::look() const {
-    std::vector<std::string> lines;
-    const auto describe = [&](const Clip& clip, const std::string& path, auto& self) -> void {
-        const Pose pose = clip.pose();
-        // A clip that plays by itself is on no frame in particular.
-        const std::string frame = clip.playing() ? "playing" : std::to_string(clip.currentFrame());
-        lines.push_back(fmt::format("{} frame {} at {:.1f},{:.1f} turned {:.1f} scaled {:.2f} {}{}",
-                                    path, frame, pose.x, pose.y, pose.rotation, pose.scaleX,
-                                    clip.shown() ? "shown" : "hidden",
-                                    clip.filter() ? " lit" : ""));
-        for (const Clip& child : clip.children()) self(child, path + "/" + child.name(), self);
-    };
-    for (const Clip& child : board_.children()) describe(child, child.name(), describe);
-    return lines;
+    return lookOf(board_);
 }
 
 void BoardRig::pokeEverywhere() {
