@@ -1,4 +1,7 @@
+#include <fmt/core.h>
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 #include "levels/levels.h"
 #include "platform/services/save_file.h"
@@ -48,6 +51,7 @@ void pokeAll(Player& player, const Clip& board) {
 
 class SolvedPuzzles : public testing::TestWithParam<int> {};
 
+// With LUMORA_SHOTS set to a folder, this also writes each solved puzzle there as it comes back.
 TEST_P(SolvedPuzzles, ComeBackFinishedAndTakeNoInput) {
     const int level = GetParam();
     for (const MiniPuzzle& mini : sheetOf(level).puzzles) {
@@ -59,6 +63,8 @@ TEST_P(SolvedPuzzles, ComeBackFinishedAndTakeNoInput) {
         for (const char* button : {"skip_btn", "reset_btn"})
             EXPECT_FALSE(solved.need(button).shown()) << button;
 
+        if (const char* folder = std::getenv("LUMORA_SHOTS"))
+            solved.shot(fmt::format("{}/level{:03}_{}_solved.png", folder, level, mini.number));
         const Clip board = solved.need(path);
         const std::vector<std::string> finish = lookOf(board);
         if (!mini.rules->solution().empty()) {
