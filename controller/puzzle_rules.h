@@ -56,10 +56,6 @@ public:
     virtual std::vector<Gesture> solution() const = 0;
 };
 
-/// Sets a board up for its host. A solved board also lets the pointer through, so that no piece
-/// reacts whatever its family arms.
-void setUpBoard(const PuzzleRules& rules, const Clip& board, PuzzleHost& host);
-
 /// A mini-puzzle of a level, on the label "zoom" and its number.
 struct MiniPuzzle {
     int number = 61;  ///< 61, 62 or 63; also of its clip `puzz<n>` and its flag `puzzle<n>`

@@ -26,7 +26,9 @@ public:
           host_(host),
           rules_(rules),
           position_(host.solved() ? finish(rules) : TiltMaze::Position{rules.start}) {
-        rotmc_.setRotation(std::remainder(90.f * static_cast<float>(position_.quarters), 360.f));
+        if (host.solved())
+            rotmc_.setRotation(
+                std::remainder(90.f * static_cast<float>(position_.quarters), 360.f));
         for (const int button : {1, 2})
             board_.child("l", button).arm(Pointer::Press, [this, button] { z61rotfun(button); });
         show();

@@ -1,5 +1,6 @@
 #include "board_rig.h"
 
+#include "controller/puzzle_frame.h"
 #include "levels/written_levels.h"
 #include "platform/raster/camera.h"
 #include "tests/support/clip_look.h"
