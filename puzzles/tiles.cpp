@@ -88,8 +88,11 @@ Frames exchangedToMeet(Frames frames, const Frames& goal) {
     for (int cell = 0; cell < count; ++cell) {
         const int wanted = goal[cell];
         if (wanted == ANY_FRAME || frames[cell] == wanted) continue;
-        int source = cell + 1;
-        while (source < count && (frames[source] != wanted || goal[source] == wanted)) ++source;
+        // From a tile that the goal lets go, or one that is still out of place itself.
+        int source = 0;
+        while (source < count && (source == cell || frames[source] != wanted ||
+                                  (goal[source] != ANY_FRAME && frames[source] == goal[source])))
+            ++source;
         if (source < count)
             std::swap(frames[cell], frames[source]);
         else
