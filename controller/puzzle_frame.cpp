@@ -4,6 +4,11 @@
 
 namespace lumora {
 
+void setUpBoard(const PuzzleRules& rules, const Clip& board, PuzzleHost& host) {
+    board.setInputEnabled(!host.solved());
+    rules.strt(board, host);
+}
+
 bool PuzzleFrame::solved() const {
     return level_.record.isSet(puzzle(puzzle_.number));
 }
@@ -34,11 +39,12 @@ void PuzzleFrame::zoomHandler() {
     level_.translate(scene["skip_btn"]);
     scene["reset_btn"].setVisible(inPlay);
     // A new board has no glow, pick or running move left over.
-    scene["reset_btn"].arm(Pointer::Click, [this] { puzzle_.rules->strt(board().renew(), *this); });
+    scene["reset_btn"].arm(Pointer::Click,
+                           [this] { setUpBoard(*puzzle_.rules, board().renew(), *this); });
 
     // The gate came here with input off.
     enabletrue();
-    puzzle_.rules->strt(board(), *this);
+    setUpBoard(*puzzle_.rules, board(), *this);
 }
 
 void PuzzleFrame::skipfun() {

@@ -4,6 +4,10 @@
 
 namespace lumora {
 
+/// Sets a board up for its host. A solved board also lets the pointer through, so that no piece
+/// reacts whatever its family arms.
+void setUpBoard(const PuzzleRules& rules, const Clip& board, PuzzleHost& host);
+
 /// What surrounds a mini-puzzle, whatever its rules: entry, skip, reset, hint and the way back.
 class PuzzleFrame final : private PuzzleHost {
 public:
@@ -19,8 +23,8 @@ private:
     void playsound(std::string_view name) override { level_.playsound(name); }
     bool armed() const override;
     void won(Milliseconds delay) override;
+    bool solved() const override;
 
-    bool solved() const;
     bool clueSeen() const;
     Clip board() const;
     void skipfun();

@@ -21,6 +21,9 @@ public:
     /// False while a clue-gated puzzle's clue is unseen: the board shows its start and arms
     /// nothing.
     virtual bool armed() const = 0;
+    /// True when the puzzle was solved before this entry, as after a quit in the delay that
+    /// follows the winning move: the board shows its finish and arms nothing.
+    virtual bool solved() const { return false; }
     /// Reports the win, once. After the delay the level records it and moves on, whatever has
     /// become of the board by then.
     virtual void won(Milliseconds delay) = 0;
@@ -45,8 +48,9 @@ class PuzzleRules {
 public:
     virtual ~PuzzleRules() = default;
 
-    /// Sets the start position up on a puzzle clip. Every entry and every reset gives a new clip,
-    /// so the state of play, its tweens and its delays should hang on that clip and end with it.
+    /// Sets the start position up on a puzzle clip, or the finish when the host says it is
+    /// solved. Every entry and every reset gives a new clip, so the state of play, its tweens and
+    /// its delays should hang on that clip and end with it.
     virtual void strt(const Clip& board, PuzzleHost& host) const = 0;
     /// Real moves that win from the start position, each made once the last has come to rest.
     virtual std::vector<Gesture> solution() const = 0;

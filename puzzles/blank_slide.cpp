@@ -8,7 +8,7 @@ namespace {
 
 struct Play {
     Play(const Clip& board, PuzzleHost& host, const BlankSlide& rules)
-        : tiles(board, host, rules.frmArr2) {
+        : tiles(board, host, host.solved() ? rules.solved() : rules.frmArr2) {
         rules.arm(tiles, [this, &rules](int, int) {
             if (meets(tiles.frames(), rules.array)) tiles.win(0ms);
         });

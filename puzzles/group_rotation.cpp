@@ -18,7 +18,7 @@ TileSwap swapHalf(const GroupRotation& rules) {
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const GroupRotation& rules)
-        : rules_(rules), tiles_(board, host, rules.array) {
+        : rules_(rules), tiles_(board, host, opening(host, rules.array, rules.final_array)) {
         tiles_.armButtons(std::ssize(rules.arrWheel), [this](int button) { rotateFun(button); });
         if (rules.swaps) picker_.emplace(tiles_, swapHalf(rules));
     }

@@ -19,6 +19,10 @@ public:
           stays_(rules.mode == MemoryPairs::Mode::Stay),
           cards_(rules.cards()),
           pairsLeft_(rules.pairs) {
+        if (host.solved()) {
+            showFound();
+            return;
+        }
         if (!host.armed()) return;
         for (const Card& card : cards_)
             clip(card).arm(Pointer::Click, [this, &card] { onclick(card); });
@@ -26,6 +30,17 @@ public:
 
 private:
     Clip clip(const Card& card) const { return board_[card.name]; }
+
+    // Every pair as it is once found: gone from the board, or face up.
+    void showFound() const {
+        for (const Card& card : cards_) {
+            if (!stays_)
+                clip(card).hide();
+            else
+                clip(card).gotoAndStop(card.name.ends_with("_2") ? MemoryPairs::FOUND
+                                                                 : MemoryPairs::UP);
+        }
+    }
 
     void onclick(const Card& card) {
         if (look_.running()) return;

@@ -45,6 +45,11 @@ class SequencePlay {
 public:
     SequencePlay(const Clip& board, PuzzleHost& host, const DialSequence& rules)
         : board_(board), rules_(rules), dial_{host, board["n"], "h", rules.marks} {
+        if (host.solved()) {
+            for (lit_ = 1; lit_ <= std::ssize(rules_.goal); ++lit_)
+                board_.child("m", lit_).gotoAndStop(2);
+            return;
+        }
         if (!host.armed()) return;
         int button = 0;
         for (const int steps : rules_.steps) {
@@ -81,7 +86,7 @@ public:
     ExchangePlay(const Clip& board, PuzzleHost& host, const DialExchange& rules)
         : rules_(rules),
           dial_{host, board["m"], "n", static_cast<int>(rules.frmArr.size())},
-          tiles_(board, host, rules.frmArr, "n") {
+          tiles_(board, host, opening(host, rules.frmArr, rules.crctArr), "n") {
         int button = 0;
         for (const int steps : rules_.steps) {
             board.child("a", ++button).arm(Pointer::Click, [this, steps] {

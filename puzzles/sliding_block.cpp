@@ -81,6 +81,10 @@ class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const SlidingBlock& rules)
         : board_(board), host_(host), rules_(rules) {
+        if (host.solved()) {
+            showFinish();
+            return;
+        }
         for (int number = 1; number <= rules_.blockCount(); ++number) {
             const Clip block = blocks_.emplace_back(board_.child("i", number));
             block.arm(Pointer::Press, [this, block] { listen(block); });
@@ -90,6 +94,22 @@ public:
     }
 
 private:
+    // The blocks stand on a grid between the left and the right wall.
+    void showFinish() const {
+        const float left = board_.toLocal({board_.child("h", 4).bounds().right(), 0}).x;
+        const float right = board_.toLocal({board_.child("h", 2).bounds().x, 0}).x;
+        const float cell = (right - left) / static_cast<float>(rules_.columns);
+        const Position finish = rules_.finish();
+        for (char letter = 'a'; blockNumber(letter) <= rules_.blockCount(); ++letter) {
+            const auto from = static_cast<int>(rules_.start.find(letter));
+            const auto to = static_cast<int>(finish.find(letter));
+            const Point by{static_cast<float>(to % rules_.columns - from % rules_.columns) * cell,
+                           static_cast<float>(to / rules_.columns - from / rules_.columns) * cell};
+            const Clip block = board_.child("i", blockNumber(letter));
+            block.setPosition(block.position() + by);
+        }
+    }
+
     void listen(const Clip& block) {
         mc_.setFilter(std::nullopt);
         mc_ = block;

@@ -12,6 +12,11 @@ struct TileMotion {
     bool aboutPivot = false;   ///< the tiles share one origin, and turn to each other's angles
 };
 
+/// What a board opens on: its start, or its finish once the puzzle is solved.
+inline Frames opening(const PuzzleHost& host, Frames start, const Frames& goal) {
+    return host.solved() ? exchangedToMeet(std::move(start), goal) : start;
+}
+
 /// The tiles `i1`, `i2`… and the buttons `n1`, `n2`… of a puzzle clip, showing a position.
 class TileBoard {
 public:

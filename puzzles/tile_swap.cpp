@@ -11,7 +11,7 @@ constexpr Milliseconds REST = 100ms;
 
 struct Play {
     Play(const Clip& board, PuzzleHost& host, const TileSwap& rules)
-        : tiles(board, host, rules.arr1), picker(tiles, rules) {}
+        : tiles(board, host, opening(host, rules.arr1, rules.z1finarray)), picker(tiles, rules) {}
 
     TileBoard tiles;
     TilePicker picker;

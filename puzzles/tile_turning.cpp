@@ -16,7 +16,8 @@ constexpr float SWELL = 1.3f;
 class Turning {
 public:
     Turning(const Clip& board, PuzzleHost& host, const TileTurning& rules)
-        : tiles_(board, host, Frames(rules.nearr.size(), 1)), angles_(rules.nearr) {
+        : tiles_(board, host, Frames(rules.nearr.size(), 1)),
+          angles_(host.solved() ? std::vector<int>(rules.nearr.size()) : rules.nearr) {
         for (const int tile : inOrder(std::ssize(angles_)))
             tiles_.tile(tile).setRotation(angles_[tile - 1]);
         tiles_.armTiles([this, &rules](int tile) {
@@ -56,7 +57,7 @@ private:
 class Stepping {
 public:
     Stepping(const Clip& board, PuzzleHost& host, const TileStepping& rules)
-        : rules_(rules), tiles_(board, host, rules.frmarr) {
+        : rules_(rules), tiles_(board, host, opening(host, rules.frmarr, rules.crarr)) {
         tiles_.armTiles([this](int tile) { movstr(tile); });
     }
 

@@ -83,6 +83,24 @@ bool meets(const Frames& frames, const Frames& goal) {
         frames, goal, [](int frame, int wanted) { return wanted == ANY_FRAME || frame == wanted; });
 }
 
+Frames exchangedToMeet(Frames frames, const Frames& goal) {
+    const auto count = std::ssize(goal);
+    for (int cell = 0; cell < count; ++cell) {
+        const int wanted = goal[cell];
+        if (wanted == ANY_FRAME || frames[cell] == wanted) continue;
+        // From a tile that the goal lets go, or one that is still out of place itself.
+        int source = 0;
+        while (source < count && (source == cell || frames[source] != wanted ||
+                                  (goal[source] != ANY_FRAME && frames[source] == goal[source])))
+            ++source;
+        if (source < count)
+            std::swap(frames[cell], frames[source]);
+        else
+            frames[cell] = wanted;
+    }
+    return frames;
+}
+
 Misplacement::Misplacement(const Neighbours& neighbours) {
     for (int cell = 1; cell <= std::ssize(neighbours); ++cell) {
         std::vector<Source>& sources = byDistance_.emplace_back();

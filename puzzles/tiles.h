@@ -40,6 +40,9 @@ std::vector<int> distancesFrom(int cell, const Neighbours& neighbours);
 /// Every tile of the cycle passes its picture to the next, and the last to the first.
 Frames turned(Frames frames, const Cells& cycle);
 bool meets(const Frames& frames, const Frames& goal);
+/// The frames with just enough pictures exchanged to meet the goal, or set where no tile shows
+/// the one asked for: how a solved board is shown.
+Frames exchangedToMeet(Frames frames, const Frames& goal);
 
 /// How far a position is from a goal, for solvers: the sum of the steps that the nearest fitting
 /// picture is away from each cell.

@@ -14,7 +14,7 @@ constexpr Milliseconds MODE_C_DELAY = 300ms;
 class ModeA {
 public:
     ModeA(const Clip& board, PuzzleHost& host, const TokenMove& rules)
-        : rules_(rules), cells_(board, host, rules.frmarr) {
+        : rules_(rules), cells_(board, host, host.solved() ? rules.solved() : rules.frmarr) {
         cells_.armTiles([this](int cell) { fun3(cell); });
     }
 
@@ -48,7 +48,7 @@ private:
 
 struct ModeB {
     ModeB(const Clip& board, PuzzleHost& host, const TokenMove& rules)
-        : cells(board, host, rules.frmarr),
+        : cells(board, host, host.solved() ? rules.solved() : rules.frmarr),
           picker(cells,
                  {.empty = rules.empty,
                   .glow = rules.glow,
@@ -64,7 +64,8 @@ struct ModeB {
 class ModeC {
 public:
     ModeC(const Clip& board, PuzzleHost& host, const TokenMove& rules)
-        : rules_(rules), cells_(board, host, rules.frmarr, rules.prefix()) {
+        : rules_(rules),
+          cells_(board, host, host.solved() ? rules.solved() : rules.frmarr, rules.prefix()) {
         for (const int cell : inOrder(std::ssize(rules.frmarr))) marker(cell).hide();
         cells_.armTiles([this](int cell) { funz20(cell); });
     }

@@ -15,10 +15,24 @@ int firstWrong(const FaceWheel& rules, const FaceWheel::Position& position) {
     return 0;
 }
 
+/// Where the wheels stand once every stage is done, turning the first wrong wheel each time.
+FaceWheel::Position finish(const FaceWheel& rules) {
+    FaceWheel::Position position;
+    while (!rules.solved(position)) position = rules.pressed(position, firstWrong(rules, position));
+    return position;
+}
+
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const FaceWheel& rules)
         : board_(board), host_(host), rules_(rules) {
+        if (host.solved()) {
+            position_ = finish(rules_);
+            for (int wheel = 1; wheel <= FaceWheel::WHEELS; ++wheel)
+                board_.child("wheel", wheel).setRotation(90.f * position_.turns[wheel - 1]);
+            board_["ball"].gotoAndStop(position_.done + 1);
+            return;
+        }
         for (int wheel = 1; wheel <= FaceWheel::WHEELS; ++wheel)
             board_.child("wheel", wheel).arm(Pointer::Click, [this, wheel] { turn(wheel); });
     }
@@ -71,6 +85,7 @@ void FaceWheel::strt(const Clip& board, PuzzleHost& host) const {
 
 std::vector<Gesture> FaceWheel::solution() const {
     std::vector<Gesture> clicks;
+    // The same turns as finish().
     for (Position position; !solved(position);) {
         const int wheel = firstWrong(*this, position);
         clicks.push_back(clickOn("wheel", wheel));

@@ -51,7 +51,7 @@ public:
         : board_(board),
           dmc_(board["z62Dmc"]),
           host_(host),
-          frames_(framesOf(rules.z62arr)),
+          frames_(framesOf(host.solved() ? rules.ansArrr : rules.z62arr)),
           goal_(framesOf(rules.ansArrr)) {
         board_.parent().alias("z62Dmc", dmc_);
         putAway();

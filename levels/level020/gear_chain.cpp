@@ -9,7 +9,8 @@ constexpr int SWEEPS = 5;
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const GearChain& rules)
-        : rules_(rules), tiles_(board, host, rules.slide.frmArr2) {
+        : rules_(rules),
+          tiles_(board, host, host.solved() ? rules.slide.solved() : rules.slide.frmArr2) {
         rotstart();
         rules.slide.arm(tiles_, [this](int, int) {
             rotstart();

@@ -19,6 +19,11 @@ public:
         for (int number = 1; number <= pieces; ++number) {
             const Clip piece = board.child("i", number);
             const Clip place = board.child("h", number);
+            // A solved picture is whole, with every piece in its place.
+            if (host.solved()) {
+                piece.hide();
+                continue;
+            }
             setOpacity(place, FAINT);
             piece.arm(Pointer::Press, [piece] {
                 piece.raise();

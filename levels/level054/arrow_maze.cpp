@@ -14,7 +14,10 @@ constexpr Filter GLOW{.kind = Filter::Kind::InnerGlow, .color = 0x0ff3ff, .blur 
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const ArrowMaze& rules)
-        : board_(board), host_(host), rules_(rules), position_(rules.start) {
+        : board_(board),
+          host_(host),
+          rules_(rules),
+          position_(host.solved() ? rules.goal : rules.start) {
         for (int cell = 1; cell <= std::ssize(rules_.adj); ++cell)
             board_.child("n", cell).arm(Pointer::Press, [this, cell] { pick(cell); });
         for (int arrow = 1; arrow <= 4; ++arrow)

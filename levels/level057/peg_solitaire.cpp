@@ -9,11 +9,31 @@ namespace {
 
 constexpr Milliseconds JUMP_TIME = 500ms;
 
+std::vector<PegSolitaire::Jump> solve(const PegSolitaire& rules) {
+    const auto expand = [&](const Frames& holes, auto reach) {
+        for (const PegSolitaire::Jump& jump : rules.allowed(holes))
+            reach(jump, PegSolitaire::jumped(holes, jump));
+    };
+    // Counting each peg twice makes the search go deep first.
+    const auto estimate = [&](const Frames& holes) {
+        const int pegs = std::ssize(holes) - std::ranges::count(holes, PegSolitaire::EMPTY);
+        return pegs == 1 && rules.solved(holes) ? 0 : 2 * pegs;
+    };
+    return search<PegSolitaire::Jump>(rules.arr1, expand, estimate);
+}
+
+/// The one peg left where the solution leaves it.
+Frames finish(const PegSolitaire& rules) {
+    Frames holes = rules.arr1;
+    for (const PegSolitaire::Jump& jump : solve(rules)) holes = PegSolitaire::jumped(holes, jump);
+    return holes;
+}
+
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const PegSolitaire& rules)
         : rules_(rules),
-          holes_(board, host, rules.arr1),
+          holes_(board, host, host.solved() ? finish(rules) : rules.arr1),
           picker_(holes_, {.empty = PegSolitaire::EMPTY,
                            .time = JUMP_TIME,
                            .begins = [this](int from, int to) { return begin(from, to); },
@@ -75,16 +95,8 @@ void PegSolitaire::strt(const Clip& board, PuzzleHost& host) const {
 }
 
 std::vector<Gesture> PegSolitaire::solution() const {
-    const auto expand = [&](const Frames& holes, auto reach) {
-        for (const Jump& jump : allowed(holes)) reach(jump, jumped(holes, jump));
-    };
-    // Counting each peg twice makes the search go deep first.
-    const auto estimate = [&](const Frames& holes) {
-        const int pegs = std::ssize(holes) - std::ranges::count(holes, EMPTY);
-        return pegs == 1 && solved(holes) ? 0 : 2 * pegs;
-    };
     std::vector<Gesture> clicks;
-    for (const Jump& jump : search<Jump>(arr1, expand, estimate)) {
+    for (const Jump& jump : solve(*this)) {
         clicks.push_back(clickOn("i", jump.from));
         clicks.push_back(clickOn("i", jump.to));
     }

@@ -19,13 +19,65 @@ constexpr int READY_OUT = DiscsAndTubes::READY_OUT;
 constexpr Milliseconds TURN_TIME = 500ms;
 constexpr Milliseconds CARRY_TIME = 200ms;
 
+/// Plays the puzzle as exchanges of two balls, and notes the clicks.
+struct Sorter {
+    void exchange(int disc, int ball, int otherDisc, int otherBall) {
+        fetch(disc, ball);
+        fetch(otherDisc, otherBall);
+        send(otherDisc, ball);
+        send(disc, otherBall);
+    }
+
+    void fetch(int tube, int ball) {
+        while (position.outer(tube) != ball) turn(tube);
+        send(tube, EMPTY);
+    }
+
+    /// Turns the centre until that frame faces the tube, and uses the tube.
+    void send(int tube, int frame) {
+        while (position.inner(tube) != frame) turn(CENTRE);
+        position.carry(tube);
+        clicks.push_back(clickOn("r", tube));
+    }
+
+    void turn(int disc) {
+        position.turn(disc);
+        clicks.push_back(clickOn("b", disc));
+    }
+
+    Position position;
+    std::vector<Gesture> clicks;
+};
+
+/// Sorts every ball onto its disc.
+Sorter sorted(const DiscsAndTubes& rules) {
+    Sorter sorter{.position = {rules.start}};
+    for (int disc = 1; disc < TUBES; ++disc) {
+        const int color = rules.goal[disc - 1];
+        const auto& ring = sorter.position.marks[disc - 1];
+        for (int other = disc + 1; other <= TUBES; ++other) {
+            while (std::ranges::count(sorter.position.marks[other - 1], color) > 0) {
+                // For choice, give the other disc a ball of its own colour.
+                auto stray = std::ranges::find(ring, rules.goal[other - 1]);
+                if (stray == ring.end())
+                    stray = std::ranges::find_if(ring, [&](int ball) { return ball != color; });
+                sorter.exchange(disc, *stray, other, color);
+            }
+        }
+    }
+    return sorter;
+}
+
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const DiscsAndTubes& rules)
-        : board_(board), host_(host), rules_(rules), position_{rules.start} {
+        : board_(board),
+          host_(host),
+          rules_(rules),
+          position_(host.solved() ? sorted(rules).position : Position{rules.start}) {
         for (int number = 1; number <= TUBES; ++number) {
             const Clip tube = board_.child("r", number);
-            tube.gotoAndStop(READY_IN);
+            tube.gotoAndStop(position_.outwards[number - 1] ? READY_OUT : READY_IN);
             tube["mc"].gotoAndStop(EMPTY);
             tube.addFrameScript(READY_IN - 1, [tube] { tube.gotoAndStop(READY_IN); });
             tube.addFrameScript(tube.totalFrames(), [tube] { tube.gotoAndStop(READY_OUT); });
@@ -88,36 +140,6 @@ private:
     Position position_;
 };
 
-/// Plays the puzzle as exchanges of two balls, and notes the clicks.
-struct Sorter {
-    void exchange(int disc, int ball, int otherDisc, int otherBall) {
-        fetch(disc, ball);
-        fetch(otherDisc, otherBall);
-        send(otherDisc, ball);
-        send(disc, otherBall);
-    }
-
-    void fetch(int tube, int ball) {
-        while (position.outer(tube) != ball) turn(tube);
-        send(tube, EMPTY);
-    }
-
-    /// Turns the centre until that frame faces the tube, and uses the tube.
-    void send(int tube, int frame) {
-        while (position.inner(tube) != frame) turn(CENTRE);
-        position.carry(tube);
-        clicks.push_back(clickOn("r", tube));
-    }
-
-    void turn(int disc) {
-        position.turn(disc);
-        clicks.push_back(clickOn("b", disc));
-    }
-
-    Position position;
-    std::vector<Gesture> clicks;
-};
-
 }  // namespace
 
 void Position::turn(int disc) {
@@ -146,21 +168,7 @@ void DiscsAndTubes::strt(const Clip& board, PuzzleHost& host) const {
 }
 
 std::vector<Gesture> DiscsAndTubes::solution() const {
-    Sorter sorter{.position = {start}};
-    for (int disc = 1; disc < TUBES; ++disc) {
-        const int color = goal[disc - 1];
-        const auto& ring = sorter.position.marks[disc - 1];
-        for (int other = disc + 1; other <= TUBES; ++other) {
-            while (std::ranges::count(sorter.position.marks[other - 1], color) > 0) {
-                // For choice, give the other disc a ball of its own colour.
-                auto stray = std::ranges::find(ring, goal[other - 1]);
-                if (stray == ring.end())
-                    stray = std::ranges::find_if(ring, [&](int ball) { return ball != color; });
-                sorter.exchange(disc, *stray, other, color);
-            }
-        }
-    }
-    return sorter.clicks;
+    return sorted(*this).clicks;
 }
 
 }  // namespace lumora

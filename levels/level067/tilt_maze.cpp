@@ -10,6 +10,14 @@ namespace {
 
 constexpr int PASSES = 9;
 
+/// Where the turns of the solution leave the board and its pieces.
+TiltMaze::Position finish(const TiltMaze& rules) {
+    TiltMaze::Position position{rules.start};
+    for (const Gesture& click : rules.solution())
+        position = rules.turned(position, click.path == "l1" ? 1 : 2);
+    return position;
+}
+
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const TiltMaze& rules)
@@ -17,7 +25,10 @@ public:
           rotmc_(board["Rotmc"]),
           host_(host),
           rules_(rules),
-          position_{rules.start} {
+          position_(host.solved() ? finish(rules) : TiltMaze::Position{rules.start}) {
+        if (host.solved())
+            rotmc_.setRotation(
+                std::remainder(90.f * static_cast<float>(position_.quarters), 360.f));
         for (const int button : {1, 2})
             board_.child("l", button).arm(Pointer::Press, [this, button] { z61rotfun(button); });
         show();

@@ -26,12 +26,37 @@ int markerAfter(int marker, int button, const Frames& frames) {
     return marker;
 }
 
+/// Carries the marker over whatever waits in the row below: the buttons, and what they leave.
+struct Ride {
+    std::vector<int> buttons;
+    Frames frames;
+    int marker = 0;
+};
+
+Ride ride(const RowShift& rules) {
+    Ride ride{{}, rules.startFrames(), rules.platforms.front()};
+    while (ride.marker != rules.goal) {
+        const int row = (ride.marker - 1) / SIZE + 1;
+        const int next = row < ROWS ? rules.platforms[row] : rules.goal;
+        const int button = next > ride.marker + SIZE ? row : row + ROWS;
+        ride.buttons.push_back(button);
+        ride.frames = turned(ride.frames, groupOf(button));
+        ride.marker = markerAfter(ride.marker, button, ride.frames);
+    }
+    return ride;
+}
+
 class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const RowShift& rules)
         : tiles_(board, host, rules.startFrames()),
           marker_(rules.platforms.front()),
           goal_(rules.goal) {
+        if (host.solved()) {
+            const Ride done = ride(rules);
+            tiles_.set(done.frames);
+            marker_ = done.marker;
+        }
         tiles_.tile(marker_)["mc"].show();
         tiles_.armButtons(2 * ROWS, [this](int button) { rotateFun(button); });
     }
@@ -68,18 +93,9 @@ void RowShift::strt(const Clip& board, PuzzleHost& host) const {
     playOn<Play>(board, host, *this);
 }
 
-// Carries the marker over whatever waits in the row below.
 std::vector<Gesture> RowShift::solution() const {
     std::vector<Gesture> clicks;
-    Frames frames = startFrames();
-    for (int marker = platforms.front(); marker != goal;) {
-        const int row = (marker - 1) / SIZE + 1;
-        const int next = row < ROWS ? platforms[row] : goal;
-        const int button = next > marker + SIZE ? row : row + ROWS;
-        clicks.push_back(clickOn("n", button));
-        frames = turned(frames, groupOf(button));
-        marker = markerAfter(marker, button, frames);
-    }
+    for (const int button : ride(*this).buttons) clicks.push_back(clickOn("n", button));
     return clicks;
 }
 

@@ -14,6 +14,15 @@ class Play {
 public:
     Play(const Clip& board, PuzzleHost& host, const MarkerPath& rules)
         : rules_(rules), tiles_(board, host, rules.slide.frmArr2) {
+        if (host.solved()) {
+            // The marker stands on the last cell, as the way there left the tiles.
+            MarkerPath::State state{rules.slide.frmArr2};
+            for (const MarkerPath::Move move : rules.moves()) state = rules.after(state, move);
+            tiles_.set(state.frames);
+            marker_ = state.marker;
+            markerOn(marker_).show();
+            return;
+        }
         markerOn(marker_).show();
         rules.slide.arm(tiles_, [this](int from, int to) {
             if (marker_ == from) moveMarker(to);

@@ -2,6 +2,7 @@
 
 #include "controller/ending.h"
 #include "platform/services/save_file.h"
+#include "puzzles/tile_swap.h"
 #include "tests/playtest/level_player.h"
 
 namespace lumora {
@@ -62,6 +63,33 @@ TEST_F(Controller, AWinCountsThoughThePlayerGoesHomeWithinItsDelay) {
     player.wait(2s);
     EXPECT_EQ(scene.currentLabel(), "start");
     EXPECT_EQ(readRecord(player.system.storage, "g21orrin1.conf")->at("puzzle62").toInt(), 1);
+}
+
+TEST_F(Controller, AGameLeftInAWinsDelayComesBackToTheFinishedBoard) {
+    resume("zoom62", {{"puzzle25", 1}});
+    win(62);
+    player.tap(player.scene()["Home_btn"]);
+    reenter();
+    ASSERT_EQ(level.label(), "zoom62");
+    EXPECT_FALSE(level.need("skip_btn").shown());
+    EXPECT_FALSE(level.need("reset_btn").shown());
+
+    const TileSwap& rules = *tablesOf<TileSwap>(*level.sheet().findPuzzle("zoom62"));
+    const auto shown = [&] {
+        Frames frames;
+        for (int tile = 1; tile <= std::ssize(rules.arr1); ++tile)
+            frames.push_back(level.need("puzz62.i" + std::to_string(tile)).currentFrame());
+        return frames;
+    };
+    EXPECT_EQ(shown(), rules.z1finarray);
+    // The pointer passes through the tiles to the scene behind them.
+    for (const Gesture& move : rules.solution()) {
+        player.pressAt(level.find("puzz62")[move.path].bounds().centre());
+        player.release();
+    }
+    player.settle();
+    EXPECT_EQ(shown(), rules.z1finarray);
+    EXPECT_EQ(level.label(), "zoom62");
 }
 
 TEST_F(Controller, AWinLeadsOutOfAnInnerViewAndShowsItsSlotAgain) {

@@ -1,7 +1,9 @@
 #include "board_rig.h"
 
+#include "controller/puzzle_frame.h"
 #include "levels/written_levels.h"
 #include "platform/raster/camera.h"
+#include "tests/support/clip_look.h"
 
 namespace lumora {
 namespace {
@@ -15,17 +17,21 @@ MiniPuzzle written(int level, int number) {
 
 }  // namespace
 
-BoardRig::BoardRig(int level, MiniPuzzle puzzle, bool clueSeen, const std::string& theme)
-    : puzzle_(std::move(puzzle)), clueSeen_(clueSeen) {
+BoardRig::BoardRig(int level, MiniPuzzle puzzle, bool clueSeen, const std::string& theme,
+                   bool solved)
+    : puzzle_(std::move(puzzle)), clueSeen_(clueSeen), solved_(solved) {
     static const ArtLibrary art(LUMORA_SOURCE_DIR);
     MovieBuilder builder;
     drawn_ = drawBoard({builder, art, Theme::load(art, theme)}, level, puzzle_);
     movie_ = std::make_shared<Movie>(std::move(builder).finish(drawn_.clip));
     board_ = stage_.create(movie_, drawn_.clip, "puzz");
     stage_.root().addChild(board_);
-    puzzle_.rules->strt(board_, *this);
+    setUpBoard(*puzzle_.rules, board_, *this);
     settle();
 }
+
+BoardRig::BoardRig(Solved, int level, MiniPuzzle puzzle)
+    : BoardRig(level, std::move(puzzle), true, "manor", true) {}
 
 BoardRig::BoardRig(int level, int number, bool clueSeen)
     : BoardRig(level, written(level, number), clueSeen) {}
@@ -87,11 +93,43 @@ void BoardRig::settle() {
     }
 }
 
-Frames BoardRig::frames() const {
+Frames BoardRig::frames(std::string_view prefix) const {
     Frames frames;
-    while (const Clip tile = board_.child("i", std::ssize(frames) + 1))
+    while (const Clip tile = board_.child(prefix, std::ssize(frames) + 1))
         frames.push_back(tile.currentFrame());
     return frames;
+}
+
+std::vector<std::string> BoardRig::look() const {
+    return lookOf(board_);
+}
+
+void BoardRig::pokeEverywhere() {
+    constexpr int ACROSS = 16;
+    constexpr int DOWN = 12;
+    std::vector<Point> points;
+    for (int row = 0; row < DOWN; ++row) {
+        for (int column = 0; column < ACROSS; ++column) {
+            points.push_back({BOARD_AREA.x + (column + 0.5f) * BOARD_AREA.width / ACROSS,
+                              BOARD_AREA.y + (row + 0.5f) * BOARD_AREA.height / DOWN});
+        }
+    }
+    // Clicks in reading order pick pieces and then the buttons that move them.
+    for (const Point point : points) {
+        stage_.pointerDown(point);
+        stage_.pointerUp(point);
+        settle();
+    }
+    const Point middle = BOARD_AREA.centre();
+    for (const Point point : points) {
+        stage_.pointerDown(point);
+        for (int step = 1; step <= 4; ++step) {
+            stage_.pointerMove(point + (middle - point) * (step / 4.f));
+            wait(FRAME_TIME);
+        }
+        stage_.pointerUp(middle);
+        settle();
+    }
 }
 
 void BoardRig::shoot(const std::filesystem::path& file, bool solved) {

@@ -19,6 +19,22 @@ std::vector<Gesture> clicks(std::string_view prefix, const Cells& numbers) {
     return gestures;
 }
 
+TEST(Tiles, ASolvedBoardPassesPicturesOnUntilItMeetsTheGoal) {
+    constexpr int ANY = ANY_FRAME;
+    const struct {
+        Frames start, goal, finish;
+    } cases[] = {
+        {{3, 1, 2}, {1, 2, 3}, {1, 2, 3}},
+        // A picture wanted further on is taken from a tile the goal lets go, not copied.
+        {{2, 1, 3}, {ANY, 2, 1}, {3, 2, 1}},
+        {{1, 1, 2, 2}, {2, ANY, ANY, 1}, {2, 2, 1, 1}},
+        // Turned tiles have no picture to pass on: the one asked for is set.
+        {{1, 3, 2}, {1, 1, 1}, {1, 1, 1}},
+    };
+    for (const auto& [start, goal, finish] : cases)
+        EXPECT_EQ(exchangedToMeet(start, goal), finish) << testing::PrintToString(start);
+}
+
 TEST(TileSwap, SlidesPausesAndThenExchangesPicturesOnly) {
     BoardRig rig(1, 62);
     const Clip first = rig.board()["i1"];

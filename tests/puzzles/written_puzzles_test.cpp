@@ -1,10 +1,13 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "board_rig.h"
+#include "levels/level020/gear_chain.h"
 #include "levels/written_levels.h"
+#include "puzzles/token_move.h"
 
 namespace lumora {
 
@@ -50,6 +53,49 @@ TEST_P(EveryPuzzle, IsWonByItsSolutionAndNoSooner) {
     }
     EXPECT_EQ(rig.wins.size(), 1u);
     EXPECT_TRUE(rig.inputOn());
+}
+
+/// The goal of a family that lets some tiles show anything, and the prefix of its tiles.
+struct LooseGoal {
+    Frames frames;
+    std::string_view prefix = "i";
+};
+
+std::optional<LooseGoal> looseGoal(const MiniPuzzle& puzzle) {
+    if (const auto* rules = tablesOf<BlankSlide>(puzzle)) return LooseGoal{rules->array};
+    if (const auto* rules = tablesOf<GearChain>(puzzle)) return LooseGoal{rules->slide.array};
+    if (const auto* rules = tablesOf<TokenMove>(puzzle))
+        return LooseGoal{rules->crctArr, rules->prefix()};
+    return std::nullopt;
+}
+
+// A game saved in the delay after the winning move comes back on a solved puzzle.
+TEST_P(EveryPuzzle, EnteredSolvedShowsItsFinishAndTakesNoInput) {
+    BoardRig won(GetParam().level, GetParam().make());
+    won.play(won.puzzle().rules->solution());
+    ASSERT_EQ(won.wins.size(), 1u);
+    const BoardRig start(GetParam().level, GetParam().make());
+
+    BoardRig solved(BoardRig::Solved{}, GetParam().level, GetParam().make());
+    const std::vector<std::string> finish = solved.look();
+    if (won.look() != start.look()) {
+        EXPECT_NE(finish, start.look()) << "shows the start";
+    }
+    if (const std::optional<LooseGoal> goal = looseGoal(won.puzzle())) {
+        // The tiles the goal leaves free may stand otherwise than the solution left them.
+        const Frames frames = solved.frames(goal->prefix);
+        EXPECT_TRUE(meets(frames, goal->frames));
+        const Frames left = won.frames(goal->prefix);
+        EXPECT_TRUE(frames.size() == left.size() &&
+                    std::is_permutation(frames.begin(), frames.end(), left.begin()));
+    } else {
+        EXPECT_EQ(solved.frames(), won.frames());
+    }
+
+    solved.pokeEverywhere();
+    EXPECT_EQ(solved.look(), finish);
+    EXPECT_TRUE(solved.wins.empty());
+    EXPECT_TRUE(solved.sounds.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Written, EveryPuzzle,
