@@ -18,7 +18,8 @@ public:
           startScreen_(level),
           ending_(level),
           inventory_(level, {[this](int item, const View& view) { router_.inspect(item, view); },
-                             [this](int item, const Clip& slot) { drop(item, slot); }}),
+                             [this](int item, const Clip& slot) { drop(item, slot); },
+                             [this] { router_.objectTaken(); }}),
           mechanisms_(level, inventory_, [this] { finish(); }),
           router_(level, inventory_, mechanisms_) {
         for (const Label& label : gameMc.labels())

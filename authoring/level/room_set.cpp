@@ -157,15 +157,20 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     scene.add(movie.picture(backdrop_, window, true, SOFT)).at(camera).on(frame);
     for (const Thing& other : things_) {
-        // Objects that lie about may have been taken, and nothing here would hide them.
-        const bool showsObjects = !other.view->hasMechanism() && !other.view->clip.empty() &&
-                                  !other.view->objects.empty();
-        if (&other == &subject || showsObjects || !other.box.overlaps(window)) continue;
+        if (&other == &subject || !other.box.overlaps(window)) continue;
+        const View& beside = *other.view;
         const Pose pose = within(camera, other.pose);
+        // Its objects may be taken, so they keep the names by which the room hides them.
+        if (!beside.hasMechanism() && !beside.clip.empty() && !beside.objects.empty()) {
+            scene.add(other.exhibit.inRoom, beside.clip).at(pose).on(frame).inert();
+            continue;
+        }
         scene.add(snapshot(movie, other.exhibit.inRoom, pose.matrix().inverse()->apply(STAGE)))
             .at(pose)
             .on(frame)
             .inert();
+        for (const SceneChild& object : other.exhibit.looseObjects)
+            scene.add(object.symbol, object.name).at(within(pose, object.pose)).on(frame).inert();
     }
     scene.add(movie.picture(VIGNETTE, STAGE, false, SMOOTH)).on(frame).inert();
     addExhibit(scene, frame, view, subject.exhibit, subject.camera);
