@@ -28,6 +28,10 @@ constexpr std::uint8_t SMOOTH = 4;
 constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
 
+/// Lies over the table behind an inner view, lighter than a room's shade: the table is dark
+/// already, and nothing on it competes with the item.
+constexpr const char* INNER_SHADE = R"(fill="#07050a" fill-opacity=".3")";
+
 /// Keeps small things small in a spot that has room for a wardrobe.
 float shareOfSpot(const Prop& prop, const Spot& spot) {
     const Rect full = spot.fit(prop.box).matrix().apply(prop.box);
@@ -182,6 +186,16 @@ void RoomSet::addDimmed(SymbolBuilder& scene, int frame) const {
     scene
         .add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE,
                            STAGE, false, SMOOTH))
+        .on(frame)
+        .inert();
+}
+
+void addInnerBackdrop(SymbolBuilder& scene, int frame, const Studio& studio) {
+    const std::string table = withPrivateIds(
+        studio.art.readMarkup("assets/themes/" + studio.theme.name + "/inner.svg"), "inner");
+    // Out of focus, and drawn with a quarter of the pixels.
+    scene
+        .add(studio.picture(table + svg::rect(STAGE, 0, INNER_SHADE) + VIGNETTE, STAGE, true, SOFT))
         .on(frame)
         .inert();
 }
