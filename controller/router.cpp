@@ -140,17 +140,19 @@ void Router::arriveInZoom(int backRoom, std::vector<std::string> alsoAhead) {
     anticipate(std::move(alsoAhead), {{"downbtn", backFrame}});
 }
 
-void Router::showBeside(const View& view) {
-    // A zoom view shows what stands beside its prop as the room does; mechanisms there are stills.
+void Router::showBeside(const View& view, bool arriving) {
+    // A zoom view shows what stands beside its prop in the state the room shows it in. A take
+    // moves no mechanism, so after one only the objects that lie about are shown again.
     for (const View& other : level_.sheet.views) {
-        if (&other != &view && !other.inner && other.room == view.room && !other.hasMechanism())
+        if (&other != &view && !other.inner && other.room == view.room &&
+            (arriving || !other.hasMechanism()))
             mechanisms_.showInRoom(other);
     }
 }
 
 void Router::objectTaken() {
     const View* view = level_.sheet.findView(level_.gameMc.currentLabel());
-    if (view && !view->inner) showBeside(*view);
+    if (view && !view->inner) showBeside(*view, false);
 }
 
 void Router::viewHandler(const View& view) {
@@ -160,7 +162,7 @@ void Router::viewHandler(const View& view) {
     } else {
         arriveInZoom(view.room, view.gate ? std::vector{zoomLabel(view.gate->puzzle)}
                                           : std::vector<std::string>{});
-        showBeside(view);
+        showBeside(view, true);
     }
     // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
     if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));
