@@ -140,19 +140,17 @@ void Router::arriveInZoom(int backRoom, std::vector<std::string> alsoAhead) {
     anticipate(std::move(alsoAhead), {{"downbtn", backFrame}});
 }
 
-void Router::showBeside(const View& view, bool arriving) {
-    // A zoom view shows what stands beside its prop in the state the room shows it in. A take
-    // moves no mechanism, so after one only the objects that lie about are shown again.
+void Router::showBeside(const View& view) {
+    // A zoom view shows what stands beside its prop as the room does; mechanisms there are stills.
     for (const View& other : level_.sheet.views) {
-        if (&other != &view && !other.inner && other.room == view.room &&
-            (arriving || !other.hasMechanism()))
+        if (&other != &view && !other.inner && other.room == view.room && !other.hasMechanism())
             mechanisms_.showInRoom(other);
     }
 }
 
 void Router::objectTaken() {
     const View* view = level_.sheet.findView(level_.gameMc.currentLabel());
-    if (view && !view->inner) showBeside(*view, false);
+    if (view && !view->inner) showBeside(*view);
 }
 
 void Router::viewHandler(const View& view) {
@@ -162,7 +160,7 @@ void Router::viewHandler(const View& view) {
     } else {
         arriveInZoom(view.room, view.gate ? std::vector{zoomLabel(view.gate->puzzle)}
                                           : std::vector<std::string>{});
-        showBeside(view, true);
+        showBeside(view);
     }
     // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
     if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));

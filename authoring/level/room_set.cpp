@@ -164,11 +164,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         if (&other == &subject || !other.box.overlaps(window)) continue;
         const View& beside = *other.view;
         const Pose pose = within(camera, other.pose);
-        // What can change, a lid opened or an object taken, keeps the name by which the room
-        // shows its state. An exit is open only once the level is over.
-        const bool changes =
-            beside.hasMechanism() ? beside.exit == Exit::None : !beside.objects.empty();
-        if (!beside.clip.empty() && changes) {
+        // Its objects may be taken, so they keep the names by which the room hides them.
+        if (!beside.hasMechanism() && !beside.clip.empty() && !beside.objects.empty()) {
             scene.add(other.exhibit.inRoom, beside.clip).at(pose).on(frame).inert();
             continue;
         }

@@ -240,21 +240,6 @@ TEST_F(Controller, AZoomViewShowsWhatLiesBesideItUntilItIsTaken) {
     EXPECT_FALSE(level.need("obj17").visible());
 }
 
-TEST_F(Controller, AZoomViewShowsTheMechanismBesideItInTheStateOfTheRoom) {
-    // The shrine of zoom2, which holds item 1, stands at the edge of zoom3.
-    resume("zoom3", {});
-    EXPECT_EQ(level.need("zm2_mc").currentFrame(), 1);
-
-    resume("zoom3", {{"puzzle1", 1}});
-    const Clip shrine = level.need("zm2_mc");
-    EXPECT_EQ(shrine.currentFrame(), shrine.totalFrames());
-    EXPECT_TRUE(level.need("zm2_mc.obj1").visible());
-    EXPECT_FALSE(level.reachable("zm2_mc.obj1"));
-
-    resume("zoom3", {{"puzzle1", 2}});
-    EXPECT_FALSE(level.need("zm2_mc.obj1").visible());
-}
-
 TEST_F(Controller, TheSoundPanelSwitchesMusicAndEffects) {
     RecordingAudio& audio = player.system.audio;
     level.click("zoom3");
