@@ -68,7 +68,6 @@ void Inventory::clickFunction(const Object& object) {
         level_.record.set(object.flag, level_.record.value(object.flag) + 1);
         level_.record.markSaved();
         level_.enabletrue();
-        if (listener_.taken) listener_.taken();
     });
 }
 

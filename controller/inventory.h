@@ -12,8 +12,6 @@ public:
         std::function<void(int item, const View& view)> inspect;
         /// An item was let go with its slot there.
         std::function<void(int item, const Clip& slot)> drop;
-        /// An object's item has reached its slot, and its flag is set.
-        std::function<void()> taken;
     };
 
     Inventory(Level& level, Listener listener) : level_(level), listener_(std::move(listener)) {}

@@ -18,8 +18,7 @@ public:
           startScreen_(level),
           ending_(level),
           inventory_(level, {[this](int item, const View& view) { router_.inspect(item, view); },
-                             [this](int item, const Clip& slot) { drop(item, slot); },
-                             [this] { router_.objectTaken(); }}),
+                             [this](int item, const Clip& slot) { drop(item, slot); }}),
           mechanisms_(level, inventory_, [this] { finish(); }),
           router_(level, inventory_, mechanisms_) {
         for (const Label& label : gameMc.labels())

@@ -148,11 +148,6 @@ void Router::showBeside(const View& view) {
     }
 }
 
-void Router::objectTaken() {
-    const View* view = level_.sheet.findView(level_.gameMc.currentLabel());
-    if (view && !view->inner) showBeside(*view);
-}
-
 void Router::viewHandler(const View& view) {
     if (view.inner) {
         level_.gameMc["closeBtn"].setHandCursor(true);

@@ -23,8 +23,6 @@ public:
     void arriveInZoom(int backRoom, std::vector<std::string> alsoAhead = {});
     /// Opens an item's inner view, unless one is open already.
     void inspect(int item, const View& view);
-    /// An object has reached its slot, which may change what stands beside the view on screen.
-    void objectTaken();
     /// Goes to a zoom view from wherever the player is.
     void jumpTo(const std::string& label);
 
