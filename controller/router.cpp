@@ -140,6 +140,14 @@ void Router::arriveInZoom(int backRoom, std::vector<std::string> alsoAhead) {
     anticipate(std::move(alsoAhead), {{"downbtn", backFrame}});
 }
 
+void Router::showBeside(const View& view) {
+    // A zoom view shows what stands beside its prop as the room does; mechanisms there are stills.
+    for (const View& other : level_.sheet.views) {
+        if (&other != &view && !other.inner && other.room == view.room && !other.hasMechanism())
+            mechanisms_.showInRoom(other);
+    }
+}
+
 void Router::viewHandler(const View& view) {
     if (view.inner) {
         level_.gameMc["closeBtn"].setHandCursor(true);
@@ -147,6 +155,7 @@ void Router::viewHandler(const View& view) {
     } else {
         arriveInZoom(view.room, view.gate ? std::vector{zoomLabel(view.gate->puzzle)}
                                           : std::vector<std::string>{});
+        showBeside(view);
     }
     // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
     if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));

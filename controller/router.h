@@ -28,6 +28,7 @@ public:
 
 private:
     void zoomFun(const std::string& name);
+    void showBeside(const View& view);
     void openZoom(const std::string& label) const;
     void goBack() const;
     void closeInnerView() const;

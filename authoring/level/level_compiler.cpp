@@ -51,7 +51,7 @@ SymbolId buildScene(const Production& production) {
         if (!hasOwnFrame(view)) continue;
         scene.label(view.label(), ++frame);
         if (view.inner) {
-            rooms.front().addDimmed(scene, frame);
+            addInnerBackdrop(scene, frame, production.studio);
             blaming(view.label(), [&] { addInnerView(scene, frame, production, view); });
             chrome.addInnerControls(frame);
         } else {

@@ -29,6 +29,10 @@ constexpr std::uint8_t SMOOTH = 4;
 constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
 
+/// Lies over the table behind an inner view, lighter than a room's shade: the table is dark
+/// already, and nothing on it competes with the item.
+constexpr const char* INNER_SHADE = R"(fill="#07050a" fill-opacity=".3")";
+
 /// Keeps small things small in a spot that has room for a wardrobe.
 float shareOfSpot(const Prop& prop, const Spot& spot) {
     const Rect full = spot.fit(prop.box).matrix().apply(prop.box);
@@ -158,15 +162,20 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     scene.add(movie.picture(backdrop_, window, true, SOFT)).at(camera).on(frame);
     for (const Thing& other : things_) {
-        // Objects that lie about may have been taken, and nothing here would hide them.
-        const bool showsObjects = !other.view->hasMechanism() && !other.view->clip.empty() &&
-                                  !other.view->objects.empty();
-        if (&other == &subject || showsObjects || !other.box.overlaps(window)) continue;
+        if (&other == &subject || !other.box.overlaps(window)) continue;
+        const View& beside = *other.view;
         const Pose pose = within(camera, other.pose);
+        // Its objects may be taken, so they keep the names by which the room hides them.
+        if (!beside.hasMechanism() && !beside.clip.empty() && !beside.objects.empty()) {
+            scene.add(other.exhibit.inRoom, beside.clip).at(pose).on(frame).inert();
+            continue;
+        }
         scene.add(snapshot(movie, other.exhibit.inRoom, pose.matrix().inverse()->apply(STAGE)))
             .at(pose)
             .on(frame)
             .inert();
+        for (const SceneChild& object : other.exhibit.looseObjects)
+            scene.add(object.symbol, object.name).at(within(pose, object.pose)).on(frame).inert();
     }
     scene.add(movie.picture(VIGNETTE, STAGE, false, SMOOTH)).on(frame).inert();
     addExhibit(scene, frame, view, subject.exhibit, subject.camera);
@@ -178,6 +187,16 @@ void RoomSet::addDimmed(SymbolBuilder& scene, int frame) const {
     scene
         .add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE,
                            STAGE, false, SMOOTH))
+        .on(frame)
+        .inert();
+}
+
+void addInnerBackdrop(SymbolBuilder& scene, int frame, const Studio& studio) {
+    const std::string table = withPrivateIds(
+        studio.art.readMarkup("assets/themes/" + studio.theme.name + "/inner.svg"), "inner");
+    // Out of focus, and drawn with a quarter of the pixels.
+    scene
+        .add(studio.picture(table + svg::rect(STAGE, 0, INNER_SHADE) + VIGNETTE, STAGE, true, SOFT))
         .on(frame)
         .inert();
 }

@@ -20,7 +20,7 @@ public:
     PictureId shadedPicture() const;
     void addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const;
     void addZoom(SymbolBuilder& scene, int frame, const View& view) const;
-    /// The room, dimmed, to lie behind an inner view or a mini-puzzle.
+    /// The room, dimmed, to lie behind a mini-puzzle entered from it.
     void addDimmed(SymbolBuilder& scene, int frame) const;
 
 private:
@@ -43,6 +43,10 @@ private:
     std::string backdrop_;  ///< markup, complete with its definitions
     std::vector<Thing> things_;
 };
+
+/// What lies behind an inner view. It may be opened in any room, so it is no room's: the theme's
+/// own table, dimmed.
+void addInnerBackdrop(SymbolBuilder& scene, int frame, const Studio& studio);
 
 /// Puts a view's own children on a frame of the scene.
 void addExhibit(SymbolBuilder& scene, int frame, const View& view, const Exhibit& exhibit,

@@ -246,6 +246,28 @@ TEST_F(Controller, AFullInventoryScrollsAndLeavesAnObjectWhereItIs) {
     EXPECT_THAT(level.items(), Each(16));
 }
 
+TEST_F(Controller, AZoomViewShowsWhatLiesBesideItUntilItIsTaken) {
+    // The bone of zoom18 lies on the shelf beside the eye of zoom3.
+    resume("zoom3", {});
+    ASSERT_TRUE(level.need("obj17").visible());
+    EXPECT_FALSE(level.reachable("obj17"));
+    EXPECT_TRUE(level.reachable("obj2"));
+
+    level.click("downbtn");
+    level.click("zoom18");
+    level.click("obj17");
+    ASSERT_TRUE(level.holds(17));
+    EXPECT_TRUE(level.need("obj2").visible());
+    EXPECT_FALSE(level.reachable("obj2"));
+    level.click("downbtn");
+    level.click("zoom3");
+    EXPECT_FALSE(level.need("obj17").visible());
+    EXPECT_TRUE(level.need("obj2").visible());
+
+    resume("zoom3", {{"puzzle17", 1}});
+    EXPECT_FALSE(level.need("obj17").visible());
+}
+
 TEST_F(Controller, TheSoundPanelSwitchesMusicAndEffects) {
     RecordingAudio& audio = player.system.audio;
     level.click("zoom3");

@@ -30,6 +30,15 @@ TEST(TwoStepExit, EndsAGameThatWasSavedInItsLastSecond) {
     }
 }
 
+TEST(ZoomView, ShowsTheObjectsInAClipBesideItUntilTheyAreTaken) {
+    // Two clues lie in the clip of zoom22, beside the bottle of zoom4.
+    LevelPlayer level = resumed(59, "zoom4", {{"puzzle22", 1}});
+    EXPECT_FALSE(level.need("zm22_mc.obj17").visible());
+    EXPECT_TRUE(level.need("zm22_mc.obj18").visible());
+    EXPECT_FALSE(level.reachable("zm22_mc.obj18"));
+    EXPECT_TRUE(level.reachable("obj3"));
+}
+
 TEST(Keypad, TwoQuickPressesEachEndTheirOwnLight) {
     LevelPlayer level = resumed(86, "zoom2", {{"puzzlein1", 1}});
     level.player().tap(level.need("zm2_mc.q2"));
