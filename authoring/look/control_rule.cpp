@@ -123,12 +123,13 @@ private:
     std::map<SymbolId, bool> holds_;
 };
 
-/// Every named clip under `clip` that a player presses, with its path from gameMc.
+/// Every named clip under `clip` that a player presses, with its path from gameMc. What lets the
+/// pointer through, such as a neighbour's object seen from a close-up, is scenery.
 void pressablesIn(const Clip& clip, const std::string& path,
                   std::vector<std::pair<std::string, Clip>>& found) {
     for (const Clip& child : clip.children()) {
         const std::string name = child.name();
-        if (isChrome(name)) continue;
+        if (isChrome(name) || !child.inputEnabled()) continue;
         const std::string at = joined(path, name);
         if (isPressable(name) || path.starts_with("puzz")) found.emplace_back(at, child);
         pressablesIn(child, at, found);
