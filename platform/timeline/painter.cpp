@@ -101,6 +101,8 @@ public:
 private:
     void visit(const std::shared_ptr<const Movie>& movie, const Placement& placement, int frame,
                const Matrix& outer) const {
+        // What starts hidden waits for a script to show it, a step beyond the frame's arrival.
+        if (!placement.visible) return;
         // What grows is asked for at its full size.
         Pose pose = poseAt(placement, frame);
         for (const Key& key : placement.keys) {
