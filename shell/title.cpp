@@ -27,6 +27,8 @@ void setUpTitle(ShellContext& shell) {
     }
     selectLanguageFun(shell, 1);
     shell.root["Titlecontinue"].arm(Pointer::Click, [&shell] { shell.root.gotoAndStop("Levels"); });
+    // Only the menu is a tap away: the intro never comes back, and the panels wait for the menu.
+    shell.root.anticipate({"Levels"}, {{"Titlecontinue", "Levels"}});
 }
 
 }  // namespace
