@@ -220,9 +220,9 @@ struct PictureLog final : Renderer {
     std::vector<PictureId> pictures;
 };
 
-// A panel that a frame holds hidden shows only when a script says so, so it is not drawn ahead
-// with the frame, whether the frame is anticipated or only another frame of the clip.
-TEST(PicturesAhead, LeaveOutWhatAFrameHoldsHidden) {
+// A panel that a frame holds hidden shows only when a script says so, so it is drawn ahead only
+// where the game says that it may show next.
+TEST(PicturesAhead, LeaveOutWhatAFrameHoldsHiddenUnlessItMayShowNext) {
     MovieBuilder movie;
     const PictureId hall = movie.picture("", {0, 0, 800, 480}, true);
     const PictureId menu = movie.picture("", {0, 0, 800, 480}, true);
@@ -243,13 +243,22 @@ TEST(PicturesAhead, LeaveOutWhatAFrameHoldsHidden) {
         stage.create(std::make_shared<Movie>(std::move(movie).finish(root)), root);
     stage.root().addChild(shell);
 
-    for (const bool anticipated : {false, true}) {
-        if (anticipated) shell.anticipate({"menu"});
-        PictureLog ahead;
-        stage.drawUpcoming(ahead);
-        EXPECT_THAT(ahead.pictures, ElementsAre(menu, button)) << "anticipated: " << anticipated;
-    }
+    const auto ahead = [&stage] {
+        PictureLog log;
+        stage.drawUpcoming(log);
+        return log.pictures;
+    };
+    EXPECT_THAT(ahead(), ElementsAre(menu, button)) << "another frame";
+    shell.anticipate({"menu"});
+    EXPECT_THAT(ahead(), ElementsAre(menu, button)) << "an anticipated label";
+    shell.anticipate({"menu"}, {}, {"gift"});
+    EXPECT_THAT(ahead(), ElementsAre(menu, panel, button)) << "said to show there";
+
     shell.gotoAndStop("menu");
+    shell.anticipate({});
+    EXPECT_THAT(ahead(), IsEmpty());
+    shell.anticipate({}, {}, {"gift"});
+    EXPECT_THAT(ahead(), ElementsAre(panel)) << "said to show next on this frame";
     shell["gift"].show();
     PictureLog drawn;
     stage.draw(drawn);
