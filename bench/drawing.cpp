@@ -18,6 +18,7 @@ namespace {
 constexpr int FRAMES = 101;
 /// How long a finger rests on the glass in a quick tap.
 constexpr Milliseconds TAP_HOLD = 60ms;
+constexpr Milliseconds REFRESH_AT_60_HZ{1000.0 / 60};
 /// The longest wait for the workers to finish what they were drawing ahead.
 constexpr Milliseconds SETTLING = 10s;
 
@@ -159,9 +160,13 @@ void measureFrames(BareWindow& bare, Report& report) {
     const Milliseconds busy = busyFrame(bare.window);
     report.addRatio("busiest room with a drag, to a bare frame", busy, bareFrame, 4);
 
+    // Against the bare frame, as a busy frame that redraws only what changed costs too little to
+    // measure a whole new screen by; and within a refresh, which is what a player sees.
     std::vector<Milliseconds> taps;
     for (const int level : {1, 59, 100}) timeTaps(bare.window, level, taps);
-    report.addRatio("tap to new view (95%), to that busy frame", percentile(taps, 0.95), busy, 3);
+    const Milliseconds tap = percentile(taps, 0.95);
+    report.addRatio("tap to new view (95%), to a bare frame", tap, bareFrame, 3);
+    report.addRatio("tap to new view (95%), to a refresh at 60 Hz", tap, REFRESH_AT_60_HZ, 1);
 }
 
 void measureLevelStart(Window& window, Report& report) {

@@ -23,6 +23,7 @@ void MainMenu::setUp() {
     updateGameState();
     wallet_.CoinFun();
     gamerandom();
+    sayWhatIsATapAway(true);
 }
 
 void MainMenu::selectGame(int series) {
@@ -81,6 +82,14 @@ void MainMenu::showMenu(bool shown) const {
     for (int series = 1; series <= SERIES_COUNT; ++series) {
         shell_.root.child("mcGame", series).setVisible(shown);
     }
+    sayWhatIsATapAway(shown);
+}
+
+void MainMenu::sayWhatIsATapAway(bool menuShown) const {
+    // The menu's own panels; behind it, the map and the levels say for themselves.
+    std::vector<std::string> panels;
+    if (menuShown) panels = {"gift_Mc", "mcEarnCoinsContainer", "mcGameSelectionContainer", "Emc"};
+    shell_.root.anticipate({}, {}, std::move(panels));
 }
 
 void MainMenu::gamerandom() const {

@@ -23,6 +23,8 @@ private:
     bool isOpen(int series) const;
     void updateGameState() const;
     void showMenu(bool shown) const;
+    /// Names the panels that the menu's buttons open, so that they are drawn ahead.
+    void sayWhatIsATapAway(bool menuShown) const;
     void gamerandom() const;
     void gameUnlockFun();
     void upLock(int series);

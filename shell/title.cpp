@@ -27,6 +27,11 @@ void setUpTitle(ShellContext& shell) {
     }
     selectLanguageFun(shell, 1);
     shell.root["Titlecontinue"].arm(Pointer::Click, [&shell] { shell.root.gotoAndStop("Levels"); });
+    // Only the menu is a tap away, with the notice that it shows at once: the intro never comes
+    // back, and the other panels wait for a tap on the menu.
+    const bool online = shell.services.device.networkConnected();
+    shell.root.anticipate({"Levels"}, {{"Titlecontinue", "Levels"}},
+                          {online ? "gift_Mc" : "Internet"});
 }
 
 }  // namespace

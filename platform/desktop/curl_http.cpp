@@ -66,7 +66,7 @@ private:
 };
 
 CurlHttp::CurlHttp(Mailbox& mailbox, Options options)
-    : mailbox_(mailbox), options_(std::move(options)), pump_(std::make_unique<Pump>()) {}
+    : mailbox_(mailbox), options_(std::move(options)) {}
 
 CurlHttp::~CurlHttp() = default;
 
@@ -74,6 +74,9 @@ std::unique_ptr<Http::Request> CurlHttp::get(const std::string& url, std::size_t
                                              Listener listener) {
     auto request = std::make_unique<ListeningRequest>();
     request->listener = std::make_shared<const Listener>(std::move(listener));
+    // The TLS library is set up, and the thread started, only once the game first needs the
+    // network.
+    if (!pump_) pump_ = std::make_unique<Pump>();
     pump_->add(
         std::make_shared<CurlTransfer>(url, maxBytes, options_, mailbox_, request->listener));
     return request;

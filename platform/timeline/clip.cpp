@@ -205,11 +205,13 @@ void Clip::addFrameScript(int frame, Script script) const {
 }
 
 void Clip::anticipate(std::vector<std::string> labels,
-                      std::map<std::string, std::string, std::less<>> pressesLeadTo) const {
+                      std::map<std::string, std::string, std::less<>> pressesLeadTo,
+                      std::vector<std::string> mayShow) const {
     const auto node = lock();
     if (!node) return;
     node->anticipated = std::move(labels);
     node->pressesLeadTo = std::move(pressesLeadTo);
+    node->mayShow = std::move(mayShow);
     ++node->world.upcomingVersion;
 }
 

@@ -107,9 +107,11 @@ public:
     void addFrameScript(int frame, Script script) const;
     /// Names the labels that may be shown next, so that their pictures can be made ready. A press
     /// on a clip named like one leads there, and `pressesLeadTo` names the clips that lead to
-    /// another.
+    /// another. `mayShow` names the children, hidden on this frame or on those labels, that a
+    /// script may show next.
     void anticipate(std::vector<std::string> labels,
-                    std::map<std::string, std::string, std::less<>> pressesLeadTo = {}) const;
+                    std::map<std::string, std::string, std::less<>> pressesLeadTo = {},
+                    std::vector<std::string> mayShow = {}) const;
 
     // Looks.
 

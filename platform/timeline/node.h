@@ -74,6 +74,8 @@ public:
     std::optional<std::vector<std::string>> anticipated;
     /// Clips whose press leads to an anticipated label of another name.
     std::map<std::string, std::string, std::less<>> pressesLeadTo;
+    /// Hidden children, of this frame or an anticipated one, that may be shown next.
+    std::vector<std::string> mayShow;
 
 private:
     void end();

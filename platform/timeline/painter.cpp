@@ -88,19 +88,36 @@ public:
 
     void anticipated(const Node& node, const Matrix& matrix) const {
         if (!node.anticipated) return;
+        const auto mayShow = [&node](const std::string& name) {
+            return !name.empty() && std::ranges::find(node.mayShow, name) != node.mayShow.end();
+        };
+        for (const auto& child : node.children) {
+            if (!child->visible && mayShow(child->name)) live(*child, matrix);
+        }
         for (const std::string& name : *node.anticipated) {
             const auto label = std::ranges::find(node.symbol->labels, name, &Label::name);
             if (label == node.symbol->labels.end()) continue;
             for (const Placement& child : node.symbol->children) {
                 if (livesOn(child, label->frame) && !livesOn(child, node.frame))
-                    visit(node.movie, child, label->frame, matrix);
+                    visit(node.movie, child, label->frame, matrix, mayShow(child.name));
             }
         }
     }
 
 private:
+    /// A clip on the stage, as it would look if it were shown.
+    void live(const Node& node, const Matrix& outer) const {
+        const Matrix matrix = outer * node.pose.matrix();
+        if (node.picture) renderer_.picture(node.movie, *node.picture, matrix, 1);
+        for (const auto& child : node.children) {
+            if (child->visible) live(*child, matrix);
+        }
+    }
+
     void visit(const std::shared_ptr<const Movie>& movie, const Placement& placement, int frame,
-               const Matrix& outer) const {
+               const Matrix& outer, bool shownAnyway = false) const {
+        // What starts hidden waits for a script to show it, a step beyond the frame's arrival.
+        if (!placement.visible && !shownAnyway) return;
         // What grows is asked for at its full size.
         Pose pose = poseAt(placement, frame);
         for (const Key& key : placement.keys) {

@@ -45,8 +45,8 @@ public:
 
     void draw(Renderer& renderer);
     /// Passes the pictures that may be needed soon, likeliest first: the anticipated labels, where
-    /// the game says it may go next, then the other frames of the clips now shown. Only
-    /// `Renderer::picture` is called.
+    /// the game says it may go next, then the other frames of the clips now shown. What those
+    /// frames hold hidden is left out. Only `Renderer::picture` is called.
     void drawUpcoming(Renderer& renderer) const;
     /// Tells screens apart by the frames of the clips that say where they may go next.
     std::uint64_t screen() const;

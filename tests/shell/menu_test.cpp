@@ -50,6 +50,25 @@ TEST_F(Menu, TheChosenLanguageIsOnEveryScreenUntilTheNextStart) {
     expectOnly("english");
 }
 
+// The window draws ahead only what the title says is a tap away, and draws the menu while the
+// finger rests on Continue.
+TEST_F(Menu, TheTitleSaysThatOnlyTheMenuIsATapAway) {
+    player.start();
+    Stage& stage = player.stage();
+    EXPECT_THAT(stage.upcomingScreens(), testing::IsEmpty()) << "the intro leads on by itself";
+    player.settle();
+    const std::vector<std::uint64_t> upcoming = stage.upcomingScreens();
+    ASSERT_EQ(upcoming.size(), 1U);
+    player.press(at("picker.l3"));
+    EXPECT_EQ(stage.pressLeadsTo(), std::nullopt);
+    player.release();
+    player.press(at("Titlecontinue"));
+    EXPECT_EQ(stage.pressLeadsTo(), upcoming[0]);
+    player.release();
+    EXPECT_EQ(stage.screen(), upcoming[0]);
+    EXPECT_THAT(stage.upcomingScreens(), testing::IsEmpty()) << "neither the title nor the intro";
+}
+
 TEST_F(Menu, ADamagedSaveFileIsAFirstStart) {
     system.storage.files[std::string(APP_SAVE_FILE)] = bytesOf("\x0a\x0b");
     player.startToMenu();

@@ -205,6 +205,66 @@ TEST_F(Timeline, AnticipatedScreensAreToldAsTheyTurnOut) {
     stage.pointerUp({190, 190});
 }
 
+/// Notes which pictures it is given.
+struct PictureLog final : Renderer {
+    void picture(const std::shared_ptr<const Movie>&, PictureId picture, const Matrix&,
+                 float) override {
+        pictures.push_back(picture);
+    }
+    void text(const Text&, const Matrix&, float) override {}
+    void beginMask(const Rect&) override {}
+    void endMask() override {}
+    void beginFilter(const Filter&) override {}
+    void endFilter() override {}
+
+    std::vector<PictureId> pictures;
+};
+
+// A panel that a frame holds hidden shows only when a script says so, so it is drawn ahead only
+// where the game says that it may show next.
+TEST(PicturesAhead, LeaveOutWhatAFrameHoldsHiddenUnlessItMayShowNext) {
+    MovieBuilder movie;
+    const PictureId hall = movie.picture("", {0, 0, 800, 480}, true);
+    const PictureId menu = movie.picture("", {0, 0, 800, 480}, true);
+    const PictureId panel = movie.picture("", {100, 100, 300, 200});
+    const PictureId button = movie.picture("", {0, 0, 50, 50});
+    SymbolBuilder dialog;
+    dialog.add(panel);
+    SymbolBuilder top(2);
+    top.label("title", 1).label("menu", 2);
+    top.add(movie.still(hall)).on(1);
+    top.add(movie.still(menu)).on(2);
+    top.add(movie.add(dialog), "gift").on(2).hidden();
+    top.add(movie.still(button), "earn").on(2);
+    const SymbolId root = movie.add(top);
+    ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip shell =
+        stage.create(std::make_shared<Movie>(std::move(movie).finish(root)), root);
+    stage.root().addChild(shell);
+
+    const auto ahead = [&stage] {
+        PictureLog log;
+        stage.drawUpcoming(log);
+        return log.pictures;
+    };
+    EXPECT_THAT(ahead(), ElementsAre(menu, button)) << "another frame";
+    shell.anticipate({"menu"});
+    EXPECT_THAT(ahead(), ElementsAre(menu, button)) << "an anticipated label";
+    shell.anticipate({"menu"}, {}, {"gift"});
+    EXPECT_THAT(ahead(), ElementsAre(menu, panel, button)) << "said to show there";
+
+    shell.gotoAndStop("menu");
+    shell.anticipate({});
+    EXPECT_THAT(ahead(), IsEmpty());
+    shell.anticipate({}, {}, {"gift"});
+    EXPECT_THAT(ahead(), ElementsAre(panel)) << "said to show next on this frame";
+    shell["gift"].show();
+    PictureLog drawn;
+    stage.draw(drawn);
+    EXPECT_THAT(drawn.pictures, ElementsAre(menu, panel, button)) << "once shown, it is drawn";
+}
+
 TEST_F(Timeline, AnOwnedClipOutlivesItsParent) {
     const OwnedClip key(scene.find("door.key"));
     scene.gotoAndStop("garden");
