@@ -13,6 +13,8 @@ PictureId tightPicture(const Studio& studio, const std::string& markup);
 
 /// The box around what the markup paints.
 Rect inkOf(const Studio& studio, const std::string& markup);
+/// Likewise for a movie's document, which has its definitions and icons in it.
+Rect inkOf(const std::string& document);
 
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);

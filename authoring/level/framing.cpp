@@ -11,6 +11,10 @@ namespace lumora {
 namespace {
 
 constexpr Rect IN_HAND{96, 70, 520, 352};
+/// How finely an opening is followed to see where its parts go.
+constexpr int SWEEP_STEPS = 12;
+/// Fainter than this, a part is as good as gone.
+constexpr float UNSEEN = 0.05f;
 /// The stage from here on lies under the inventory.
 constexpr float INVENTORY_LEFT = 722;
 
@@ -43,6 +47,46 @@ void stayInRoom(Pose& camera, const Rect& room) {
     const Rect allowed = keptInside(window, seen);
     camera.x -= allowed.x;
     camera.y -= allowed.y;
+}
+
+/// Where the prop's parts go while it opens, as far as they can be seen, in its coordinates. In the
+/// hand, the whole prop counts too.
+Rect sweepOf(const Studio& studio, const Prop& prop, bool inHand) {
+    Rect sweep = inHand ? prop.box : Rect{};
+    for (const Prop::Part& part : prop.parts) {
+        if (!part.motion.moves()) continue;
+        const Rect ink = inkOf(studio, prop.defs + part.markup);
+        for (int step = 0; step <= SWEEP_STEPS; ++step) {
+            const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
+            if (pose.alpha < UNSEEN) continue;
+            const Rect box = pose.matrix().apply(ink);
+            sweep = sweep.empty() ? box : sweep.united(box);
+        }
+    }
+    return sweep;
+}
+
+/// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
+void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) {
+    if (sweep.empty()) return;
+    Rect free = PLAY_AREA.grown(-2);
+    for (const Framing::Card& card : framing.cards) {
+        // Cards stacked at the left keep their column.
+        if (card.box.right() <= framing.area.x) {
+            const float left = std::max(free.x, card.box.right() + 6);
+            free = {left, free.y, free.right() - left, free.height};
+        }
+    }
+    Rect seen = camera.matrix().apply(sweep);
+    const float shrink = std::min({1.f, free.width / seen.width, free.height / seen.height});
+    if (shrink < 1) {
+        const Point centre = seen.centre();
+        camera = within({centre.x * (1 - shrink), centre.y * (1 - shrink), shrink, shrink}, camera);
+        seen = camera.matrix().apply(sweep);
+    }
+    const Rect kept = keptInside(seen, free);
+    camera.x += kept.x - seen.x;
+    camera.y += kept.y - seen.y;
 }
 
 }  // namespace
@@ -92,6 +136,7 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     framing.camera = fitted(subject, framing.area);
     if (room) stayInRoom(framing.camera, *room);
+    keepClearOfChrome(framing.camera, sweepOf(production.studio, prop, view.inner), framing);
     return framing;
 }
 

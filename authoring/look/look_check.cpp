@@ -11,7 +11,7 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{};
+constexpr std::initializer_list<Rule> RULES{checkBounds};
 
 }  // namespace
 

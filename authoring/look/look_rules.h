@@ -4,4 +4,8 @@
 
 // The rules that `checkLook` applies, a file each.
 
-namespace lumora {}  // namespace lumora
+namespace lumora {
+
+Breaches checkBounds(const BuiltLevel& level);  ///< nothing crosses the chrome or the stage's edge
+
+}  // namespace lumora
