@@ -12,7 +12,7 @@ namespace {
 
 constexpr Rect IN_HAND{96, 70, 520, 352};
 /// How finely an opening is followed to see where its parts go.
-constexpr int SWEEP_STEPS = 12;
+constexpr int SWEEP_STEPS = 24;
 /// Fainter than this, a part is as good as gone.
 constexpr float UNSEEN = 0.05f;
 /// The stage from here on lies under the inventory.
@@ -54,7 +54,7 @@ void stayInRoom(Pose& camera, const Rect& room) {
 Rect sweepOf(const Studio& studio, const Prop& prop, bool inHand) {
     Rect sweep = inHand ? prop.box : Rect{};
     for (const Prop::Part& part : prop.parts) {
-        if (!part.motion.moves()) continue;
+        if (!part.motion.moves() && !inHand) continue;
         const Rect ink = inkOf(studio, prop.defs + part.markup);
         for (int step = 0; step <= SWEEP_STEPS; ++step) {
             const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
@@ -69,7 +69,7 @@ Rect sweepOf(const Studio& studio, const Prop& prop, bool inHand) {
 /// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
 void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) {
     if (sweep.empty()) return;
-    Rect free = PLAY_AREA.grown(-2);
+    Rect free = PLAY_AREA.grown(-5);
     for (const Framing::Card& card : framing.cards) {
         // Cards stacked at the left keep their column.
         if (card.box.right() <= framing.area.x) {
