@@ -5,6 +5,7 @@
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/plate.h"
+#include "authoring/level/tool_motion.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {
@@ -13,6 +14,8 @@ namespace {
 constexpr Rect IN_HAND{96, 70, 520, 352};
 /// How finely an opening is followed to see where its parts go.
 constexpr int SWEEP_STEPS = 24;
+/// As the drop's tools are drawn.
+constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
 constexpr float UNSEEN = 0.05f;
 /// The stage from here on lies under the inventory.
@@ -66,6 +69,47 @@ Rect sweepOf(const Studio& studio, const Prop& prop, bool inHand) {
     return sweep;
 }
 
+/// Where a drop's seals go as they give way, in the prop's coordinates: about the face, and lower.
+Rect sealsOf(const Production& production, const View& view, const Prop& prop) {
+    if (!std::holds_alternative<Drop>(view.mechanism) || !prop.face) return {};
+    const auto scene = production.scene.views.find(view.label());
+    if (scene == production.scene.views.end() ||
+        std::ranges::all_of(scene->second.seals,
+                            [](const std::string& seal) { return seal == Scene::NONE; }))
+        return {};
+    const Rect& face = prop.face->box;
+    const Rect grown = scaled(face, 1.45f);
+    return {grown.x, grown.y, grown.width, grown.height + face.height * 0.25f};
+}
+
+/// Where the tools of a drop go while they work, in stage units about the point they work on.
+Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    if (!drop) return {};
+    Rect reach;
+    for (const Drop::Stage& stage : drop->stages) {
+        for (const int item : stage.items) {
+            const auto look = production.items.find(item);
+            if (look == production.items.end()) continue;
+            const Names& verbs = look->second.kind.verbs;
+            const auto shared = std::ranges::find_first_of(verbs, prop.wants);
+            const std::string verb = shared != verbs.end() ? *shared
+                                     : !verbs.empty()      ? verbs.front()
+                                                           : "";
+            const Rect ink = inkOf(production.studio, look->second.picture(production.studio.art))
+                                 .intersection(ITEM_BOX);
+            for (int step = 0; step <= SWEEP_STEPS; ++step) {
+                const Pose pose = within({0, 0, TOOL_SCALE, TOOL_SCALE},
+                                         toolAt(verb, static_cast<float>(step) / SWEEP_STEPS));
+                if (pose.alpha < UNSEEN) continue;
+                const Rect box = pose.matrix().apply(ink);
+                reach = reach.empty() ? box : reach.united(box);
+            }
+        }
+    }
+    return reach;
+}
+
 /// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
 void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) {
     if (sweep.empty()) return;
@@ -87,6 +131,20 @@ void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) 
     const Rect kept = keptInside(seen, free);
     camera.x += kept.x - seen.x;
     camera.y += kept.y - seen.y;
+}
+
+/// Moves the camera aside as far as the opening allows, so that the tools' strokes stay clear too.
+void keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, Point aim) {
+    if (tools.empty()) return;
+    const Rect free = PLAY_AREA.grown(-5);
+    const Rect seen = camera.matrix().apply(sweep.empty() ? Rect{aim.x, aim.y, 0, 0} : sweep);
+    const Rect reach = Rect{tools.x + camera.matrix().apply(aim).x,
+                            tools.y + camera.matrix().apply(aim).y, tools.width, tools.height};
+    const Rect both = seen.united(reach);
+    if (both.width > free.width || both.height > free.height) return;
+    const Rect kept = keptInside(both, free);
+    camera.x += kept.x - both.x;
+    camera.y += kept.y - both.y;
 }
 
 }  // namespace
@@ -136,7 +194,15 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     framing.camera = fitted(subject, framing.area);
     if (room) stayInRoom(framing.camera, *room);
-    keepClearOfChrome(framing.camera, sweepOf(production.studio, prop, view.inner), framing);
+    const Rect moving = sweepOf(production.studio, prop, view.inner);
+    Rect seals = sealsOf(production, view, prop);
+    // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
+    if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
+    const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
+    keepClearOfChrome(framing.camera, sweep, framing);
+    if (prop.face)
+        keepToolsClear(framing.camera, sweep, toolsOf(production, view, prop),
+                       (prop.aim ? prop.aim : prop.face)->box.centre());
     return framing;
 }
 
