@@ -36,13 +36,14 @@ Rect drawnInk(RsvgHandle* handle, const Rect& box) {
         }
     }
     if (right < 0) return box;
-    return {std::floor(box.x + static_cast<float>(left) / INK_SCALE),
-            std::floor(box.y + static_cast<float>(top) / INK_SCALE),
-            std::ceil(static_cast<float>(right - left + 1) / INK_SCALE) + 1,
-            std::ceil(static_cast<float>(bottom - top + 1) / INK_SCALE) + 1};
+    return {box.x + static_cast<float>(left) / INK_SCALE,
+            box.y + static_cast<float>(top) / INK_SCALE,
+            static_cast<float>(right - left + 1) / INK_SCALE,
+            static_cast<float>(bottom - top + 1) / INK_SCALE};
 }
 
-Rect measure(const std::string& markup) {
+/// The box around what the markup paints, as near as can be told.
+Rect exactInk(const std::string& markup) {
     const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
@@ -53,14 +54,20 @@ Rect measure(const std::string& markup) {
     if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink,
                                                        nullptr, nullptr))
         throw AuthoringError("cannot draw " + markup.substr(0, 200));
-    Rect box{std::floor(static_cast<float>(ink.x)), std::floor(static_cast<float>(ink.y)),
-             std::ceil(static_cast<float>(ink.width)) + 1,
-             std::ceil(static_cast<float>(ink.height)) + 1};
+    const Rect box{static_cast<float>(ink.x), static_cast<float>(ink.y),
+                   static_cast<float>(ink.width), static_cast<float>(ink.height)};
     // A stroked line with no height counts the origin as ink, which would stretch the box of
     // many a part to the corner of its prop. Where the box reaches the origin, draw and look.
     if (box.x <= 0 && box.y <= 0 && box.right() > 0 && box.bottom() > 0)
-        box = drawnInk(handle.get(), box);
-    return box.grown(1);
+        return drawnInk(handle.get(), box.grown(1));
+    return box;
+}
+
+Rect measure(const std::string& markup) {
+    const Rect ink = exactInk(markup);
+    return Rect{std::floor(ink.x), std::floor(ink.y), std::ceil(ink.width) + 1,
+                std::ceil(ink.height) + 1}
+        .grown(1);
 }
 
 }  // namespace
@@ -70,7 +77,7 @@ PictureId tightPicture(const Studio& studio, const std::string& markup) {
 }
 
 Rect inkOf(const std::string& document) {
-    return measure(document);
+    return exactInk(document);
 }
 
 Rect inkOf(const Studio& studio, const std::string& markup) {

@@ -13,7 +13,8 @@ PictureId tightPicture(const Studio& studio, const std::string& markup);
 
 /// The box around what the markup paints.
 Rect inkOf(const Studio& studio, const std::string& markup);
-/// Likewise for a movie's document, which has its definitions and icons in it.
+/// Likewise for a movie's document, which has its definitions and icons in it, and without the
+/// margin that a picture keeps for its soft edges.
 Rect inkOf(const std::string& document);
 
 /// The pose that makes `thing` as large as it can be in the middle of `box`.

@@ -14,6 +14,8 @@ namespace {
 constexpr Rect IN_HAND{96, 70, 520, 352};
 /// How finely an opening is followed to see where its parts go.
 constexpr int SWEEP_STEPS = 24;
+/// How much smaller each step back makes a close-up.
+constexpr float STEP_BACK = 0.93f;
 /// As the drop's tools are drawn.
 constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
@@ -133,18 +135,28 @@ void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) 
     camera.y += kept.y - seen.y;
 }
 
-/// Moves the camera aside as far as the opening allows, so that the tools' strokes stay clear too.
-void keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, Point aim) {
-    if (tools.empty()) return;
+/// The shift within `[low, high]` that brings `[wantLow, wantHigh]` closest to holding 0.
+float nearest(float low, float high, float wantLow, float wantHigh) {
+    const float want =
+        wantLow <= wantHigh ? std::clamp(0.f, wantLow, wantHigh) : (wantLow + wantHigh) / 2;
+    return std::clamp(want, low, high);
+}
+
+/// Whether the tools' strokes stay clear, after moving the camera aside as far as it may go.
+bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, Point aim) {
+    if (tools.empty()) return true;
     const Rect free = PLAY_AREA.grown(-5);
-    const Rect seen = camera.matrix().apply(sweep.empty() ? Rect{aim.x, aim.y, 0, 0} : sweep);
-    const Rect reach = Rect{tools.x + camera.matrix().apply(aim).x,
-                            tools.y + camera.matrix().apply(aim).y, tools.width, tools.height};
-    const Rect both = seen.united(reach);
-    if (both.width > free.width || both.height > free.height) return;
-    const Rect kept = keptInside(both, free);
-    camera.x += kept.x - both.x;
-    camera.y += kept.y - both.y;
+    const Point at = camera.matrix().apply(aim);
+    const Rect seen = sweep.empty() ? Rect{at.x, at.y, 0, 0} : camera.matrix().apply(sweep);
+    const Rect both = seen.united({tools.x + at.x, tools.y + at.y, tools.width, tools.height});
+    camera.x += nearest(std::min(0.f, free.x - seen.x), std::max(0.f, free.right() - seen.right()),
+                        free.x - both.x, free.right() - both.right());
+    camera.y +=
+        nearest(std::min(0.f, free.y - seen.y), std::max(0.f, free.bottom() - seen.bottom()),
+                free.y - both.y, free.bottom() - both.bottom());
+    const Point moved = camera.matrix().apply(aim);
+    const Rect reach{tools.x + moved.x, tools.y + moved.y, tools.width, tools.height};
+    return reach.intersection(free) == reach;
 }
 
 }  // namespace
@@ -200,9 +212,18 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
     const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
     keepClearOfChrome(framing.camera, sweep, framing);
-    if (prop.face)
-        keepToolsClear(framing.camera, sweep, toolsOf(production, view, prop),
-                       (prop.aim ? prop.aim : prop.face)->box.centre());
+    if (prop.face) {
+        const Rect tools = toolsOf(production, view, prop);
+        const Point aim = (prop.aim ? prop.aim : prop.face)->box.centre();
+        // Where the opening leaves the tools no room, step back a little at a time.
+        for (int step = 0; step < 8 && !keepToolsClear(framing.camera, sweep, tools, aim); ++step) {
+            const Point centre = framing.camera.matrix().apply(aim);
+            framing.camera = within(
+                {centre.x * (1 - STEP_BACK), centre.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
+                framing.camera);
+            keepClearOfChrome(framing.camera, sweep, framing);
+        }
+    }
     return framing;
 }
 
