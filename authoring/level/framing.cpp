@@ -1,11 +1,13 @@
 #include "authoring/level/framing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
+#include "authoring/look/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {
@@ -16,6 +18,10 @@ constexpr Rect IN_HAND{96, 70, 520, 352};
 constexpr int SWEEP_STEPS = 24;
 /// How much smaller each step back makes a close-up.
 constexpr float STEP_BACK = 0.93f;
+/// In stage units.
+constexpr float MOST_LIFT = 4;
+/// How many steps back a thing may take for the link icons.
+constexpr int STEPS_BELOW = 4;
 /// As the drop's tools are drawn.
 constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
@@ -54,12 +60,12 @@ void stayInRoom(Pose& camera, const Rect& room) {
     camera.y -= allowed.y;
 }
 
-/// Where the prop's parts go while it opens, as far as they can be seen, in its coordinates. In the
-/// hand, the whole prop counts too.
-Rect sweepOf(const Studio& studio, const Prop& prop, bool inHand) {
-    Rect sweep = inHand ? prop.box : Rect{};
+/// Where the prop's parts go while it opens, as far as they can be seen, in its coordinates. With
+/// `whole`, the parts that never move count too.
+Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
+    Rect sweep = whole ? prop.box : Rect{};
     for (const Prop::Part& part : prop.parts) {
-        if (!part.motion.moves() && !inHand) continue;
+        if (!part.motion.moves() && !whole) continue;
         const Rect ink = inkOf(studio, prop.defs + part.markup);
         for (int step = 0; step <= SWEEP_STEPS; ++step) {
             const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
@@ -159,7 +165,72 @@ bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, Point ai
     return reach.intersection(free) == reach;
 }
 
+/// Whether `box` stays clear of the top bar, the inventory and the stage's sides: shrinking a thing
+/// about its foot cannot help it with the link icons below.
+bool clearAbove(const Rect& box) {
+    if (box.x < STAGE.x || box.y < STAGE.y || box.right() > STAGE.right()) return false;
+    return std::ranges::none_of(std::array{TOP_BAR, INVENTORY}, [&](const Rect& region) {
+        const Rect overlap = box.intersection(region);
+        return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.5f;
+    });
+}
+
 }  // namespace
+
+Rect openingReach(const Production& production, const View& view, const Prop& prop) {
+    Rect reach = sweepOf(production.studio, prop, true);
+    const Rect seals = sealsOf(production, view, prop);
+    reach = reach.empty() ? seals : reach.united(seals);
+    return reach;
+}
+
+static Rect reachIn(const Movie& movie, SymbolId symbol, const Matrix& matrix, float alpha) {
+    Rect reach;
+    const Symbol& clip = movie[symbol];
+    for (const Placement& child : clip.children) {
+        for (int frame = child.firstFrame; frame <= std::min(child.lastFrame, clip.frameCount);
+             ++frame) {
+            const Pose pose = poseAt(child, frame);
+            if (alpha * pose.alpha < UNSEEN || !child.visible) continue;
+            const Matrix inner = matrix * pose.matrix();
+            Rect box;
+            if (const auto* picture = std::get_if<PictureId>(&child.content))
+                box = inner.apply(movie[*picture].bounds);
+            else if (const auto* nested = std::get_if<SymbolId>(&child.content))
+                box = reachIn(movie, *nested, inner, alpha * pose.alpha);
+            reach = reach.united(box);
+            // A child with no keys, or one key, stands the same on every frame.
+            if (child.keys.size() < 2) break;
+        }
+    }
+    return reach;
+}
+
+Rect drawnReach(const Movie& movie, SymbolId symbol) {
+    return reachIn(movie, symbol, {}, 1);
+}
+
+Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor) {
+    if (reach.empty()) return pose;
+    // A thing that stands on the bottom edge of its spot may rise by as little as no eye sees.
+    const Rect low = pose.matrix().apply(reach).intersection(BOTTOM_ROW);
+    if (!low.empty() && low.height <= MOST_LIFT) {
+        pose.y -= low.height + 0.5f;
+        anchor.y -= low.height + 0.5f;
+    }
+    // Below, a thing may give up a quarter of its size at most, or it would look lost in its spot.
+    const auto clear = [&](int step) {
+        const Rect box = pose.matrix().apply(reach);
+        const Rect low = box.intersection(BOTTOM_ROW);
+        const bool lowClear =
+            low.empty() || std::min(low.width, low.height) <= 0.5f || step >= STEPS_BELOW;
+        return clearAbove(box) && lowClear && box.bottom() <= STAGE.bottom();
+    };
+    for (int step = 0; step < 12 && !clear(step); ++step)
+        pose = within(
+            {anchor.x * (1 - STEP_BACK), anchor.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK}, pose);
+    return pose;
+}
 
 Rect subjectOf(const Prop& prop) {
     Rect subject = prop.focus;

@@ -25,6 +25,13 @@ struct Framing {
 /// What a close-up of the prop has to show, in the prop's coordinates.
 Rect subjectOf(const Prop& prop);
 
+/// Where the prop and its seals reach as it opens, in its coordinates.
+Rect openingReach(const Production& production, const View& view, const Prop& prop);
+/// Where a clip draws in any of its frames, in its own coordinates.
+Rect drawnReach(const Movie& movie, SymbolId symbol);
+/// `pose`, made smaller about `anchor` on the stage until `reach` keeps clear of the chrome.
+Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor);
+
 /// `room` is the part of the room that is painted, in the prop's coordinates; the view stays in it.
 Framing frameView(const Production& production, const View& view, const Prop& prop,
                   std::optional<Rect> room);
