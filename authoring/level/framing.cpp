@@ -93,10 +93,14 @@ Rect sealsOf(const Production& production, const View& view, const Prop& prop) {
 /// Where the tools of a drop go while they work, in stage units about the point they work on.
 Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
     const auto* drop = std::get_if<Drop>(&view.mechanism);
-    if (!drop) return {};
+    const auto scene = production.scene.views.find(view.label());
+    if (!drop || scene == production.scene.views.end()) return {};
+    const Names& seals = scene->second.seals;
     Rect reach;
-    for (const Drop::Stage& stage : drop->stages) {
-        for (const int item : stage.items) {
+    for (std::size_t index = 0; index < drop->stages.size(); ++index) {
+        // An item that goes into a socket settles there, and no tool is drawn.
+        if (index < seals.size() && seals[index] == Scene::SOCKET) continue;
+        for (const int item : drop->stages[index].items) {
             const auto look = production.items.find(item);
             if (look == production.items.end()) continue;
             const Names& verbs = look->second.kind.verbs;
@@ -118,9 +122,8 @@ Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
     return reach;
 }
 
-/// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
-void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) {
-    if (sweep.empty()) return;
+/// The part of the stage where what moves may go: clear of the chrome and of the cards at the left.
+Rect freeArea(const Framing& framing) {
     Rect free = PLAY_AREA.grown(-5);
     for (const Framing::Card& card : framing.cards) {
         // Cards stacked at the left keep their column.
@@ -129,6 +132,18 @@ void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) 
             free = {left, free.y, free.right() - left, free.height};
         }
     }
+    return free;
+}
+
+bool staysFree(const Pose& camera, const Rect& sweep, const Framing& framing) {
+    const Rect seen = camera.matrix().apply(sweep);
+    return sweep.empty() || seen.grown(-0.5f).intersection(freeArea(framing)) == seen.grown(-0.5f);
+}
+
+/// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
+void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) {
+    if (sweep.empty()) return;
+    const Rect free = freeArea(framing);
     Rect seen = camera.matrix().apply(sweep);
     const float shrink = std::min({1.f, free.width / seen.width, free.height / seen.height});
     if (shrink < 1) {
@@ -282,17 +297,34 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
     if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
     const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
-    keepClearOfChrome(framing.camera, sweep, framing);
-    if (prop.face) {
-        const Rect tools = toolsOf(production, view, prop);
-        const Point aim = (prop.aim ? prop.aim : prop.face)->box.centre();
-        // Where the opening leaves the tools no room, step back a little at a time.
-        for (int step = 0; step < 8 && !keepToolsClear(framing.camera, sweep, tools, aim); ++step) {
-            const Point centre = framing.camera.matrix().apply(aim);
+    const auto settle = [&] {
+        keepClearOfChrome(framing.camera, sweep, framing);
+        if (!room) return;
+        // The room's edge must not show either: step back until both hold, or keep the chrome.
+        Pose inRoom = framing.camera;
+        stayInRoom(inRoom, *room);
+        for (int step = 0; step < 6 && !staysFree(inRoom, sweep, framing); ++step) {
+            const Point centre = framing.camera.matrix().apply(sweep).centre();
             framing.camera = within(
                 {centre.x * (1 - STEP_BACK), centre.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
                 framing.camera);
             keepClearOfChrome(framing.camera, sweep, framing);
+            inRoom = framing.camera;
+            stayInRoom(inRoom, *room);
+        }
+        if (staysFree(inRoom, sweep, framing)) framing.camera = inRoom;
+    };
+    settle();
+    if (prop.face) {
+        const Rect tools = toolsOf(production, view, prop);
+        const Point aim = (prop.aim ? prop.aim : prop.face)->box.centre();
+        // Where the opening leaves the tools no room, step back a little at a time.
+        for (int step = 0; !keepToolsClear(framing.camera, sweep, tools, aim) && step < 8; ++step) {
+            const Point centre = framing.camera.matrix().apply(aim);
+            framing.camera = within(
+                {centre.x * (1 - STEP_BACK), centre.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
+                framing.camera);
+            settle();
         }
     }
     return framing;
