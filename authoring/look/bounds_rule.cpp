@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <map>
 #include <set>
 
 #include "authoring/level/casting.h"
@@ -16,6 +17,8 @@ namespace {
 
 /// Less than this is lost in the antialiasing.
 constexpr float SLACK = 1;
+/// Where a clip with a gate waits once its mini-puzzle is solved.
+constexpr int GATE_FRAME = 3;
 /// Fainter than this, a picture is not seen at all.
 constexpr float UNSEEN = 0.05f;
 
@@ -50,20 +53,36 @@ bool coversStage(const Movie& movie, const Placement& placement, int frame) {
     return box.grown(SLACK).intersection(STAGE) == STAGE;
 }
 
-/// The names that a screen's own things go by, from the sheet.
-std::set<std::string, std::less<>> ownNames(const Sheet& sheet, const std::string& label) {
-    std::set<std::string, std::less<>> names;
-    const auto addView = [&](const View& view) {
-        if (!view.clip.empty()) names.insert(view.clip);
-        for (const Object& object : view.objects) names.insert(object.child);
-        for (const CluePiece& piece : view.cluePieces) names.insert(piece.child);
+/// The frames of a room's thing that a room shows: shut, and each state it is left in once worked.
+/// A room never plays an opening; the view does.
+std::set<int> shownInRoom(const View& view) {
+    std::set<int> frames{1, 0};
+    if (view.reopeningFrame != 0) frames.insert(view.reopeningFrame);
+    if (view.gate) frames.insert(GATE_FRAME);
+    if (const auto* drop = std::get_if<Drop>(&view.mechanism)) {
+        for (const Drop::Stage& stage : drop->stages) frames.insert(stage.frame);
+    }
+    return frames;
+}
+
+/// The names that a screen's own things go by, from the sheet, with the frames that it shows of
+/// each: none listed for all of them, and 0 for the last.
+using OwnNames = std::map<std::string, std::set<int>, std::less<>>;
+
+OwnNames ownNames(const Sheet& sheet, const std::string& label) {
+    OwnNames names;
+    const auto addView = [&](const View& view, const std::set<int>& frames) {
+        if (!view.clip.empty()) names[view.clip] = frames;
+        for (const Object& object : view.objects) names[object.child];
+        for (const CluePiece& piece : view.cluePieces) names[piece.child];
     };
     for (const View& view : shownViews(sheet)) {
         if (view.label() == label) {
-            addView(view);
-            names.insert({"lock1", "loadMc1"});
+            addView(view, {});
+            names["lock1"];
+            names["loadMc1"];
         } else if (!view.inner && roomLabel(view.room) == label) {
-            addView(view);
+            addView(view, shownInRoom(view));
         }
     }
     return names;
@@ -72,7 +91,7 @@ std::set<std::string, std::less<>> ownNames(const Sheet& sheet, const std::strin
 /// What the screen at this frame shows of its own: the named things of its views, and the
 /// unnamed clips that stand in front of the last picture covering the stage behind them.
 std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int frame,
-                               const std::set<std::string, std::less<>>& names) {
+                               const OwnNames& names) {
     std::size_t front = 0;
     for (std::size_t index = 0; index < scene.children.size(); ++index) {
         const Placement& placement = scene.children[index];
@@ -175,8 +194,7 @@ bool isBody(const Placement& child, const Symbol& clip) {
 
 /// The breaches of one screen's own things.
 void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const std::string& label,
-                 int frame, bool closeUp, const std::set<std::string, std::less<>>& names,
-                 Breaches& found) {
+                 int frame, bool closeUp, const OwnNames& names, Breaches& found) {
     std::set<std::pair<std::string, std::string>> told;
     for (const Own& own : ownPlacements(movie, scene, frame, names)) {
         const Placement& top = *own.placement;
@@ -199,7 +217,11 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
         if (const auto* id = std::get_if<SymbolId>(&top.content)) {
             // The screen's own clip goes through its frames as its scripts play it.
             const Symbol& symbol = movie[*id];
+            const auto only = names.find(top.name);
             for (int at = 1; at <= symbol.frameCount; ++at) {
+                if (only != names.end() && !only->second.empty() && !only->second.contains(at) &&
+                    !(at == symbol.frameCount && only->second.contains(0)))
+                    continue;
                 walker.reportTo(check(at));
                 const Matrix matrix = pose.matrix();
                 for (std::size_t index = 0; index < symbol.children.size(); ++index) {

@@ -85,7 +85,7 @@ TEST(BoundsRule, NamesTheScreenClipAndFrameOfWhatSpills) {
                                      breach("zoom1", "the stage's edge", 3)));
 }
 
-TEST(BoundsRule, FollowsARoomsThingAsItOpens) {
+TEST(BoundsRule, FollowsARoomsThingToWhereItIsLeftOpen) {
     Fixture level;
     const SymbolId calm = level.clip(CHEST, LID, {});
     // A door that falls flat across the link icons.
