@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <set>
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/plate.h"
@@ -18,6 +19,8 @@ constexpr Rect IN_HAND{96, 70, 520, 352};
 constexpr int SWEEP_STEPS = 24;
 /// How much smaller each step back makes a close-up.
 constexpr float STEP_BACK = 0.93f;
+/// Where a clip with a gate waits once its mini-puzzle is solved.
+constexpr int GATE_FRAME = 3;
 /// In stage units.
 constexpr float MOST_LIFT = 4;
 /// How many steps back a thing may take for the link icons.
@@ -199,12 +202,14 @@ Rect openingReach(const Production& production, const View& view, const Prop& pr
     return reach;
 }
 
-static Rect reachIn(const Movie& movie, SymbolId symbol, const Matrix& matrix, float alpha) {
+static Rect reachIn(const Movie& movie, SymbolId symbol, const Matrix& matrix, float alpha,
+                    const std::set<int>& only = {}) {
     Rect reach;
     const Symbol& clip = movie[symbol];
     for (const Placement& child : clip.children) {
         for (int frame = child.firstFrame; frame <= std::min(child.lastFrame, clip.frameCount);
              ++frame) {
+            if (!only.empty() && !only.contains(frame)) continue;
             const Pose pose = poseAt(child, frame);
             if (alpha * pose.alpha < UNSEEN || !child.visible) continue;
             const Matrix inner = matrix * pose.matrix();
@@ -215,14 +220,24 @@ static Rect reachIn(const Movie& movie, SymbolId symbol, const Matrix& matrix, f
                 box = reachIn(movie, *nested, inner, alpha * pose.alpha);
             reach = reach.united(box);
             // A child with no keys, or one key, stands the same on every frame.
-            if (child.keys.size() < 2) break;
+            if (child.keys.size() < 2 && only.empty()) break;
         }
     }
     return reach;
 }
 
-Rect drawnReach(const Movie& movie, SymbolId symbol) {
-    return reachIn(movie, symbol, {}, 1);
+Rect drawnReach(const Movie& movie, SymbolId symbol, const std::set<int>& frames) {
+    return reachIn(movie, symbol, {}, 1, frames);
+}
+
+std::set<int> framesShownInRoom(const View& view, int frameCount) {
+    std::set<int> frames{1, frameCount};
+    if (view.reopeningFrame != 0) frames.insert(view.reopeningFrame);
+    if (view.gate) frames.insert(GATE_FRAME);
+    if (const auto* drop = std::get_if<Drop>(&view.mechanism)) {
+        for (const Drop::Stage& stage : drop->stages) frames.insert(stage.frame);
+    }
+    return frames;
 }
 
 Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor) {

@@ -103,8 +103,9 @@ RoomSet::Thing RoomSet::place(const View& view) {
         const Rect fitted = pose.matrix().apply(prop.box);
         const Point anchor =
             spot.kind == "wall" ? fitted.centre() : Point{fitted.centre().x, fitted.bottom()};
-        pose = clearOfChrome(pose, drawnReach(production_.studio.movie.movie(), exhibit.inRoom),
-                             anchor);
+        const Movie& movie = production_.studio.movie.movie();
+        const std::set<int> shown = framesShownInRoom(view, movie[exhibit.inRoom].frameCount);
+        pose = clearOfChrome(pose, drawnReach(movie, exhibit.inRoom, shown), anchor);
     }
     const Rect box = pose.matrix().apply(prop.box);
     if (!bare && !prop.is("exit")) backdrop_ += contactShadow(box, spot);

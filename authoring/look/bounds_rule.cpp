@@ -8,6 +8,7 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/framing.h"
 #include "authoring/look/chrome_regions.h"
 #include "authoring/look/look_rules.h"
 #include "platform/timeline/stage.h"
@@ -17,8 +18,6 @@ namespace {
 
 /// Less than this is lost in the antialiasing.
 constexpr float SLACK = 1;
-/// Where a clip with a gate waits once its mini-puzzle is solved.
-constexpr int GATE_FRAME = 3;
 /// Fainter than this, a picture is not seen at all.
 constexpr float UNSEEN = 0.05f;
 
@@ -53,18 +52,6 @@ bool coversStage(const Movie& movie, const Placement& placement, int frame) {
     return box.grown(SLACK).intersection(STAGE) == STAGE;
 }
 
-/// The frames of a room's thing that a room shows: shut, and each state it is left in once worked.
-/// A room never plays an opening; the view does.
-std::set<int> shownInRoom(const View& view) {
-    std::set<int> frames{1, 0};
-    if (view.reopeningFrame != 0) frames.insert(view.reopeningFrame);
-    if (view.gate) frames.insert(GATE_FRAME);
-    if (const auto* drop = std::get_if<Drop>(&view.mechanism)) {
-        for (const Drop::Stage& stage : drop->stages) frames.insert(stage.frame);
-    }
-    return frames;
-}
-
 /// The names that a screen's own things go by, from the sheet, with the frames that it shows of
 /// each: none listed for all of them, and 0 for the last.
 using OwnNames = std::map<std::string, std::set<int>, std::less<>>;
@@ -82,7 +69,8 @@ OwnNames ownNames(const Sheet& sheet, const std::string& label) {
             names["lock1"];
             names["loadMc1"];
         } else if (!view.inner && roomLabel(view.room) == label) {
-            addView(view, shownInRoom(view));
+            // The last frame stands for itself whatever the clip's length.
+            addView(view, framesShownInRoom(view, 0));
         }
     }
     return names;
