@@ -22,7 +22,7 @@ constexpr float STEP_BACK = 0.93f;
 /// Where a clip with a gate waits once its mini-puzzle is solved.
 constexpr int GATE_FRAME = 3;
 /// In stage units.
-constexpr float MOST_LIFT = 4;
+constexpr float MOST_LIFT = 5;
 /// How many steps back a thing may take for the link icons.
 constexpr int STEPS_BELOW = 4;
 /// As the drop's tools are drawn.
@@ -309,6 +309,11 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     if (room) stayInRoom(framing.camera, *room);
     const Rect moving = sweepOf(production.studio, prop, view.inner);
     Rect seals = sealsOf(production, view, prop);
+    // Objects are drawn no smaller than a finger, so they may stand out of a shallow cavity.
+    if (prop.cavity && !view.objects.empty()) {
+        const Rect& cavity = prop.cavity->box;
+        seals = seals.united({cavity.x, cavity.y, cavity.width, cavity.height * 1.3f});
+    }
     // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
     if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
     const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
