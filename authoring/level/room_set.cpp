@@ -98,14 +98,21 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Framing framing =
         frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
     Exhibit exhibit = buildExhibit(production_, view, prop, framing);
-    if (!bare) {
-        // A thing that opens must not lift a lid over the top bar, or drop a seal on the links.
+    {
+        // A thing that opens must not lift a lid over the top bar, or drop a seal on the links;
+        // nor may what lies bare, with its shadow, reach them.
         const Rect fitted = pose.matrix().apply(prop.box);
         const Point anchor =
             spot.kind == "wall" ? fitted.centre() : Point{fitted.centre().x, fitted.bottom()};
         const Movie& movie = production_.studio.movie.movie();
-        const std::set<int> shown = framesShownInRoom(view, movie[exhibit.inRoom].frameCount);
-        pose = clearOfChrome(pose, drawnReach(movie, exhibit.inRoom, shown), anchor);
+        Rect reach;
+        if (!bare) {
+            const std::set<int> shown = framesShownInRoom(view, movie[exhibit.inRoom].frameCount);
+            reach = drawnReach(movie, exhibit.inRoom, shown);
+        }
+        for (const SceneChild& object : exhibit.looseObjects)
+            reach = reach.united(object.pose.matrix().apply(drawnReach(movie, object.symbol)));
+        pose = clearOfChrome(pose, reach, anchor);
     }
     const Rect box = pose.matrix().apply(prop.box);
     if (!bare && !prop.is("exit")) backdrop_ += contactShadow(box, spot);
