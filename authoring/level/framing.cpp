@@ -103,12 +103,16 @@ Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
     for (std::size_t index = 0; index < drop->stages.size(); ++index) {
         // An item that goes into a socket settles there, and no tool is drawn.
         if (index < seals.size() && seals[index] == Scene::SOCKET) continue;
+        // The tool works the stage's seal, or the prop itself, as the drop draws it.
+        const bool sealed = index < seals.size() && seals[index] != Scene::NONE;
+        const Names& wanted = sealed ? production.catalogue.seal(seals[index]).wants : prop.wants;
         for (const int item : drop->stages[index].items) {
             const auto look = production.items.find(item);
             if (look == production.items.end()) continue;
             const Names& verbs = look->second.kind.verbs;
-            const auto shared = std::ranges::find_first_of(verbs, prop.wants);
+            const auto shared = std::ranges::find_first_of(verbs, wanted);
             const std::string verb = shared != verbs.end() ? *shared
+                                     : !wanted.empty()     ? wanted.front()
                                      : !verbs.empty()      ? verbs.front()
                                                            : "";
             const Rect ink = inkOf(production.studio, look->second.picture(production.studio.art))
@@ -167,19 +171,22 @@ float nearest(float low, float high, float wantLow, float wantHigh) {
 }
 
 /// Whether the tools' strokes stay clear, after moving the camera aside as far as it may go.
-bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, Point aim) {
+bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, const Rect& aims) {
     if (tools.empty()) return true;
     const Rect free = PLAY_AREA.grown(-5);
-    const Point at = camera.matrix().apply(aim);
-    const Rect seen = sweep.empty() ? Rect{at.x, at.y, 0, 0} : camera.matrix().apply(sweep);
-    const Rect both = seen.united({tools.x + at.x, tools.y + at.y, tools.width, tools.height});
+    const auto reachFrom = [&](const Pose& from) {
+        const Rect at = from.matrix().apply(aims);
+        return Rect{tools.x + at.x, tools.y + at.y, tools.width + at.width,
+                    tools.height + at.height};
+    };
+    const Rect seen = sweep.empty() ? camera.matrix().apply(aims) : camera.matrix().apply(sweep);
+    const Rect both = seen.united(reachFrom(camera));
     camera.x += nearest(std::min(0.f, free.x - seen.x), std::max(0.f, free.right() - seen.right()),
                         free.x - both.x, free.right() - both.right());
     camera.y +=
         nearest(std::min(0.f, free.y - seen.y), std::max(0.f, free.bottom() - seen.bottom()),
                 free.y - both.y, free.bottom() - both.bottom());
-    const Point moved = camera.matrix().apply(aim);
-    const Rect reach{tools.x + moved.x, tools.y + moved.y, tools.width, tools.height};
+    const Rect reach = reachFrom(camera);
     return reach.intersection(free) == reach;
 }
 
@@ -337,12 +344,16 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     settle();
     if (prop.face) {
         const Rect tools = toolsOf(production, view, prop);
-        const Point aim = (prop.aim ? prop.aim : prop.face)->box.centre();
+        // A seal's tool works where the seal wants it, somewhere on the face.
+        const bool sealed = !sealsOf(production, view, prop).empty();
+        const Point centre = (prop.aim ? prop.aim : prop.face)->box.centre();
+        const Rect aims = sealed ? prop.face->box : Rect{centre.x, centre.y, 0, 0};
         // Where the opening leaves the tools no room, step back a little at a time.
-        for (int step = 0; !keepToolsClear(framing.camera, sweep, tools, aim) && step < 8; ++step) {
-            const Point centre = framing.camera.matrix().apply(aim);
+        for (int step = 0; !keepToolsClear(framing.camera, sweep, tools, aims) && step < 8;
+             ++step) {
+            const Point middle = framing.camera.matrix().apply(aims.centre());
             framing.camera = within(
-                {centre.x * (1 - STEP_BACK), centre.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
+                {middle.x * (1 - STEP_BACK), middle.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
                 framing.camera);
             settle();
         }
