@@ -81,12 +81,14 @@ Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
 }
 
 /// Where a drop's seals go as they give way, in the prop's coordinates: about the face, and lower.
+/// A socket has nothing to give way.
 Rect sealsOf(const Production& production, const View& view, const Prop& prop) {
     if (!std::holds_alternative<Drop>(view.mechanism) || !prop.face) return {};
     const auto scene = production.scene.views.find(view.label());
     if (scene == production.scene.views.end() ||
-        std::ranges::all_of(scene->second.seals,
-                            [](const std::string& seal) { return seal == Scene::NONE; }))
+        std::ranges::all_of(scene->second.seals, [](const std::string& seal) {
+            return seal == Scene::NONE || seal == Scene::SOCKET;
+        }))
         return {};
     const Rect& face = prop.face->box;
     const Rect grown = scaled(face, 1.45f);
