@@ -9,7 +9,41 @@
 namespace lumora {
 namespace {
 
-Rect measure(const std::string& markup) {
+/// Half a unit is fine enough for a box that is grown by one.
+constexpr float INK_SCALE = 2;
+
+/// The box of what is drawn within `box`, found by drawing it.
+Rect drawnInk(RsvgHandle* handle, const Rect& box) {
+    const int width = static_cast<int>(std::ceil(box.width * INK_SCALE));
+    const int height = static_cast<int>(std::ceil(box.height * INK_SCALE));
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
+    cairo_scale(cairo.get(), INK_SCALE, INK_SCALE);
+    cairo_translate(cairo.get(), -box.x, -box.y);
+    const RsvgRectangle viewport{0, 0, STAGE.width, STAGE.height};
+    if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, nullptr)) return box;
+    cairo_surface_flush(surface.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (pixels[y * stride + x] == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return box;
+    return {box.x + static_cast<float>(left) / INK_SCALE,
+            box.y + static_cast<float>(top) / INK_SCALE,
+            static_cast<float>(right - left + 1) / INK_SCALE,
+            static_cast<float>(bottom - top + 1) / INK_SCALE};
+}
+
+/// The box around what the markup paints, as near as can be told.
+Rect exactInk(const std::string& markup) {
     const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
@@ -20,9 +54,19 @@ Rect measure(const std::string& markup) {
     if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink,
                                                        nullptr, nullptr))
         throw AuthoringError("cannot draw " + markup.substr(0, 200));
-    return Rect{std::floor(static_cast<float>(ink.x)), std::floor(static_cast<float>(ink.y)),
-                std::ceil(static_cast<float>(ink.width)) + 1,
-                std::ceil(static_cast<float>(ink.height)) + 1}
+    const Rect box{static_cast<float>(ink.x), static_cast<float>(ink.y),
+                   static_cast<float>(ink.width), static_cast<float>(ink.height)};
+    // A stroked line with no height counts the origin as ink, which would stretch the box of
+    // many a part to the corner of its prop. Where the box reaches the origin, draw and look.
+    if (box.x <= 0 && box.y <= 0 && box.right() > 0 && box.bottom() > 0)
+        return drawnInk(handle.get(), box.grown(1));
+    return box;
+}
+
+Rect measure(const std::string& markup) {
+    const Rect ink = exactInk(markup);
+    return Rect{std::floor(ink.x), std::floor(ink.y), std::ceil(ink.width) + 1,
+                std::ceil(ink.height) + 1}
         .grown(1);
 }
 
@@ -30,6 +74,10 @@ Rect measure(const std::string& markup) {
 
 PictureId tightPicture(const Studio& studio, const std::string& markup) {
     return studio.picture(markup, inkOf(studio, markup));
+}
+
+Rect inkOf(const std::string& document) {
+    return exactInk(document);
 }
 
 Rect inkOf(const Studio& studio, const std::string& markup) {

@@ -15,6 +15,9 @@ PictureId tightPicture(const Studio& studio, const std::string& markup);
 Rect inkOf(const Studio& studio, const std::string& markup);
 /// The same, before there is a studio.
 Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string& markup);
+/// Likewise for a movie's document, which has its definitions and icons in it, and without the
+/// margin that a picture keeps for its soft edges.
+Rect inkOf(const std::string& document);
 
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);

@@ -1,17 +1,35 @@
 #include "authoring/level/framing.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <set>
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/plate.h"
+#include "authoring/level/tool_motion.h"
+#include "authoring/look/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {
 namespace {
 
 constexpr Rect IN_HAND{96, 70, 520, 352};
+/// How finely an opening is followed to see where its parts go.
+constexpr int SWEEP_STEPS = 24;
+/// How much smaller each step back makes a close-up.
+constexpr float STEP_BACK = 0.93f;
+/// Where a clip with a gate waits once its mini-puzzle is solved.
+constexpr int GATE_FRAME = 3;
+/// In stage units.
+constexpr float MOST_LIFT = 5;
+/// How many steps back a thing may take for the link icons.
+constexpr int STEPS_BELOW = 4;
+/// As the drop's tools are drawn.
+constexpr float TOOL_SCALE = 1.5f;
+/// Fainter than this, a part is as good as gone.
+constexpr float UNSEEN = 0.05f;
 /// The stage from here on lies under the inventory.
 constexpr float INVENTORY_LEFT = 722;
 
@@ -46,7 +64,213 @@ void stayInRoom(Pose& camera, const Rect& room) {
     camera.y -= allowed.y;
 }
 
+/// Where the prop's parts go while it opens, as far as they can be seen, in its coordinates. With
+/// `whole`, the parts that never move count too.
+Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
+    Rect sweep = whole ? prop.box : Rect{};
+    for (const Prop::Part& part : prop.parts) {
+        if (!part.motion.moves() && !whole) continue;
+        const Rect ink = inkOf(studio, prop.defs + part.markup);
+        for (int step = 0; step <= SWEEP_STEPS; ++step) {
+            const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
+            if (pose.alpha < UNSEEN) continue;
+            const Rect box = pose.matrix().apply(ink);
+            sweep = sweep.empty() ? box : sweep.united(box);
+        }
+    }
+    return sweep;
+}
+
+/// Where a drop's seals go as they give way, in the prop's coordinates: about the face, and lower.
+/// A socket has nothing to give way.
+Rect sealsOf(const Production& production, const View& view, const Prop& prop) {
+    if (!std::holds_alternative<Drop>(view.mechanism) || !prop.face) return {};
+    const auto scene = production.scene.views.find(view.label());
+    if (scene == production.scene.views.end() ||
+        std::ranges::all_of(scene->second.seals, [](const std::string& seal) {
+            return seal == Scene::NONE || seal == Scene::SOCKET;
+        }))
+        return {};
+    const Rect& face = prop.face->box;
+    const Rect grown = scaled(face, 1.45f);
+    return {grown.x, grown.y, grown.width, grown.height + face.height * 0.25f};
+}
+
+/// Where the tools of a drop go while they work, in stage units about the point they work on.
+Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    const auto scene = production.scene.views.find(view.label());
+    if (!drop || scene == production.scene.views.end()) return {};
+    const Names& seals = scene->second.seals;
+    Rect reach;
+    for (std::size_t index = 0; index < drop->stages.size(); ++index) {
+        // An item that goes into a socket settles there, and no tool is drawn.
+        if (index < seals.size() && seals[index] == Scene::SOCKET) continue;
+        // The tool works the stage's seal, or the prop itself, as the drop draws it.
+        const bool sealed = index < seals.size() && seals[index] != Scene::NONE;
+        const Names& wanted = sealed ? production.catalogue.seal(seals[index]).wants : prop.wants;
+        for (const int item : drop->stages[index].items) {
+            const auto look = production.items.find(item);
+            if (look == production.items.end()) continue;
+            const Names& verbs = look->second.kind.verbs;
+            const auto shared = std::ranges::find_first_of(verbs, wanted);
+            const std::string verb = shared != verbs.end() ? *shared
+                                     : !wanted.empty()     ? wanted.front()
+                                     : !verbs.empty()      ? verbs.front()
+                                                           : "";
+            const Rect ink = inkOf(production.studio, look->second.picture(production.studio.art))
+                                 .intersection(ITEM_BOX);
+            for (int step = 0; step <= SWEEP_STEPS; ++step) {
+                const Pose pose = within({0, 0, TOOL_SCALE, TOOL_SCALE},
+                                         toolAt(verb, static_cast<float>(step) / SWEEP_STEPS));
+                if (pose.alpha < UNSEEN) continue;
+                const Rect box = pose.matrix().apply(ink);
+                reach = reach.empty() ? box : reach.united(box);
+            }
+        }
+    }
+    return reach;
+}
+
+/// The part of the stage where what moves may go: clear of the chrome and of the cards at the left.
+Rect freeArea(const Framing& framing) {
+    Rect free = PLAY_AREA.grown(-5);
+    for (const Framing::Card& card : framing.cards) {
+        // Cards stacked at the left keep their column.
+        if (card.box.right() <= framing.area.x) {
+            const float left = std::max(free.x, card.box.right() + 6);
+            free = {left, free.y, free.right() - left, free.height};
+        }
+    }
+    return free;
+}
+
+bool staysFree(const Pose& camera, const Rect& sweep, const Framing& framing) {
+    const Rect seen = camera.matrix().apply(sweep);
+    return sweep.empty() || seen.grown(-0.5f).intersection(freeArea(framing)) == seen.grown(-0.5f);
+}
+
+/// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
+void keepClearOfChrome(Pose& camera, const Rect& sweep, const Framing& framing) {
+    if (sweep.empty()) return;
+    const Rect free = freeArea(framing);
+    Rect seen = camera.matrix().apply(sweep);
+    const float shrink = std::min({1.f, free.width / seen.width, free.height / seen.height});
+    if (shrink < 1) {
+        const Point centre = seen.centre();
+        camera = within({centre.x * (1 - shrink), centre.y * (1 - shrink), shrink, shrink}, camera);
+        seen = camera.matrix().apply(sweep);
+    }
+    const Rect kept = keptInside(seen, free);
+    camera.x += kept.x - seen.x;
+    camera.y += kept.y - seen.y;
+}
+
+/// The shift within `[low, high]` that brings `[wantLow, wantHigh]` closest to holding 0.
+float nearest(float low, float high, float wantLow, float wantHigh) {
+    const float want =
+        wantLow <= wantHigh ? std::clamp(0.f, wantLow, wantHigh) : (wantLow + wantHigh) / 2;
+    return std::clamp(want, low, high);
+}
+
+/// Whether the tools' strokes stay clear, after moving the camera aside as far as it may go.
+bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, const Rect& aims) {
+    if (tools.empty()) return true;
+    const Rect free = PLAY_AREA.grown(-5);
+    const auto reachFrom = [&](const Pose& from) {
+        const Rect at = from.matrix().apply(aims);
+        return Rect{tools.x + at.x, tools.y + at.y, tools.width + at.width,
+                    tools.height + at.height};
+    };
+    const Rect seen = sweep.empty() ? camera.matrix().apply(aims) : camera.matrix().apply(sweep);
+    const Rect both = seen.united(reachFrom(camera));
+    camera.x += nearest(std::min(0.f, free.x - seen.x), std::max(0.f, free.right() - seen.right()),
+                        free.x - both.x, free.right() - both.right());
+    camera.y +=
+        nearest(std::min(0.f, free.y - seen.y), std::max(0.f, free.bottom() - seen.bottom()),
+                free.y - both.y, free.bottom() - both.bottom());
+    const Rect reach = reachFrom(camera);
+    return reach.intersection(free) == reach;
+}
+
+/// Whether `box` stays clear of the top bar, the inventory and the stage's sides: shrinking a thing
+/// about its foot cannot help it with the link icons below.
+bool clearAbove(const Rect& box) {
+    if (box.x < STAGE.x || box.y < STAGE.y || box.right() > STAGE.right()) return false;
+    return std::ranges::none_of(std::array{TOP_BAR, INVENTORY}, [&](const Rect& region) {
+        const Rect overlap = box.intersection(region);
+        return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.5f;
+    });
+}
+
 }  // namespace
+
+Rect openingReach(const Production& production, const View& view, const Prop& prop) {
+    Rect reach = sweepOf(production.studio, prop, true);
+    const Rect seals = sealsOf(production, view, prop);
+    reach = reach.empty() ? seals : reach.united(seals);
+    return reach;
+}
+
+static Rect reachIn(const Movie& movie, SymbolId symbol, const Matrix& matrix, float alpha,
+                    const std::set<int>& only = {}) {
+    Rect reach;
+    const Symbol& clip = movie[symbol];
+    for (const Placement& child : clip.children) {
+        for (int frame = child.firstFrame; frame <= std::min(child.lastFrame, clip.frameCount);
+             ++frame) {
+            if (!only.empty() && !only.contains(frame)) continue;
+            const Pose pose = poseAt(child, frame);
+            if (alpha * pose.alpha < UNSEEN || !child.visible) continue;
+            const Matrix inner = matrix * pose.matrix();
+            Rect box;
+            if (const auto* picture = std::get_if<PictureId>(&child.content))
+                box = inner.apply(movie[*picture].bounds);
+            else if (const auto* nested = std::get_if<SymbolId>(&child.content))
+                box = reachIn(movie, *nested, inner, alpha * pose.alpha);
+            reach = reach.united(box);
+            // A child with no keys, or one key, stands the same on every frame.
+            if (child.keys.size() < 2 && only.empty()) break;
+        }
+    }
+    return reach;
+}
+
+Rect drawnReach(const Movie& movie, SymbolId symbol, const std::set<int>& frames) {
+    return reachIn(movie, symbol, {}, 1, frames);
+}
+
+std::set<int> framesShownInRoom(const View& view, int frameCount) {
+    std::set<int> frames{1, frameCount};
+    if (view.reopeningFrame != 0) frames.insert(view.reopeningFrame);
+    if (view.gate) frames.insert(GATE_FRAME);
+    if (const auto* drop = std::get_if<Drop>(&view.mechanism)) {
+        for (const Drop::Stage& stage : drop->stages) frames.insert(stage.frame);
+    }
+    return frames;
+}
+
+Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor) {
+    if (reach.empty()) return pose;
+    // A thing that stands on the bottom edge of its spot may rise by as little as no eye sees.
+    const Rect low = pose.matrix().apply(reach).intersection(BOTTOM_ROW);
+    if (!low.empty() && low.height <= MOST_LIFT) {
+        pose.y -= low.height + 0.5f;
+        anchor.y -= low.height + 0.5f;
+    }
+    // Below, a thing may give up a quarter of its size at most, or it would look lost in its spot.
+    const auto clear = [&](int step) {
+        const Rect box = pose.matrix().apply(reach);
+        const Rect low = box.intersection(BOTTOM_ROW);
+        const bool lowClear =
+            low.empty() || std::min(low.width, low.height) <= 0.5f || step >= STEPS_BELOW;
+        return clearAbove(box) && lowClear && box.bottom() <= STAGE.bottom();
+    };
+    for (int step = 0; step < 12 && !clear(step); ++step)
+        pose = within(
+            {anchor.x * (1 - STEP_BACK), anchor.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK}, pose);
+    return pose;
+}
 
 Rect subjectOf(const Prop& prop) {
     Rect subject = prop.focus;
@@ -93,6 +317,50 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     framing.camera = fitted(subject, framing.area);
     if (room) stayInRoom(framing.camera, *room);
+    const Rect moving = sweepOf(production.studio, prop, view.inner);
+    Rect seals = sealsOf(production, view, prop);
+    // Objects are drawn no smaller than a finger, so they may stand out of a shallow cavity.
+    if (prop.cavity && !view.objects.empty()) {
+        const Rect& cavity = prop.cavity->box;
+        seals = seals.united({cavity.x, cavity.y, cavity.width, cavity.height * 1.3f});
+    }
+    // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
+    if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
+    const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
+    const auto settle = [&] {
+        keepClearOfChrome(framing.camera, sweep, framing);
+        if (!room) return;
+        // The room's edge must not show either: step back until both hold, or keep the chrome.
+        Pose inRoom = framing.camera;
+        stayInRoom(inRoom, *room);
+        for (int step = 0; step < 6 && !staysFree(inRoom, sweep, framing); ++step) {
+            const Point centre = framing.camera.matrix().apply(sweep).centre();
+            framing.camera = within(
+                {centre.x * (1 - STEP_BACK), centre.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
+                framing.camera);
+            keepClearOfChrome(framing.camera, sweep, framing);
+            inRoom = framing.camera;
+            stayInRoom(inRoom, *room);
+        }
+        if (staysFree(inRoom, sweep, framing)) framing.camera = inRoom;
+    };
+    settle();
+    if (prop.face) {
+        const Rect tools = toolsOf(production, view, prop);
+        // A seal's tool works where the seal wants it, somewhere on the face.
+        const bool sealed = !sealsOf(production, view, prop).empty();
+        const Point centre = (prop.aim ? prop.aim : prop.face)->box.centre();
+        const Rect aims = sealed ? prop.face->box : Rect{centre.x, centre.y, 0, 0};
+        // Where the opening leaves the tools no room, step back a little at a time.
+        for (int step = 0; !keepToolsClear(framing.camera, sweep, tools, aims) && step < 8;
+             ++step) {
+            const Point middle = framing.camera.matrix().apply(aims.centre());
+            framing.camera = within(
+                {middle.x * (1 - STEP_BACK), middle.y * (1 - STEP_BACK), STEP_BACK, STEP_BACK},
+                framing.camera);
+            settle();
+        }
+    }
     keepGripsClear(framing, view, prop, subject, room);
     return framing;
 }

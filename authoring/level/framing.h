@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "authoring/level/production.h"
 
 namespace lumora {
@@ -24,6 +26,16 @@ struct Framing {
 
 /// What a close-up of the prop has to show, in the prop's coordinates.
 Rect subjectOf(const Prop& prop);
+
+/// Where the prop and its seals reach as it opens, in its coordinates.
+Rect openingReach(const Production& production, const View& view, const Prop& prop);
+/// Where a clip draws in these of its frames, or in any, in its own coordinates.
+Rect drawnReach(const Movie& movie, SymbolId symbol, const std::set<int>& frames = {});
+/// The frames of a view's clip that its room shows: shut, and each state it is left in once worked.
+/// A room never plays an opening; the view does.
+std::set<int> framesShownInRoom(const View& view, int frameCount);
+/// `pose`, made smaller about `anchor` on the stage until `reach` keeps clear of the chrome.
+Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor);
 
 /// `room` is the part of the room that is painted, in the prop's coordinates; the view stays in it.
 Framing frameView(const Production& production, const View& view, const Prop& prop,

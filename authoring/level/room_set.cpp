@@ -99,20 +99,37 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Spot& spot = *art_.findSpot(production_.scene.views.at(view.label()).spot);
     const Prop prop = propOf(production_, view);
     const bool bare = prop.parts.empty();
-    const Pose pose = spot.fit(prop.box, shareOfSpot(prop, spot));
+    Pose pose = spot.fit(prop.box, shareOfSpot(prop, spot));
+    const Framing framing =
+        frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
+    Exhibit exhibit = buildExhibit(production_, view, prop, framing);
+    {
+        // A thing that opens must not lift a lid over the top bar, or drop a seal on the links;
+        // nor may what lies bare, with its shadow, reach them.
+        const Rect fitted = pose.matrix().apply(prop.box);
+        const Point anchor =
+            spot.kind == "wall" ? fitted.centre() : Point{fitted.centre().x, fitted.bottom()};
+        const Movie& movie = production_.studio.movie.movie();
+        Rect reach;
+        if (!bare) {
+            const std::set<int> shown = framesShownInRoom(view, movie[exhibit.inRoom].frameCount);
+            reach = drawnReach(movie, exhibit.inRoom, shown);
+        }
+        for (const SceneChild& object : exhibit.looseObjects)
+            reach = reach.united(object.pose.matrix().apply(drawnReach(movie, object.symbol)));
+        pose = clearOfChrome(pose, reach, anchor);
+    }
     const Rect box = pose.matrix().apply(prop.box);
     if (!bare && !prop.is("exit")) backdrop_ += contactShadow(box, spot);
 
     const Rect reach =
         box.grown(5).united(Rect::around(box.centre(), LEAST_HOTSPOT, LEAST_HOTSPOT));
-    const Framing framing =
-        frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
     return {&view,
             pose,
             framing.camera,
             box,
             keptInside(reach, spot.box).intersection(spot.box),
-            buildExhibit(production_, view, prop, framing)};
+            std::move(exhibit)};
 }
 
 PictureId RoomSet::emptyPicture() const {

@@ -11,7 +11,7 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{checkLocks, checkPlace, checkControls};
+constexpr std::initializer_list<Rule> RULES{checkBounds, checkLocks, checkPlace, checkControls};
 
 }  // namespace
 

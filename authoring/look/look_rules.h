@@ -6,7 +6,11 @@
 
 namespace lumora {
 
-/// A lock's button stays on what it is mounted on, and an opened lock shows no wheel off its answer.
+/// Nothing crosses the chrome or the stage's edge, in any frame of any clip.
+Breaches checkBounds(const BuiltLevel& level);
+
+/// A lock's button stays on what it is mounted on, and an opened lock shows no wheel off its
+/// answer.
 Breaches checkLocks(const BuiltLevel& level);
 
 /// Decoration, pictures and furniture standing in two rooms of a level, and skies at two times of

@@ -1,0 +1,270 @@
+// Nothing that a room or a view shows of its own may cross the chrome or leave the stage, in any
+// frame of any of its clips. The backdrop behind a screen may, as it fills the stage.
+
+#include <fmt/core.h>
+
+#include <map>
+#include <set>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/drawing.h"
+#include "authoring/level/framing.h"
+#include "authoring/look/chrome_regions.h"
+#include "authoring/look/look_rules.h"
+#include "platform/timeline/stage.h"
+
+namespace lumora {
+namespace {
+
+/// Less than this is lost in the antialiasing.
+constexpr float SLACK = 1;
+/// Fainter than this, a picture is not seen at all.
+constexpr float UNSEEN = 0.05f;
+
+/// A placement of the scene that belongs to the screen, and what to call it.
+struct Own {
+    const Placement* placement;
+    std::string path;
+};
+
+bool livesOn(const Placement& placement, int frame) {
+    return frame >= placement.firstFrame && frame <= placement.lastFrame;
+}
+
+/// Unnamed children go by their picture, or by their place among their siblings.
+std::string nameOf(const Placement& placement, std::size_t index) {
+    if (!placement.name.empty()) return placement.name;
+    if (const auto* picture = std::get_if<PictureId>(&placement.content))
+        return fmt::format("picture{}", static_cast<std::uint32_t>(*picture));
+    return fmt::format("#{}", index);
+}
+
+const Placement* childNamed(const Symbol& symbol, std::string_view name) {
+    for (const Placement& placement : symbol.children)
+        if (placement.name == name) return &placement;
+    return nullptr;
+}
+
+bool coversStage(const Movie& movie, const Placement& placement, int frame) {
+    const auto* picture = std::get_if<PictureId>(&placement.content);
+    if (!picture) return false;
+    const Rect box = poseAt(placement, frame).matrix().apply(movie[*picture].bounds);
+    return box.grown(SLACK).intersection(STAGE) == STAGE;
+}
+
+/// The names that a screen's own things go by, from the sheet, with the frames that it shows of
+/// each: none listed for all of them, and 0 for the last.
+using OwnNames = std::map<std::string, std::set<int>, std::less<>>;
+
+OwnNames ownNames(const Sheet& sheet, const std::string& label) {
+    OwnNames names;
+    const auto addView = [&](const View& view, const std::set<int>& frames) {
+        if (!view.clip.empty()) names[view.clip] = frames;
+        for (const Object& object : view.objects) names[object.child];
+        for (const CluePiece& piece : view.cluePieces) names[piece.child];
+    };
+    for (const View& view : shownViews(sheet)) {
+        if (view.label() == label) {
+            addView(view, {});
+            names["lock1"];
+            names["loadMc1"];
+        } else if (!view.inner && roomLabel(view.room) == label) {
+            // The last frame stands for itself whatever the clip's length.
+            addView(view, framesShownInRoom(view, 0));
+        }
+    }
+    return names;
+}
+
+/// What the screen at this frame shows of its own: the named things of its views, and the
+/// unnamed clips that stand in front of the last picture covering the stage behind them.
+std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int frame,
+                               const OwnNames& names) {
+    std::size_t front = 0;
+    for (std::size_t index = 0; index < scene.children.size(); ++index) {
+        const Placement& placement = scene.children[index];
+        if (livesOn(placement, frame) && coversStage(movie, placement, frame)) front = index + 1;
+    }
+    std::vector<Own> own;
+    for (std::size_t index = 0; index < scene.children.size(); ++index) {
+        const Placement& placement = scene.children[index];
+        if (!livesOn(placement, frame)) continue;
+        const bool named = names.contains(placement.name);
+        // Only this screen's own frame: the chrome's clips live on many.
+        const bool unnamedThing = placement.name.empty() && index >= front &&
+                                  placement.firstFrame == frame && placement.lastFrame == frame &&
+                                  std::holds_alternative<SymbolId>(placement.content);
+        if (named || unnamedThing) own.push_back({&placement, nameOf(placement, index)});
+    }
+    return own;
+}
+
+/// Walks a clip through all of its frames, and its clips through theirs, and reports each
+/// picture's box on the stage with where it lies.
+class Walker {
+public:
+    using Visit = std::function<void(const std::string& path, const Rect& box)>;
+
+    explicit Walker(const Movie& movie) : movie_(movie) {}
+
+    void reportTo(Visit visit) { visit_ = std::move(visit); }
+
+    /// What a picture paints: its window may be larger.
+    Rect inkOf(PictureId id) {
+        const Picture& picture = movie_[id];
+        auto [known, isNew] = inks_.try_emplace(picture.document);
+        if (isNew) known->second = lumora::inkOf(movie_.documents[picture.document]);
+        return known->second.intersection(picture.bounds);
+    }
+
+    void walk(const Placement& placement, const Pose& pose, const std::string& path,
+              const Matrix& parent, float alpha, const std::optional<Rect>& mask) {
+        const float seen = alpha * pose.alpha;
+        if (seen < UNSEEN || !placement.visible) return;
+        const Matrix matrix = parent * pose.matrix();
+        const auto clipped = [&](const Rect& box) { return mask ? box.intersection(*mask) : box; };
+        if (const auto* picture = std::get_if<PictureId>(&placement.content)) {
+            const Rect box = clipped(matrix.apply(inkOf(*picture)));
+            if (!box.empty()) visit_(path, box);
+            return;
+        }
+        if (const auto* text = std::get_if<Text>(&placement.content)) {
+            const Rect box = clipped(matrix.apply(text->box));
+            if (!text->text.empty() && !box.empty()) visit_(path, box);
+            return;
+        }
+        const Symbol& symbol = movie_[std::get<SymbolId>(placement.content)];
+        std::optional<Rect> inner = mask;
+        if (symbol.mask) {
+            const Rect own = matrix.apply(*symbol.mask);
+            inner = mask ? mask->intersection(own) : own;
+        }
+        for (int frame = 1; frame <= symbol.frameCount; ++frame) {
+            for (std::size_t index = 0; index < symbol.children.size(); ++index) {
+                const Placement& child = symbol.children[index];
+                if (!livesOn(child, frame)) continue;
+                walk(child, poseAt(child, frame), path + "." + nameOf(child, index), matrix, seen,
+                     inner);
+            }
+        }
+    }
+
+private:
+    const Movie& movie_;
+    Visit visit_;
+    std::map<std::uint32_t, Rect> inks_;
+};
+
+/// How far `box` reaches into `region`, or 0.
+float intrusion(const Rect& box, const Rect& region) {
+    const Rect overlap = box.intersection(region);
+    if (overlap.empty()) return 0;
+    return std::min(overlap.width, overlap.height);
+}
+
+float overhang(const Rect& box) {
+    return std::max({STAGE.x - box.x, box.right() - STAGE.right(), STAGE.y - box.y,
+                     box.bottom() - STAGE.bottom(), 0.f});
+}
+
+/// A picture that stands the same in every frame of its clip: in a close-up, the body of a thing
+/// too large for the free stage, which may run under the chrome as the room behind it does. What
+/// moves, appears or fades on it may not.
+bool isBody(const Placement& child, const Symbol& clip) {
+    if (!std::holds_alternative<PictureId>(child.content) || child.firstFrame > 1 ||
+        child.lastFrame < clip.frameCount)
+        return false;
+    const Pose first = poseAt(child, 1);
+    for (int frame = 2; frame <= clip.frameCount; ++frame)
+        if (!(poseAt(child, frame) == first)) return false;
+    return true;
+}
+
+/// The breaches of one screen's own things.
+void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const std::string& label,
+                 int frame, bool closeUp, const OwnNames& names, Breaches& found) {
+    std::set<std::pair<std::string, std::string>> told;
+    for (const Own& own : ownPlacements(movie, scene, frame, names)) {
+        const Placement& top = *own.placement;
+        const Pose pose = poseAt(top, frame);
+        const auto report = [&](int at, const std::string& path, const std::string& what,
+                                float by) {
+            if (told.insert({path, what}).second)
+                found.push_back({label, path, at, fmt::format("{} by {:.0f}", what, by)});
+        };
+        const auto check = [&](int at) {
+            return [&, at](const std::string& path, const Rect& box) {
+                for (const ChromeRegion& region : CHROME) {
+                    if (const float by = intrusion(box, region.box); by > SLACK)
+                        report(at, path, fmt::format("crosses {}", region.name), by);
+                }
+                if (const float by = overhang(box); by > SLACK)
+                    report(at, path, "runs past the stage's edge", by);
+            };
+        };
+        if (const auto* id = std::get_if<SymbolId>(&top.content)) {
+            // The screen's own clip goes through its frames as its scripts play it.
+            const Symbol& symbol = movie[*id];
+            const auto only = names.find(top.name);
+            for (int at = 1; at <= symbol.frameCount; ++at) {
+                if (only != names.end() && !only->second.empty() && !only->second.contains(at) &&
+                    !(at == symbol.frameCount && only->second.contains(0)))
+                    continue;
+                walker.reportTo(check(at));
+                const Matrix matrix = pose.matrix();
+                for (std::size_t index = 0; index < symbol.children.size(); ++index) {
+                    const Placement& child = symbol.children[index];
+                    if (!livesOn(child, at) || pose.alpha < UNSEEN) continue;
+                    if (closeUp && isBody(child, symbol)) continue;
+                    walker.walk(
+                        child, poseAt(child, at), own.path + "." + nameOf(child, index), matrix,
+                        pose.alpha,
+                        symbol.mask ? std::optional(matrix.apply(*symbol.mask)) : std::nullopt);
+                }
+            }
+        } else {
+            walker.reportTo(check(0));
+            walker.walk(top, pose, own.path, {}, 1, std::nullopt);
+        }
+    }
+}
+
+const Symbol& sceneSymbol(const Movie& movie) {
+    const Symbol& root = movie[movie.root];
+    const Placement* container = childNamed(root, "gamecontainer");
+    const Placement* scene =
+        container ? childNamed(movie[std::get<SymbolId>(container->content)], "gameMc") : nullptr;
+    if (!scene) throw AuthoringError("the movie has no gamecontainer.gameMc");
+    return movie[std::get<SymbolId>(scene->content)];
+}
+
+}  // namespace
+
+Breaches checkBounds(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip root = stage.create({std::shared_ptr<const Movie>(), &movie}, movie.root);
+    stage.root().addChild(root);
+    const Clip gameMc = root.find("gamecontainer.gameMc");
+    const Symbol& scene = sceneSymbol(movie);
+
+    std::set<std::string> screens;
+    for (int room = 1; room <= level.sheet.rooms; ++room) screens.insert(roomLabel(room));
+    for (const View& view : shownViews(level.sheet)) {
+        if (!level.sheet.findPuzzle(view.label())) screens.insert(view.label());
+    }
+    Breaches found;
+    Walker walker(movie);
+    for (const Label& label : scene.labels) {
+        if (!screens.contains(label.name)) continue;
+        // As the game goes there; the walk below then reads the frame it arrived at.
+        gameMc.gotoAndStop(label.name);
+        const View* view = level.sheet.findView(label.name);
+        checkScreen(walker, movie, scene, label.name, gameMc.currentFrame(), view && !view->inner,
+                    ownNames(level.sheet, label.name), found);
+    }
+    return found;
+}
+
+}  // namespace lumora

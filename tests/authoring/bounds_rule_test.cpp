@@ -1,0 +1,128 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "authoring/kit/movie_builder.h"
+#include "authoring/level/drawing.h"
+#include "authoring/look/chrome_regions.h"
+#include "authoring/look/look_rules.h"
+
+namespace lumora {
+namespace {
+
+using testing::AllOf;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+/// A level of one room and two views, zoom1 with a lid and iner1 with a book, both in `clip`s.
+struct Fixture {
+    MovieBuilder movie;
+
+    PictureId box(const Rect& rect) {
+        return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)", rect.x,
+                                         rect.y, rect.width, rect.height),
+                             rect);
+    }
+
+    /// A clip of three frames with a still body and a lid that goes from `shut` to `open`.
+    SymbolId clip(const Rect& body, const Rect& lid, const Pose& open) {
+        SymbolBuilder clip(3);
+        clip.add(box(body));
+        clip.add(box(lid)).key(1, {}).key(3, open);
+        return movie.add(clip);
+    }
+
+    Breaches check(SymbolId zoom, SymbolId inner, SymbolId inRoom) {
+        SymbolBuilder scene(3);
+        scene.label("main1", 1).label("zoom1", 2).label("iner1", 3);
+        scene.add(box(STAGE)).during(1, 3);
+        scene.add(inRoom, "zm1_mc").on(1);
+        // The chrome itself lies on its own regions, and is not the screen's.
+        scene.add(box(TOP_BAR), "Home_btn").during(1, 3);
+        scene.add(zoom, "zm1_mc").on(2);
+        scene.add(inner, "in1_mc").on(3);
+        SymbolBuilder container;
+        container.add(movie.add(scene), "gameMc");
+        SymbolBuilder root;
+        root.add(movie.add(container), "gamecontainer");
+        const Movie built = std::move(movie).finish(movie.add(root));
+
+        const Sheet sheet{.number = 2,
+                          .rooms = 1,
+                          .views = {{.number = 1, .room = 1, .clip = "zm1_mc"},
+                                    {.number = 1, .inner = true, .clip = "in1_mc"}}};
+        const Scene scenery;
+        return checkBounds({built, sheet, scenery, art()});
+    }
+};
+
+constexpr Rect CHEST{300, 150, 200, 200};
+constexpr Rect LID{300, 130, 200, 20};
+
+TEST(BoundsRule, KeepsWhatStaysOnTheFreeStage) {
+    Fixture level;
+    const SymbolId chest = level.clip(CHEST, LID, {0, 0, 1, 1, 0, 0});
+    EXPECT_THAT(level.check(chest, chest, chest), IsEmpty());
+}
+
+TEST(BoundsRule, NamesTheScreenClipAndFrameOfWhatSpills) {
+    Fixture level;
+    // The lid is thrown up and to the left, over the top bar and off the stage.
+    const SymbolId chest = level.clip(CHEST, LID, {-400, -120});
+    const SymbolId calm = level.clip(CHEST, LID, {});
+    const auto breach = [](const char* label, const char* what, int frame) {
+        return AllOf(Field(&Breach::label, label), Field(&Breach::clip, HasSubstr("zm1_mc.")),
+                     Field(&Breach::what, HasSubstr(what)), Field(&Breach::frame, frame));
+    };
+    EXPECT_THAT(level.check(chest, calm, calm),
+                UnorderedElementsAre(breach("zoom1", "the top bar", 3),
+                                     breach("zoom1", "the stage's edge", 3)));
+}
+
+TEST(BoundsRule, FollowsARoomsThingToWhereItIsLeftOpen) {
+    Fixture level;
+    const SymbolId calm = level.clip(CHEST, LID, {});
+    // A door that falls flat across the link icons.
+    const SymbolId falling = level.clip({60, 240, 120, 190}, {60, 240, 120, 190}, {0, 200});
+    const Breaches found = level.check(calm, calm, falling);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].label, "main1");
+    EXPECT_THAT(found[0].what, HasSubstr("the link icons"));
+    EXPECT_GT(found[0].frame, 1);
+}
+
+TEST(BoundsRule, LetsACloseUpsStillBodyRunUnderTheChromeButNotAHeldThing) {
+    Fixture level;
+    // A tall clock seen at its face: the case is larger than the stage, the door moves.
+    const SymbolId clock = level.clip({200, -200, 300, 900}, LID, {});
+    const Breaches found = level.check(clock, clock, level.clip(CHEST, LID, {}));
+    ASSERT_FALSE(found.empty());
+    for (const Breach& breach : found) EXPECT_EQ(breach.label, "iner1");
+}
+
+TEST(BoundsRule, IgnoresWhatHasFadedAway) {
+    Fixture level;
+    const SymbolId chest = level.clip(CHEST, LID, {0, -200, 1, 1, 0, 0});
+    // Gone before it gets far: at frame 2 it is half way up and half seen, at 3 unseen.
+    const Breaches found = level.check(chest, level.clip(CHEST, LID, {}), chest);
+    for (const Breach& breach : found) EXPECT_EQ(breach.frame, 2) << breach.what;
+    EXPECT_FALSE(found.empty());
+}
+
+TEST(BoundsRule, MeasuresAFlatStrokeWhereItIsDrawn) {
+    // Grain drawn as short level strokes must not stretch a part's box to the origin.
+    const Rect ink = inkOf(R"(<path d="M81 130h12M32 177h2" stroke="#000" stroke-width="2"/>)");
+    EXPECT_NEAR(ink.x, 30, 2);
+    EXPECT_NEAR(ink.y, 128, 2);
+    EXPECT_NEAR(ink.right(), 94, 2);
+    EXPECT_NEAR(ink.bottom(), 179, 2);
+}
+
+}  // namespace
+}  // namespace lumora
