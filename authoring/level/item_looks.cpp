@@ -117,19 +117,38 @@ std::string destinationOf(const Sheet& sheet, int item) {
     return places;
 }
 
-void dyeLookalikes(ItemLooks& looks, const Sheet& sheet) {
-    std::map<std::string, std::map<std::string, std::vector<int>>> byKindAndPlace;
+/// The prop that an inner view holds in the hand, if the scene gives it one.
+const Prop* heldProp(const Catalogue& catalogue, const Scene& scene, const View& view) {
+    const auto chosen = scene.views.find(view.label());
+    if (!view.inner || chosen == scene.views.end() || chosen->second.prop.empty() ||
+        chosen->second.prop == Scene::NONE)
+        return nullptr;
+    const Prop& prop = catalogue.prop(chosen->second.prop);
+    return prop.fits("hand") ? &prop : nullptr;
+}
+
+/// Tells apart what looks alike undyed: items of one kind, and items that are drawn as the same
+/// prop because their inner views hold it, whatever their kinds.
+void dyeLookalikes(ItemLooks& looks, const Catalogue& catalogue, const Sheet& sheet,
+                   const Scene& scene) {
+    std::map<int, std::string> likeness;
+    for (const auto& [item, look] : looks) likeness[item] = look.kind.name;
+    for (const View& view : sheet.views) {
+        if (const Prop* prop = heldProp(catalogue, scene, view))
+            for (const int item : view.openers) likeness[item] = "prop " + prop->name;
+    }
+    std::map<std::string, std::map<std::string, std::vector<int>>> byLookAndPlace;
     std::map<std::string, std::set<std::string, std::less<>>> taken;
     for (const auto& [item, look] : looks) {
         if (look.dye.empty())
-            byKindAndPlace[look.kind.name][destinationOf(sheet, item)].push_back(item);
-        taken[look.kind.name].insert(look.dye);
+            byLookAndPlace[likeness[item]][destinationOf(sheet, item)].push_back(item);
+        taken[likeness[item]].insert(look.dye);
     }
-    for (const auto& [kind, places] : byKindAndPlace) {
+    for (const auto& [like, places] : byLookAndPlace) {
         if (places.size() < 2) continue;
         auto dye = std::begin(DYES);
         for (const auto& [place, items] : places) {
-            while (dye != std::end(DYES) && taken[kind].contains(dye->first)) ++dye;
+            while (dye != std::end(DYES) && taken[like].contains(dye->first)) ++dye;
             if (dye == std::end(DYES)) break;
             for (const int item : items) looks[item].dye = dye->first;
             ++dye;
@@ -142,12 +161,9 @@ void holdInHand(ItemLooks& looks, const ArtLibrary& art, const Catalogue& catalo
                 const Sheet& sheet, const Scene& scene) {
     const std::string materials = Theme::load(art, scene.theme).materials;
     for (const View& view : sheet.views) {
-        const auto chosen = scene.views.find(view.label());
-        if (!view.inner || chosen == scene.views.end() || chosen->second.prop.empty() ||
-            chosen->second.prop == Scene::NONE)
-            continue;
-        const Prop& prop = catalogue.prop(chosen->second.prop);
-        if (!prop.fits("hand")) continue;
+        const Prop* held = heldProp(catalogue, scene, view);
+        if (!held) continue;
+        const Prop& prop = *held;
         for (const int item : view.openers) {
             ItemLook& look = looks.at(item);
             if (look.held) continue;
@@ -287,7 +303,7 @@ ItemLooks chooseItemLooks(const ArtLibrary& art, const Catalogue& catalogue, con
             }
         }
     }
-    dyeLookalikes(looks, sheet);
+    dyeLookalikes(looks, catalogue, sheet, scene);
     holdInHand(looks, art, catalogue, sheet, scene);
     joinParts(looks, art, sheet);
     return looks;
