@@ -11,6 +11,7 @@
 #include "authoring/level/casting.h"
 #include "authoring/level/item_looks.h"
 #include "authoring/level/level_compiler.h"
+#include "authoring/level/movie_checks.h"
 #include "authoring/look/look_check.h"
 #include "authoring/publisher.h"
 #include "levels/levels.h"
@@ -119,11 +120,10 @@ void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Shee
 
 void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
                 const std::string& stem, const Names& only) {
-    ManualClock clock;
-    Stage stage(clock);
-    const OwnedClip root = stage.create(movie, movie->root);
-    stage.root().addChild(root);
-    const Clip scene = root.find("gamecontainer.gameMc");
+    LevelOnStage shown(movie);
+    ManualClock& clock = shown.clock;
+    Stage& stage = shown.stage;
+    const Clip& scene = shown.scene;
 
     Album large(stage, stem + (only.empty() ? "-rooms" : "-only"), 2, 3);
     Album small(stage, stem + "-views", 4, 6);

@@ -49,12 +49,19 @@ void checkView(const Stage& stage, const Clip& scene, const Sheet& sheet, const 
 
 }  // namespace
 
+LevelOnStage::LevelOnStage(const Movie& movie)
+    : LevelOnStage(std::shared_ptr<const Movie>(std::shared_ptr<const Movie>(), &movie)) {}
+
+LevelOnStage::LevelOnStage(std::shared_ptr<const Movie> movie)
+    : root_(stage.create(movie, movie->root)) {
+    stage.root().addChild(root_);
+    scene = root_.find("gamecontainer.gameMc");
+}
+
 void checkMovie(const Movie& movie, const Sheet& sheet) {
-    const ManualClock clock;
-    Stage stage(clock);
-    const OwnedClip root = stage.create({std::shared_ptr<const Movie>(), &movie}, movie.root);
-    stage.root().addChild(root);
-    const Clip scene = root.find("gamecontainer.gameMc");
+    const LevelOnStage level(movie);
+    const Stage& stage = level.stage;
+    const Clip& scene = level.scene;
 
     std::set<std::string> labels;
     for (const View& view : shownViews(sheet)) {

@@ -9,6 +9,7 @@
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/framing.h"
+#include "authoring/level/movie_checks.h"
 #include "authoring/look/chrome_regions.h"
 #include "authoring/look/look_rules.h"
 #include "platform/timeline/stage.h"
@@ -242,11 +243,8 @@ const Symbol& sceneSymbol(const Movie& movie) {
 
 Breaches checkBounds(const BuiltLevel& level) {
     const Movie& movie = level.movie;
-    const ManualClock clock;
-    Stage stage(clock);
-    const OwnedClip root = stage.create({std::shared_ptr<const Movie>(), &movie}, movie.root);
-    stage.root().addChild(root);
-    const Clip gameMc = root.find("gamecontainer.gameMc");
+    LevelOnStage shown(movie);
+    const Clip& gameMc = shown.scene;
     const Symbol& scene = sceneSymbol(movie);
 
     std::set<std::string> screens;

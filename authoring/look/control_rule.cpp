@@ -7,6 +7,7 @@
 #include <set>
 
 #include "authoring/level/grips.h"
+#include "authoring/level/movie_checks.h"
 #include "authoring/look/chrome_regions.h"
 #include "authoring/look/look_rules.h"
 #include "platform/timeline/stage.h"
@@ -156,12 +157,8 @@ bool isScreen(const std::string& label) {
 }  // namespace
 
 Breaches checkControls(const BuiltLevel& level) {
-    const ManualClock clock;
-    Stage stage(clock);
-    const OwnedClip root =
-        stage.create({std::shared_ptr<const Movie>(), &level.movie}, level.movie.root);
-    stage.root().addChild(root);
-    const Clip scene = root.find("gamecontainer.gameMc");
+    LevelOnStage shown(level.movie);
+    const Clip& scene = shown.scene;
     GripFinder grips(level.movie);
     Breaches found;
     std::set<std::string> told;

@@ -4,6 +4,7 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/code.h"
+#include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
 #include "platform/timeline/stage.h"
 
@@ -153,12 +154,8 @@ void checkWheels(const std::string& label, const Code& code, const Mechanism& me
 }  // namespace
 
 Breaches checkLocks(const BuiltLevel& level) {
-    const ManualClock clock;
-    Stage stage(clock);
-    const OwnedClip root =
-        stage.create({std::shared_ptr<const Movie>(), &level.movie}, level.movie.root);
-    stage.root().addChild(root);
-    const Clip scene = root.find("gamecontainer.gameMc");
+    LevelOnStage shown(level.movie);
+    const Clip& scene = shown.scene;
     Breaches found;
     for (const View& view : shownViews(level.sheet)) {
         const auto code = Code::of(view);
