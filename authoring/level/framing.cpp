@@ -6,6 +6,7 @@
 #include <set>
 
 #include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
@@ -64,21 +65,32 @@ void stayInRoom(Pose& camera, const Rect& room) {
     camera.y -= allowed.y;
 }
 
-/// Where the prop's parts go while it opens, as far as they can be seen, in its coordinates. With
-/// `whole`, the parts that never move count too.
-Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
-    Rect sweep = whole ? prop.box : Rect{};
-    for (const Prop::Part& part : prop.parts) {
-        if (!part.motion.moves() && !whole) continue;
-        const Rect ink = inkOf(studio, prop.defs + part.markup);
-        for (int step = 0; step <= SWEEP_STEPS; ++step) {
-            const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
-            if (pose.alpha < UNSEEN) continue;
-            const Rect box = pose.matrix().apply(ink);
-            sweep = sweep.empty() ? box : sweep.united(box);
-        }
+/// Where a part goes while it opens, as far as it can be seen, in the prop's coordinates.
+Rect partSweep(const Studio& studio, const Prop& prop, const Prop::Part& part) {
+    const Rect ink = inkOf(studio, prop.defs + part.markup);
+    Rect sweep;
+    for (int step = 0; step <= SWEEP_STEPS; ++step) {
+        const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
+        if (pose.alpha < UNSEEN) continue;
+        sweep = sweep.united(pose.matrix().apply(ink));
     }
     return sweep;
+}
+
+/// Where the prop's parts go while it opens, in its coordinates. With `whole`, the parts that
+/// never move count too.
+Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
+    Rect sweep = whole ? prop.box : Rect{};
+    for (const Prop::Part& part : prop.parts)
+        if (part.motion.moves() || whole) sweep = sweep.united(partSweep(studio, prop, part));
+    return sweep;
+}
+
+/// Each part's sweep on its own.
+std::vector<Rect> partSweeps(const Studio& studio, const Prop& prop) {
+    std::vector<Rect> sweeps;
+    for (const Prop::Part& part : prop.parts) sweeps.push_back(partSweep(studio, prop, part));
+    return sweeps;
 }
 
 /// Where a drop's seals go as they give way, in the prop's coordinates: about the face, and lower.
@@ -326,7 +338,7 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
     if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
-    const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
+    Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
     const auto settle = [&] {
         keepClearOfChrome(framing.camera, sweep, framing);
         if (!room) return;
@@ -361,7 +373,19 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
             settle();
         }
     }
-    keepGripsClear(framing, view, prop, subject, room);
+    // Objects keep a finger's size on the stage, so where they reach follows the camera: step back
+    // until what they really cover stays clear too.
+    for (int round = 0; round < 6; ++round) {
+        const Rect objects = objectsReach(production, view, prop, framing);
+        if (objects.empty() || staysFree(framing.camera, sweep.united(objects), framing)) break;
+        sweep = sweep.united(objects);
+        settle();
+    }
+    std::vector<Rect> drawn = partSweeps(production.studio, prop);
+    for (const Rect& box :
+         {sealsOf(production, view, prop), objectsReach(production, view, prop, framing)})
+        if (!box.empty()) drawn.push_back(box);
+    keepGripsClear(framing, view, prop, subject, room, drawn);
     return framing;
 }
 

@@ -15,8 +15,9 @@ void addGrips(Rig& rig);
 std::vector<Rect> controlsOver(const View& view);
 
 /// Moves or shrinks the close-up as little as it can, so that no grip lies under a control. The
-/// subject, in the prop's coordinates, stays on the play area; `room` likewise stays in view.
+/// subject, in the prop's coordinates, stays on the play area; `room` likewise stays in view, and
+/// each of `drawn` that keeps off the chrome before keeps off it after.
 void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const Rect& subject,
-                    std::optional<Rect> room);
+                    std::optional<Rect> room, const std::vector<Rect>& drawn = {});
 
 }  // namespace lumora
