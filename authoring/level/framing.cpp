@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "authoring/level/drawing.h"
@@ -215,6 +216,17 @@ bool clearAbove(const Rect& box) {
     });
 }
 
+/// Whether a box on the stage stays on it, and off the bars and the inventory.
+bool offChrome(const Rect& box) {
+    const Rect inner = box.grown(-0.5f);
+    if (inner.intersection(STAGE) != inner) return false;
+    return std::ranges::none_of(
+        std::array{TOP_BAR, BOTTOM_ROW, INVENTORY}, [&](const Rect& region) {
+            const Rect overlap = inner.intersection(region);
+            return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.f;
+        });
+}
+
 }  // namespace
 
 Rect openingReach(const Production& production, const View& view, const Prop& prop) {
@@ -381,11 +393,34 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
         sweep = sweep.united(objects);
         settle();
     }
-    std::vector<Rect> drawn = partSweeps(production.studio, prop);
-    for (const Rect& box :
-         {sealsOf(production, view, prop), objectsReach(production, view, prop, framing)})
-        if (!box.empty()) drawn.push_back(box);
-    keepGripsClear(framing, view, prop, subject, room, drawn);
+    // What keeps off the chrome now keeps off it once the grips are clear: pushing a picture under
+    // the bars to free a grip only trades one fault for another.
+    const Matrix before = framing.camera.matrix();
+    std::vector<Rect> kept;
+    for (const Rect& box : partSweeps(production.studio, prop))
+        if (offChrome(before.apply(box))) kept.push_back(box);
+    if (const Rect box = sealsOf(production, view, prop);
+        !box.empty() && offChrome(before.apply(box)))
+        kept.push_back(box);
+    // Objects keep their size on the stage as the camera steps back, so they are measured anew.
+    const Rect objects = objectsReach(production, view, prop, framing);
+    const bool objectsKept = !objects.empty() && offChrome(before.apply(objects));
+    std::map<float, Rect> objectsAt;
+    const auto keeps = [&](const Pose& camera) {
+        const Matrix after = camera.matrix();
+        if (!std::ranges::all_of(kept,
+                                 [&](const Rect& box) { return offChrome(after.apply(box)); }))
+            return false;
+        if (!objectsKept) return true;
+        auto [at, isNew] = objectsAt.try_emplace(camera.scaleX);
+        if (isNew) {
+            Framing moved = framing;
+            moved.camera = camera;
+            at->second = objectsReach(production, view, prop, moved);
+        }
+        return offChrome(after.apply(at->second));
+    };
+    keepGripsClear(framing, view, prop, subject, room, keeps);
     return framing;
 }
 

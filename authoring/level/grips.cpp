@@ -1,7 +1,6 @@
 #include "authoring/level/grips.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
 #include "authoring/look/chrome_regions.h"
@@ -42,17 +41,6 @@ bool clear(const std::vector<Rect>& grips, const std::vector<Rect>& controls) {
         return std::ranges::any_of(
             controls, [&](const Rect& control) { return grip.grown(CLEARANCE).overlaps(control); });
     });
-}
-
-/// Whether a box on the stage stays on it, and off the bars and the inventory.
-bool offChrome(const Rect& box) {
-    const Rect inner = box.grown(-0.5f);
-    if (inner.intersection(STAGE) != inner) return false;
-    return std::ranges::none_of(
-        std::array{TOP_BAR, BOTTOM_ROW, INVENTORY}, [&](const Rect& region) {
-            const Rect overlap = inner.intersection(region);
-            return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.f;
-        });
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
@@ -100,7 +88,7 @@ std::vector<Rect> controlsOver(const View& view) {
 }
 
 void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const Rect& subject,
-                    std::optional<Rect> room, const std::vector<Rect>& drawn) {
+                    std::optional<Rect> room, const std::function<bool(const Pose&)>& keeps) {
     if (prop.grips.empty()) return;
     const std::vector<Rect> controls = controlsOver(view);
     const Pose start = framing.camera;
@@ -113,11 +101,6 @@ void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const 
     const Rect allowed = free.united(framed);
     const bool roomFilled = room && covers(start.matrix().apply(*room), WINDOW);
     const Point middle = framed.centre();
-    // A grip kept clear by pushing a picture under the bars would only trade one fault for another.
-    std::vector<Rect> kept;
-    for (const Rect& box : drawn)
-        if (offChrome(start.matrix().apply(box))) kept.push_back(box);
-
     static const std::vector<Move> MOVES = movesByCost();
     for (const Move& move : MOVES) {
         // Shrinks about the subject's middle, then shifts.
@@ -128,10 +111,8 @@ void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const 
         camera.y = middle.y + (start.y - middle.y) * move.scale + move.dy;
         if (!covers(allowed, camera.matrix().apply(subject))) continue;
         if (roomFilled && !covers(camera.matrix().apply(*room), WINDOW)) continue;
-        if (!std::ranges::all_of(
-                kept, [&](const Rect& box) { return offChrome(camera.matrix().apply(box)); }))
-            continue;
         if (!clear(gripsSeen(prop, camera), controls)) continue;
+        if (keeps && !keeps(camera)) continue;
         framing.camera = camera;
         return;
     }
