@@ -66,58 +66,101 @@ void addSurface(Rig& rig) {
 }
 
 /// Whether the prop's sheet is left out: an empty one beside an object would be taken for a clue.
+bool isBare(const Production& production, const View& view, const Framing& framing) {
+    return !view.objects.empty() && framing.onSurface.empty() &&
+           !production.boards.contains(view.label());
+}
+
 bool isBare(const Rig& rig) {
-    return !rig.view.objects.empty() && rig.framing.onSurface.empty() &&
-           !rig.production.boards.contains(rig.view.label());
+    return isBare(rig.production, rig.view, rig.framing);
 }
 
 /// The cavity, and as much of the space above it as a sheet that is left out makes free.
-Rect roomForObjects(const Rig& rig) {
-    const Prop& prop = rig.prop;
+Rect roomForObjects(const Production& production, const View& view, const Prop& prop,
+                    const Framing& framing) {
     const Rect& cavity = prop.cavity->box;
     const bool hasSheet = std::ranges::any_of(
         prop.parts, [](const Prop::Part& part) { return part.withoutSheet.has_value(); });
-    if (!hasSheet || !prop.surface || !isBare(rig)) return cavity;
+    if (!hasSheet || !prop.surface || !isBare(production, view, framing)) return cavity;
     const float gain = std::max(0.f, cavity.y - prop.surface->box.centre().y);
     return {cavity.x, cavity.y - gain, cavity.width, cavity.height + gain};
 }
 
-/// Objects stand side by side on the floor of the cavity.
-std::vector<SceneChild> objectsOf(const Rig& rig) {
-    const Studio& studio = rig.production.studio;
-    const int count = static_cast<int>(rig.view.objects.size());
-    const Rect cavity = roomForObjects(rig);
+/// Where an object is drawn, gleam and shadow too, and how far it sinks to touch the ground.
+struct ObjectLook {
+    Rect ink;
+    Rect shadow;
+    float sink;
+};
+
+ObjectLook lookOf(const Production& production, int item) {
+    const Studio& studio = production.studio;
+    // Few items fill their box, and it is the thing that has to touch the ground. A turned
+    // shape measures larger than it is, hence the limit.
+    const Rect ink =
+        inkOf(studio, production.items.at(item).picture(studio.art)).intersection(ITEM_BOX);
+    return {ink, Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20),
+            ITEM_BOX.bottom() - ink.bottom() + 3};
+}
+
+/// Objects stand side by side on the floor of the cavity: each one's pose, in the prop's
+/// coordinates.
+std::vector<Pose> objectPoses(const Production& production, const View& view, const Prop& prop,
+                              const Framing& framing) {
+    const float unit = 1 / framing.camera.scaleX;
+    const int count = static_cast<int>(view.objects.size());
+    const Rect cavity = roomForObjects(production, view, prop, framing);
     const float side = std::clamp(std::min(cavity.width / count, cavity.height * 1.1f),
-                                  SMALLEST_OBJECT * rig.unit(), LARGEST_OBJECT * rig.unit());
+                                  SMALLEST_OBJECT * unit, LARGEST_OBJECT * unit);
     const float width = std::max(side * count, std::min(cavity.width, side * count * 1.3f));
     const float bottom = std::min(cavity.bottom(), cavity.centre().y + side * 0.7f);
     const auto cells =
         gridCells({cavity.centre().x - width / 2, bottom - side, width, side}, count, count);
+    std::vector<Pose> poses;
+    for (const Object& object : view.objects)
+        poses.push_back(within(fitted(ITEM_BOX, cells[poses.size()]),
+                               {0, lookOf(production, object.item).sink}));
+    return poses;
+}
 
+std::vector<SceneChild> objectsOf(const Rig& rig) {
+    const Studio& studio = rig.production.studio;
+    const std::vector<Pose> poses = objectPoses(rig.production, rig.view, rig.prop, rig.framing);
     std::vector<SceneChild> objects;
     for (const Object& object : rig.view.objects) {
-        // Few items fill their box, and it is the thing that has to touch the ground. A turned
-        // shape measures larger than it is, hence the limit.
-        const Rect ink = inkOf(studio, rig.production.items.at(object.item).picture(studio.art))
-                             .intersection(ITEM_BOX);
-        const float sink = ITEM_BOX.bottom() - ink.bottom() + 3;
-        const Rect shadow = Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20);
+        const ObjectLook look = lookOf(rig.production, object.item);
         SymbolBuilder symbol;
         // Without a gleam, a dark thing is lost in a cavity and a wooden one on a shelf.
         symbol.add(studio.picture(svg::fadingGradient("gleam", 0xffeec0, 0.34f) +
                                       svg::ellipse(ITEM_BOX, R"svg(fill="url(#gleam)")svg"),
                                   ITEM_BOX));
         // Inner views too: a thing to take looks the same wherever it lies.
-        symbol.add(studio.picture(svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg"), shadow));
+        symbol.add(
+            studio.picture(svg::ellipse(look.shadow, R"svg(fill="url(#shadow)")svg"), look.shadow));
         // What takes the pointer ends where the thing meets the ground, not under the floor, where
         // it would reach under the link icons.
-        symbol.shape({ITEM_BOX.x, ITEM_BOX.y - sink, ITEM_BOX.width, ITEM_BOX.height})
+        symbol.shape({ITEM_BOX.x, ITEM_BOX.y - look.sink, ITEM_BOX.width, ITEM_BOX.height})
             .add(rig.production.itemPicture(object.item));
-        objects.push_back({object.child, studio.movie.add(symbol),
-                           within(fitted(ITEM_BOX, cells[objects.size()]), {0, sink})});
+        objects.push_back({object.child, studio.movie.add(symbol), poses[objects.size()]});
     }
     return objects;
 }
+
+}  // namespace
+
+Rect objectsReach(const Production& production, const View& view, const Prop& prop,
+                  const Framing& framing) {
+    if (view.objects.empty() || !prop.cavity) return {};
+    const std::vector<Pose> poses = objectPoses(production, view, prop, framing);
+    Rect reach;
+    for (std::size_t index = 0; index < poses.size(); ++index) {
+        const ObjectLook look = lookOf(production, view.objects[index].item);
+        reach = reach.united(poses[index].matrix().apply(ITEM_BOX.united(look.shadow)));
+    }
+    return reach;
+}
+
+namespace {
 
 void addObjects(Rig& rig, Exhibit& exhibit) {
     const std::vector<SceneChild> objects = objectsOf(rig);

@@ -13,6 +13,11 @@ struct Exhibit {
     std::optional<SceneChild> companion;   ///< `lock1` or `loadMc1`, in stage coordinates
 };
 
+/// Where the view's objects are drawn on the floor of its cavity, in the prop's coordinates. They
+/// are sized for the finger, so where they stand follows the camera.
+Rect objectsReach(const Production& production, const View& view, const Prop& prop,
+                  const Framing& framing);
+
 Exhibit buildExhibit(const Production& production, const View& view, const Prop& prop,
                      const Framing& framing);
 

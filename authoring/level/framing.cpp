@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
@@ -64,21 +66,32 @@ void stayInRoom(Pose& camera, const Rect& room) {
     camera.y -= allowed.y;
 }
 
-/// Where the prop's parts go while it opens, as far as they can be seen, in its coordinates. With
-/// `whole`, the parts that never move count too.
-Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
-    Rect sweep = whole ? prop.box : Rect{};
-    for (const Prop::Part& part : prop.parts) {
-        if (!part.motion.moves() && !whole) continue;
-        const Rect ink = inkOf(studio, prop.defs + part.markup);
-        for (int step = 0; step <= SWEEP_STEPS; ++step) {
-            const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
-            if (pose.alpha < UNSEEN) continue;
-            const Rect box = pose.matrix().apply(ink);
-            sweep = sweep.empty() ? box : sweep.united(box);
-        }
+/// Where a part goes while it opens, as far as it can be seen, in the prop's coordinates.
+Rect partSweep(const Studio& studio, const Prop& prop, const Prop::Part& part) {
+    const Rect ink = inkOf(studio, prop.defs + part.markup);
+    Rect sweep;
+    for (int step = 0; step <= SWEEP_STEPS; ++step) {
+        const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_STEPS);
+        if (pose.alpha < UNSEEN) continue;
+        sweep = sweep.united(pose.matrix().apply(ink));
     }
     return sweep;
+}
+
+/// Where the prop's parts go while it opens, in its coordinates. With `whole`, the parts that
+/// never move count too.
+Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
+    Rect sweep = whole ? prop.box : Rect{};
+    for (const Prop::Part& part : prop.parts)
+        if (part.motion.moves() || whole) sweep = sweep.united(partSweep(studio, prop, part));
+    return sweep;
+}
+
+/// Each part's sweep on its own.
+std::vector<Rect> partSweeps(const Studio& studio, const Prop& prop) {
+    std::vector<Rect> sweeps;
+    for (const Prop::Part& part : prop.parts) sweeps.push_back(partSweep(studio, prop, part));
+    return sweeps;
 }
 
 /// Where a drop's seals go as they give way, in the prop's coordinates: about the face, and lower.
@@ -201,6 +214,17 @@ bool clearAbove(const Rect& box) {
         const Rect overlap = box.intersection(region);
         return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.5f;
     });
+}
+
+/// Whether a box on the stage stays on it, and off the bars and the inventory.
+bool offChrome(const Rect& box) {
+    const Rect inner = box.grown(-0.5f);
+    if (inner.intersection(STAGE) != inner) return false;
+    return std::ranges::none_of(
+        std::array{TOP_BAR, BOTTOM_ROW, INVENTORY}, [&](const Rect& region) {
+            const Rect overlap = inner.intersection(region);
+            return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.f;
+        });
 }
 
 }  // namespace
@@ -326,7 +350,7 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
     if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
-    const Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
+    Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
     const auto settle = [&] {
         keepClearOfChrome(framing.camera, sweep, framing);
         if (!room) return;
@@ -361,7 +385,42 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
             settle();
         }
     }
-    keepGripsClear(framing, view, prop, subject, room);
+    // Objects keep a finger's size on the stage, so where they reach follows the camera: step back
+    // until what they really cover stays clear too.
+    for (int round = 0; round < 6; ++round) {
+        const Rect objects = objectsReach(production, view, prop, framing);
+        if (objects.empty() || staysFree(framing.camera, sweep.united(objects), framing)) break;
+        sweep = sweep.united(objects);
+        settle();
+    }
+    // What keeps off the chrome now keeps off it once the grips are clear: pushing a picture under
+    // the bars to free a grip only trades one fault for another.
+    const Matrix before = framing.camera.matrix();
+    std::vector<Rect> kept;
+    for (const Rect& box : partSweeps(production.studio, prop))
+        if (offChrome(before.apply(box))) kept.push_back(box);
+    if (const Rect box = sealsOf(production, view, prop);
+        !box.empty() && offChrome(before.apply(box)))
+        kept.push_back(box);
+    // Objects keep their size on the stage as the camera steps back, so they are measured anew.
+    const Rect objects = objectsReach(production, view, prop, framing);
+    const bool objectsKept = !objects.empty() && offChrome(before.apply(objects));
+    std::map<float, Rect> objectsAt;
+    const auto keeps = [&](const Pose& camera) {
+        const Matrix after = camera.matrix();
+        if (!std::ranges::all_of(kept,
+                                 [&](const Rect& box) { return offChrome(after.apply(box)); }))
+            return false;
+        if (!objectsKept) return true;
+        auto [at, isNew] = objectsAt.try_emplace(camera.scaleX);
+        if (isNew) {
+            Framing moved = framing;
+            moved.camera = camera;
+            at->second = objectsReach(production, view, prop, moved);
+        }
+        return offChrome(after.apply(at->second));
+    };
+    keepGripsClear(framing, view, prop, subject, room, keeps);
     return framing;
 }
 

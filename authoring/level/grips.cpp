@@ -88,7 +88,7 @@ std::vector<Rect> controlsOver(const View& view) {
 }
 
 void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const Rect& subject,
-                    std::optional<Rect> room) {
+                    std::optional<Rect> room, const std::function<bool(const Pose&)>& keeps) {
     if (prop.grips.empty()) return;
     const std::vector<Rect> controls = controlsOver(view);
     const Pose start = framing.camera;
@@ -101,7 +101,6 @@ void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const 
     const Rect allowed = free.united(framed);
     const bool roomFilled = room && covers(start.matrix().apply(*room), WINDOW);
     const Point middle = framed.centre();
-
     static const std::vector<Move> MOVES = movesByCost();
     for (const Move& move : MOVES) {
         // Shrinks about the subject's middle, then shifts.
@@ -113,6 +112,7 @@ void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const 
         if (!covers(allowed, camera.matrix().apply(subject))) continue;
         if (roomFilled && !covers(camera.matrix().apply(*room), WINDOW)) continue;
         if (!clear(gripsSeen(prop, camera), controls)) continue;
+        if (keeps && !keeps(camera)) continue;
         framing.camera = camera;
         return;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "authoring/level/rig.h"
 
 namespace lumora {
@@ -15,8 +17,10 @@ void addGrips(Rig& rig);
 std::vector<Rect> controlsOver(const View& view);
 
 /// Moves or shrinks the close-up as little as it can, so that no grip lies under a control. The
-/// subject, in the prop's coordinates, stays on the play area; `room` likewise stays in view.
+/// subject, in the prop's coordinates, stays on the play area; `room` likewise stays in view. Only
+/// cameras that `keeps` allows are taken.
 void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const Rect& subject,
-                    std::optional<Rect> room);
+                    std::optional<Rect> room,
+                    const std::function<bool(const Pose& camera)>& keeps = {});
 
 }  // namespace lumora

@@ -144,5 +144,35 @@ TEST(Grips, KeepTheBackButtonOffTheDrawerHandle) {
     EXPECT_EQ(framed.united(PLAY_AREA), PLAY_AREA);
 }
 
+TEST(Grips, TakeOnlyACameraTheFramingKeeps) {
+    const Catalogue catalogue(art(), "manor");
+    const Prop& cabinet = catalogue.prop("cabinet");
+    const View view = zoom(1, main1);
+    const Rect subject = cabinet.focus;
+    Framing framing{.area = {62, 62, 596, 368}};
+    framing.camera = Pose{0, 0, 368 / subject.height, 368 / subject.height};
+    framing.camera.x = 360 - subject.centre().x * framing.camera.scaleX;
+    framing.camera.y = 62 - subject.y * framing.camera.scaleY;
+    const Pose start = framing.camera;
+
+    // Left to itself the camera lifts the cabinet; say its top may not rise, as if it neared the
+    // top bar.
+    Framing free = framing;
+    keepGripsClear(free, view, cabinet, subject, std::nullopt);
+    const float top = start.matrix().apply(subject).y;
+    const auto topStays = [&](const Pose& camera) {
+        return camera.matrix().apply(subject).y >= top - 0.01f;
+    };
+    ASSERT_FALSE(topStays(free.camera));
+    keepGripsClear(framing, view, cabinet, subject, std::nullopt, topStays);
+    EXPECT_TRUE(topStays(framing.camera));
+    EXPECT_NE(framing.camera, start);
+
+    // With no camera allowed, the framing is left as it was.
+    Framing stuck{.camera = start, .area = framing.area};
+    keepGripsClear(stuck, view, cabinet, subject, std::nullopt, [](const Pose&) { return false; });
+    EXPECT_EQ(stuck.camera, start);
+}
+
 }  // namespace
 }  // namespace lumora
