@@ -5,6 +5,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/look/chrome_regions.h"
+#include "level_production.h"
 #include "levels/levels.h"
 
 namespace lumora {
@@ -21,14 +22,8 @@ const ArtLibrary& art() {
 TEST(Framing, KeepsObjectsWhereTheyAreDrawnOffTheChrome) {
     for (const int level : {1, 5, 18, 30, 45}) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const Sheet& sheet = sheetOf(level);
-        const Scene scene = Scene::load(art(), level);
-        const Catalogue catalogue(art(), scene.theme);
-        const Theme theme = Theme::load(art(), scene.theme);
-        MovieBuilder builder;
-        const Studio studio{builder, art(), theme};
-        const Scene cast = castScene(art(), catalogue, theme, sheet, scene);
-        const Production production(studio, catalogue, sheet, cast);
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
         int checked = 0;
         for (const View& view : production.sheet.views) {
             if (view.objects.empty() || view.clip.empty()) continue;
@@ -38,7 +33,7 @@ TEST(Framing, KeepsObjectsWhereTheyAreDrawnOffTheChrome) {
             const Framing framing = frameView(production, view, prop, std::nullopt);
             const Exhibit exhibit = buildExhibit(production, view, prop, framing);
             const Rect reach = objectsReach(production, view, prop, framing).grown(0.5f);
-            const Movie& movie = builder.movie();
+            const Movie& movie = made.builder.movie();
             const Symbol& clip = movie[exhibit.inView];
             for (const Object& object : view.objects) {
                 const auto child = std::ranges::find(clip.children, object.child, &Placement::name);

@@ -3,6 +3,7 @@
 #include "authoring/level/casting.h"
 #include "authoring/level/production.h"
 #include "authoring/level/stand_ins.h"
+#include "level_production.h"
 #include "levels/levels.h"
 
 // Every picture of an item comes from `ItemLook::picture`: the slot, the flight, the object where
@@ -60,14 +61,8 @@ std::vector<std::string> madeWithoutTheirParts(const Production& production) {
 TEST(ItemLook, EveryLevelDrawsEachItemFromOneDrawing) {
     for (const int level : levelNumbers()) {
         SCOPED_TRACE("level " + std::to_string(level));
-        const Sheet& sheet = sheetOf(level);
-        const Scene scene = Scene::load(art(), level);
-        const Catalogue catalogue(art(), scene.theme);
-        const Theme theme = Theme::load(art(), scene.theme);
-        MovieBuilder builder;
-        const Studio studio{builder, art(), theme};
-        const Scene cast = castScene(art(), catalogue, theme, sheet, scene);
-        const Production production(studio, catalogue, sheet, cast);
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
         EXPECT_THAT(strangeInnerViews(production), testing::IsEmpty());
         EXPECT_THAT(madeWithoutTheirParts(production), testing::IsEmpty());
     }
