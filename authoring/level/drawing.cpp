@@ -1,5 +1,6 @@
 #include "authoring/level/drawing.h"
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -12,8 +13,20 @@ namespace {
 /// Half a unit is fine enough for a box that is grown by one.
 constexpr float INK_SCALE = 2;
 
-/// The box of what is drawn within `box`, found by drawing it.
-Rect drawnInk(RsvgHandle* handle, const Rect& box) {
+std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handleOf(const std::string& markup) {
+    const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
+    return {rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                      nullptr),
+            g_object_unref};
+}
+
+/// The box of what is drawn within `box`, found by drawing it. The markup is moved so that the
+/// box starts at the origin: a filter's output is cut off at the edge of the viewport, which
+/// would lose all of a dyed item that lies left of or above it.
+Rect drawnInk(const std::string& markup, const Rect& box) {
+    const auto handle = handleOf(
+        fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", -box.x, -box.y, markup));
+    if (!handle) return box;
     const int width = static_cast<int>(std::ceil(box.width * INK_SCALE));
     const int height = static_cast<int>(std::ceil(box.height * INK_SCALE));
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
@@ -21,9 +34,8 @@ Rect drawnInk(RsvgHandle* handle, const Rect& box) {
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                    cairo_destroy);
     cairo_scale(cairo.get(), INK_SCALE, INK_SCALE);
-    cairo_translate(cairo.get(), -box.x, -box.y);
-    const RsvgRectangle viewport{0, 0, STAGE.width, STAGE.height};
-    if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, nullptr)) return box;
+    const RsvgRectangle viewport{0, 0, box.width, box.height};
+    if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, nullptr)) return box;
     cairo_surface_flush(surface.get());
     const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -44,11 +56,7 @@ Rect drawnInk(RsvgHandle* handle, const Rect& box) {
 
 /// The box around what the markup paints, as near as can be told.
 Rect exactInk(const std::string& markup) {
-    const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
-    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
-        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
-                                  nullptr),
-        g_object_unref);
+    const auto handle = handleOf(markup);
     const RsvgRectangle viewport{0, 0, STAGE.width, STAGE.height};
     RsvgRectangle ink{};
     if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink,
@@ -59,7 +67,7 @@ Rect exactInk(const std::string& markup) {
     // A stroked line with no height counts the origin as ink, which would stretch the box of
     // many a part to the corner of its prop. Where the box reaches the origin, draw and look.
     if (box.x <= 0 && box.y <= 0 && box.right() > 0 && box.bottom() > 0)
-        return drawnInk(handle.get(), box.grown(1));
+        return drawnInk(markup, box.grown(1));
     return box;
 }
 

@@ -202,8 +202,10 @@ bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, const Re
     camera.y +=
         nearest(std::min(0.f, free.y - seen.y), std::max(0.f, free.bottom() - seen.bottom()),
                 free.y - both.y, free.bottom() - both.bottom());
+    // Edge by edge: an intersection that is rounded differs from the box it equals.
     const Rect reach = reachFrom(camera);
-    return reach.intersection(free) == reach;
+    return reach.x >= free.x && reach.y >= free.y && reach.right() <= free.right() &&
+           reach.bottom() <= free.bottom();
 }
 
 /// Whether `box` stays clear of the top bar, the inventory and the stage's sides: shrinking a thing
