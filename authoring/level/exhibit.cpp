@@ -17,6 +17,8 @@ namespace {
 // In stage units.
 constexpr float SMALLEST_OBJECT = 56;
 constexpr float LARGEST_OBJECT = 170;
+/// What an inner view yields is the thing in the hand, seen as close as the thing it came from.
+constexpr float LARGEST_HELD = 260;
 
 /// Where working this view frees an object of another one, a picture of the object and its place.
 std::optional<SymbolId> whereabouts(const Rig& rig, const Rect& box) {
@@ -110,8 +112,9 @@ std::vector<Pose> objectPoses(const Production& production, const View& view, co
     const float unit = 1 / framing.camera.scaleX;
     const int count = static_cast<int>(view.objects.size());
     const Rect cavity = roomForObjects(production, view, prop, framing);
+    const float largest = view.inner ? LARGEST_HELD : LARGEST_OBJECT;
     const float side = std::clamp(std::min(cavity.width / count, cavity.height * 1.1f),
-                                  SMALLEST_OBJECT * unit, LARGEST_OBJECT * unit);
+                                  SMALLEST_OBJECT * unit, largest * unit);
     const float width = std::max(side * count, std::min(cavity.width, side * count * 1.3f));
     const float bottom = std::min(cavity.bottom(), cavity.centre().y + side * 0.7f);
     const auto cells =
