@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "authoring/level/clue_pictures.h"
 #include "authoring/level/drawing.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
@@ -59,6 +60,13 @@ Prop heldItem(const Production& production, const View& view) {
         {},
         prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
+    // A clue that it simply carries lies on a card beside it, where it leaves the thing in sight.
+    if (!view.hasMechanism() && !production.cluesIn(view).empty()) {
+        const Rect card{ITEM_BOX.right() + 20, -70, 210, 140};
+        prop.parts.push_back({paperCard(card)});
+        prop.surface = {card.grown(-8), {}, prop.parts.size()};
+        prop.box = prop.box.united(card.grown(6));
+    }
     return prop;
 }
 
