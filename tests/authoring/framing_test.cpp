@@ -5,6 +5,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/look/chrome_regions.h"
+#include "authoring/skins/level_chrome.h"
 #include "level_production.h"
 #include "levels/levels.h"
 
@@ -54,6 +55,35 @@ TEST(Framing, KeepsObjectsWhereTheyAreDrawnOffTheChrome) {
         }
         EXPECT_GT(checked, 0);
     }
+}
+
+// A tool's strokes are drawn at a fixed size on the stage, so stepping back never makes room for
+// them; a held bottle and its opener used to end up at half their size for nothing.
+TEST(Framing, KeepsAHeldItemLargeWhileAToolWorksOnIt) {
+    for (const auto& [level, label] : {std::pair{59, "iner1"}, {87, "iner3"}, {105, "iner3"}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " " + label);
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
+        const View& view =
+            *std::ranges::find(production.sheet.views, std::string(label), &View::label);
+        const Prop prop = propOf(production, view);
+        const Framing framing = frameView(production, view, prop, std::nullopt);
+        EXPECT_GE(framing.camera.scaleX * ITEM_BOX.height, 160);
+    }
+}
+
+// A bare item that carries a clue shows it beside itself, where the item stays in sight.
+TEST(Framing, ShowsTheClueOfABareItemBesideIt) {
+    const LevelProduction made(art(), 28);
+    const Production& production = made.production;
+    const View& view =
+        *std::ranges::find(production.sheet.views, std::string("iner1"), &View::label);
+    const Prop prop = propOf(production, view);
+    const Framing framing = frameView(production, view, prop, std::nullopt);
+    EXPECT_TRUE(framing.cards.empty());
+    ASSERT_FALSE(framing.onSurface.empty());
+    const Matrix camera = framing.camera.matrix();
+    EXPECT_FALSE(camera.apply(prop.surface->box).overlaps(camera.apply(ITEM_BOX)));
 }
 
 }  // namespace
