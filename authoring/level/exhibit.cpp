@@ -19,6 +19,8 @@ constexpr float SMALLEST_OBJECT = 56;
 constexpr float LARGEST_OBJECT = 170;
 /// What an inner view yields is the thing in the hand, seen as close as the thing it came from.
 constexpr float LARGEST_HELD = 260;
+/// How much smaller the strips of a torn clue lie before they are joined.
+constexpr float APART_SCALE = 0.93f;
 
 /// Where working this view frees an object of another one, a picture of the object and its place.
 std::optional<SymbolId> whereabouts(const Rig& rig, const Rect& box) {
@@ -264,8 +266,13 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
             exhibit.loosePieces.push_back(child);
             continue;
         }
+        // Each lies in the other's place, a little smaller so that a gap shows between them
+        // and none reaches past the board.
         const float across = strips[count - 1 - index].x - strips[index].x;
-        const Pose apart{across + across / count / 8, index % 2 ? 6.f : -6.f};
+        const Point middle = strip.centre();
+        const Pose apart{middle.x * (1 - APART_SCALE) + across,
+                         middle.y * (1 - APART_SCALE) + (index % 2 ? 6.f : -6.f), APART_SCALE,
+                         APART_SCALE};
         animate(rig.clip.add(child.symbol, child.name).inert(), rig.life(), [&](int frame) {
             return mix(apart, {}, eased(Ease::InOut, rig.opening.share(frame)));
         });
