@@ -34,11 +34,12 @@ std::vector<std::string> strangeInnerViews(const Production& production) {
     return strange;
 }
 
-/// An item made in an inner view whose catalogue entry joins parts shows those very parts.
+/// An item made in an inner view whose catalogue entry joins parts shows those very parts, both
+/// where they are dropped on it in turn and where they are laid together as pieces.
 std::vector<std::string> madeWithoutTheirParts(const Production& production) {
     std::vector<std::string> strange;
     for (const View& view : production.sheet.views) {
-        if (!view.inner || !std::holds_alternative<Drop>(view.mechanism)) continue;
+        if (!view.inner) continue;
         std::vector<int> parts = view.openers;
         for (const auto& stage : wantedItems(view))
             parts.insert(parts.end(), stage.begin(), stage.end());
