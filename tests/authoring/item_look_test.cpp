@@ -34,6 +34,14 @@ std::vector<std::string> strangeInnerViews(const Production& production) {
     return strange;
 }
 
+std::size_t dyesIn(const std::string& picture) {
+    std::size_t count = 0;
+    for (auto at = picture.find("url(#dye-"); at != std::string::npos;
+         at = picture.find("url(#dye-", at + 1))
+        ++count;
+    return count;
+}
+
 /// An item made in an inner view whose catalogue entry joins parts shows those very parts, both
 /// where they are dropped on it in turn and where they are laid together as pieces.
 std::vector<std::string> madeWithoutTheirParts(const Production& production) {
@@ -46,14 +54,24 @@ std::vector<std::string> madeWithoutTheirParts(const Production& production) {
         for (const Object& object : view.objects) {
             const ItemLook& made = production.items.at(object.item);
             const std::string picture = made.picture(art());
+            std::size_t partDyes = 0;
+            bool whole = !made.kind.joins.empty();
             for (const Join& join : made.kind.joins) {
                 const auto part = std::ranges::find_if(parts, [&](int item) {
                     return production.items.at(item).kind.name == join.part;
                 });
-                if (part == parts.end()) break;
-                if (picture.find(production.items.at(*part).picture(art())) == std::string::npos)
+                if (part == parts.end()) {
+                    whole = false;
+                    break;
+                }
+                const std::string own = production.items.at(*part).picture(art());
+                partDyes += dyesIn(own);
+                if (picture.find(own) == std::string::npos)
                     strange.push_back(view.label() + ": " + made.kind.name + " lacks " + join.part);
             }
+            // A dye of its own over the parts would wash out their colours.
+            if (whole && dyesIn(picture) != partDyes)
+                strange.push_back(view.label() + ": " + made.kind.name + " is dyed over its parts");
         }
     }
     return strange;
