@@ -1,5 +1,6 @@
 #include "authoring/level/drawing.h"
 
+#include <fmt/core.h>
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
@@ -12,18 +13,27 @@ namespace {
 /// Half a unit is fine enough for a box that is grown by one.
 constexpr float INK_SCALE = 2;
 
-/// The box of what is drawn within `box`, found by drawing it.
-Rect drawnInk(RsvgHandle* handle, const Rect& box) {
+/// The box of what is drawn within `box`, found by drawing it. The box is the document's own
+/// viewport, as when a picture is rasterised: librsvg clips a filter's output to the viewport, so
+/// a dyed item about the origin would otherwise measure as the quarter of it past the origin.
+Rect drawnInk(const std::string& markup, const Rect& box) {
     const int width = static_cast<int>(std::ceil(box.width * INK_SCALE));
     const int height = static_cast<int>(std::ceil(box.height * INK_SCALE));
+    const std::string file = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" width="{}" height="{}" viewBox="{} {} {} {}"><svg overflow="visible" width="{}" height="{}">{}</svg></svg>)",
+        width, height, box.x, box.y, width / INK_SCALE, height / INK_SCALE, STAGE.width,
+        STAGE.height, markup);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                  nullptr),
+        g_object_unref);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                    cairo_destroy);
-    cairo_scale(cairo.get(), INK_SCALE, INK_SCALE);
-    cairo_translate(cairo.get(), -box.x, -box.y);
-    const RsvgRectangle viewport{0, 0, STAGE.width, STAGE.height};
-    if (!rsvg_handle_render_document(handle, cairo.get(), &viewport, nullptr)) return box;
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, nullptr))
+        return box;
     cairo_surface_flush(surface.get());
     const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -59,7 +69,7 @@ Rect exactInk(const std::string& markup) {
     // A stroked line with no height counts the origin as ink, which would stretch the box of
     // many a part to the corner of its prop. Where the box reaches the origin, draw and look.
     if (box.x <= 0 && box.y <= 0 && box.right() > 0 && box.bottom() > 0)
-        return drawnInk(handle.get(), box.grown(1));
+        return drawnInk(markup, box.grown(1));
     return box;
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/production.h"
 #include "authoring/level/stand_ins.h"
 #include "level_production.h"
@@ -84,6 +85,23 @@ TEST(ItemLook, EveryLevelDrawsEachItemFromOneDrawing) {
         const Production& production = made.production;
         EXPECT_THAT(strangeInnerViews(production), testing::IsEmpty());
         EXPECT_THAT(madeWithoutTheirParts(production), testing::IsEmpty());
+    }
+}
+
+TEST(ItemLook, ADyedItemMeasuresAsLargeAsItsPlainSelf) {
+    // The dye is a filter, and the item lies about the origin: measured wrongly, the view that
+    // shows it enlarged draws only a corner of it.
+    const Catalogue catalogue(art(), "manor");
+    const std::string materials = Theme::load(art(), "manor").materials;
+    for (const char* name : {"chisel-blade", "key"}) {
+        SCOPED_TRACE(name);
+        const ItemKind& kind = *catalogue.findItem(name);
+        const Rect plain = inkOf(art(), materials, ItemLook{kind, ""}.picture(art()));
+        const Rect dyed = inkOf(art(), materials, ItemLook{kind, "red"}.picture(art()));
+        EXPECT_NEAR(dyed.x, plain.x, 1.5);
+        EXPECT_NEAR(dyed.y, plain.y, 1.5);
+        EXPECT_NEAR(dyed.right(), plain.right(), 1.5);
+        EXPECT_NEAR(dyed.bottom(), plain.bottom(), 1.5);
     }
 }
 
