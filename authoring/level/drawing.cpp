@@ -13,29 +13,27 @@ namespace {
 /// Half a unit is fine enough for a box that is grown by one.
 constexpr float INK_SCALE = 2;
 
-std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handleOf(const std::string& markup) {
-    const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
-    return {rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
-                                      nullptr),
-            g_object_unref};
-}
-
-/// The box of what is drawn within `box`, found by drawing it. The markup is moved so that the
-/// box starts at the origin: a filter's output is cut off at the edge of the viewport, which
-/// would lose all of a dyed item that lies left of or above it.
+/// The box of what is drawn within `box`, found by drawing it. The box is the document's own
+/// viewport, as when a picture is rasterised: librsvg clips a filter's output to the viewport, so
+/// a dyed item about the origin would otherwise measure as the quarter of it past the origin.
 Rect drawnInk(const std::string& markup, const Rect& box) {
-    const auto handle = handleOf(
-        fmt::format(R"svg(<g transform="translate({} {})">{}</g>)svg", -box.x, -box.y, markup));
-    if (!handle) return box;
     const int width = static_cast<int>(std::ceil(box.width * INK_SCALE));
     const int height = static_cast<int>(std::ceil(box.height * INK_SCALE));
+    const std::string file = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" width="{}" height="{}" viewBox="{} {} {} {}"><svg overflow="visible" width="{}" height="{}">{}</svg></svg>)",
+        width, height, box.x, box.y, width / INK_SCALE, height / INK_SCALE, STAGE.width,
+        STAGE.height, markup);
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                  nullptr),
+        g_object_unref);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
         cairo_image_surface_create(CAIRO_FORMAT_A8, width, height), cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                    cairo_destroy);
-    cairo_scale(cairo.get(), INK_SCALE, INK_SCALE);
-    const RsvgRectangle viewport{0, 0, box.width, box.height};
-    if (!rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, nullptr)) return box;
+    const RsvgRectangle viewport{0, 0, static_cast<double>(width), static_cast<double>(height)};
+    if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, nullptr))
+        return box;
     cairo_surface_flush(surface.get());
     const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
@@ -56,7 +54,11 @@ Rect drawnInk(const std::string& markup, const Rect& box) {
 
 /// The box around what the markup paints, as near as can be told.
 Rect exactInk(const std::string& markup) {
-    const auto handle = handleOf(markup);
+    const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                  nullptr),
+        g_object_unref);
     const RsvgRectangle viewport{0, 0, STAGE.width, STAGE.height};
     RsvgRectangle ink{};
     if (!handle || !rsvg_handle_get_geometry_for_layer(handle.get(), nullptr, &viewport, &ink,

@@ -173,10 +173,11 @@ void holdInHand(ItemLooks& looks, const ArtLibrary& art, const Catalogue& catalo
     }
 }
 
-/// What an inner view makes of the item and what is dropped on it looks like those parts joined.
+/// What an inner view makes of the item and what is dropped or laid on it looks like those parts
+/// joined, whether they are dropped in turn or laid together as pieces.
 void joinParts(ItemLooks& looks, const ArtLibrary& art, const Sheet& sheet) {
     for (const View& view : sheet.views) {
-        if (!view.inner || !std::holds_alternative<Drop>(view.mechanism)) continue;
+        if (!view.inner) continue;
         std::vector<int> parts = view.openers;
         for (const auto& stage : wantedItems(view))
             parts.insert(parts.end(), stage.begin(), stage.end());

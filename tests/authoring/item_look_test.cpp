@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/production.h"
 #include "authoring/level/stand_ins.h"
 #include "level_production.h"
@@ -34,25 +35,44 @@ std::vector<std::string> strangeInnerViews(const Production& production) {
     return strange;
 }
 
-/// An item made in an inner view whose catalogue entry joins parts shows those very parts.
+std::size_t dyesIn(const std::string& picture) {
+    std::size_t count = 0;
+    for (auto at = picture.find("url(#dye-"); at != std::string::npos;
+         at = picture.find("url(#dye-", at + 1))
+        ++count;
+    return count;
+}
+
+/// An item made in an inner view whose catalogue entry joins parts shows those very parts, both
+/// where they are dropped on it in turn and where they are laid together as pieces.
 std::vector<std::string> madeWithoutTheirParts(const Production& production) {
     std::vector<std::string> strange;
     for (const View& view : production.sheet.views) {
-        if (!view.inner || !std::holds_alternative<Drop>(view.mechanism)) continue;
+        if (!view.inner) continue;
         std::vector<int> parts = view.openers;
         for (const auto& stage : wantedItems(view))
             parts.insert(parts.end(), stage.begin(), stage.end());
         for (const Object& object : view.objects) {
             const ItemLook& made = production.items.at(object.item);
             const std::string picture = made.picture(art());
+            std::size_t partDyes = 0;
+            bool whole = !made.kind.joins.empty();
             for (const Join& join : made.kind.joins) {
                 const auto part = std::ranges::find_if(parts, [&](int item) {
                     return production.items.at(item).kind.name == join.part;
                 });
-                if (part == parts.end()) break;
-                if (picture.find(production.items.at(*part).picture(art())) == std::string::npos)
+                if (part == parts.end()) {
+                    whole = false;
+                    break;
+                }
+                const std::string own = production.items.at(*part).picture(art());
+                partDyes += dyesIn(own);
+                if (picture.find(own) == std::string::npos)
                     strange.push_back(view.label() + ": " + made.kind.name + " lacks " + join.part);
             }
+            // A dye of its own over the parts would wash out their colours.
+            if (whole && dyesIn(picture) != partDyes)
+                strange.push_back(view.label() + ": " + made.kind.name + " is dyed over its parts");
         }
     }
     return strange;
@@ -65,6 +85,23 @@ TEST(ItemLook, EveryLevelDrawsEachItemFromOneDrawing) {
         const Production& production = made.production;
         EXPECT_THAT(strangeInnerViews(production), testing::IsEmpty());
         EXPECT_THAT(madeWithoutTheirParts(production), testing::IsEmpty());
+    }
+}
+
+TEST(ItemLook, ADyedItemMeasuresAsLargeAsItsPlainSelf) {
+    // The dye is a filter, and the item lies about the origin: measured wrongly, the view that
+    // shows it enlarged draws only a corner of it.
+    const Catalogue catalogue(art(), "manor");
+    const std::string materials = Theme::load(art(), "manor").materials;
+    for (const char* name : {"chisel-blade", "key"}) {
+        SCOPED_TRACE(name);
+        const ItemKind& kind = *catalogue.findItem(name);
+        const Rect plain = inkOf(art(), materials, ItemLook{kind, ""}.picture(art()));
+        const Rect dyed = inkOf(art(), materials, ItemLook{kind, "red"}.picture(art()));
+        EXPECT_NEAR(dyed.x, plain.x, 1.5);
+        EXPECT_NEAR(dyed.y, plain.y, 1.5);
+        EXPECT_NEAR(dyed.right(), plain.right(), 1.5);
+        EXPECT_NEAR(dyed.bottom(), plain.bottom(), 1.5);
     }
 }
 
