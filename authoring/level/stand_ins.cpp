@@ -35,6 +35,24 @@ Prop piecesBoard(const Production& production, const View& view) {
     return prop;
 }
 
+/// Where a part lies in the item that an inner view makes of it, when that item is drawn as its
+/// parts joined: there the part waits to be joined, so the made item is plainly the parts put
+/// together, each at its size.
+std::optional<Pose> placeInMade(const Production& production, const View& view, int part) {
+    if (view.objects.size() != 1) return std::nullopt;
+    const ItemLook& made = production.items.at(view.objects.front().item);
+    if (made.joined.empty()) return std::nullopt;
+    const std::string& kind = production.items.at(part).kind.name;
+    const auto join = std::ranges::find(made.kind.joins, kind, &Join::part);
+    if (join == made.kind.joins.end()) return std::nullopt;
+    // Where the exhibit stands the made item: its foot on the ground of its box.
+    const Rect ink =
+        inkOf(production.studio, made.picture(production.studio.art)).intersection(ITEM_BOX);
+    const float sink = ITEM_BOX.bottom() - ink.bottom() + 3;
+    return Pose{join->at.x * ITEM_BOX.width, join->at.y * ITEM_BOX.height + sink, join->scale,
+                std::abs(join->scale), join->rotation};
+}
+
 /// What comes of working on the item takes its place.
 Prop heldItem(const Production& production, const View& view) {
     Prop prop{.box = ITEM_BOX.grown(16)};
@@ -42,10 +60,28 @@ Prop heldItem(const Production& production, const View& view) {
     const bool replaced = view.hasMechanism() && !view.objects.empty();
     prop.parts.push_back({svg::fadingGradient("halo", 0xffeec0, 0.4f) +
                           svg::circle({}, 72, R"svg(fill="url(#halo)")svg")});
-    if (!view.openers.empty())
-        prop.parts.push_back(
-            {production.items.at(view.openers.front()).picture(production.studio.art),
-             replaced ? givesWay : Motion{}});
+    const auto joinedAt = replaced && !view.openers.empty()
+                              ? placeInMade(production, view, view.openers.front())
+                              : std::nullopt;
+    if (!view.openers.empty()) {
+        std::string picture =
+            production.items.at(view.openers.front()).picture(production.studio.art);
+        Motion motion = replaced ? givesWay : Motion{};
+        if (joinedAt) {
+            // It stays put while the made item grows out of it, and then is that item.
+            motion = {.shut = *joinedAt, .open = *joinedAt, .begin = 0.5f};
+            motion.open.alpha = 0;
+        }
+        prop.parts.push_back({std::move(picture), motion});
+    }
+    if (joinedAt) {
+        // The first part to join goes where it lies in the made item.
+        const auto* drop = std::get_if<Drop>(&view.mechanism);
+        if (drop && !drop->stages.empty() && !drop->stages.front().items.empty())
+            if (const auto place =
+                    placeInMade(production, view, drop->stages.front().items.front()))
+                prop.aim = Prop::Marker{Rect::around({place->x, place->y}, 12, 12)};
+    }
     const Rect beside{46, -30, 60, 60};
     const Names& seals = production.scene.views.at(view.label()).seals;
     const bool joined =
