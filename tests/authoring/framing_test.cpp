@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/stand_ins.h"
@@ -84,6 +85,35 @@ TEST(Framing, ShowsTheClueOfABareItemBesideIt) {
     ASSERT_FALSE(framing.onSurface.empty());
     const Matrix camera = framing.camera.matrix();
     EXPECT_FALSE(camera.apply(prop.surface->box).overlaps(camera.apply(ITEM_BOX)));
+}
+
+// A part held bare waits where it lies in the item made of it, so that the made item grows out of
+// it at the part's own size; the axe head used to fill the view and shrink to half once joined.
+TEST(Framing, HoldsAPartWhereItLiesInWhatIsMadeOfIt) {
+    for (const auto& [level, label] : {std::pair{65, "iner3"}, {15, "iner2"}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " " + label);
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
+        const View& view =
+            *std::ranges::find(production.sheet.views, std::string(label), &View::label);
+        ASSERT_EQ(view.objects.size(), 1u);
+        const Prop prop = propOf(production, view);
+        const Studio& studio = production.studio;
+        const ItemLook& part = production.items.at(view.openers.front());
+        const Rect held =
+            prop.parts.at(1).motion.at(0).matrix().apply(inkOf(studio, part.picture(studio.art)));
+        const Rect whole =
+            inkOf(studio, production.items.at(view.objects.front().item).picture(studio.art));
+        EXPECT_LT(held.width * held.height, 0.7f * whole.width * whole.height);
+        // Where the exhibit stands the made item, its foot on the ground.
+        const Rect madeAt = whole.intersection(ITEM_BOX);
+        const float sink = ITEM_BOX.bottom() - madeAt.bottom() + 3;
+        const Rect stood{madeAt.x, madeAt.y + sink, madeAt.width, madeAt.height};
+        EXPECT_GE(held.x, stood.x - 2);
+        EXPECT_GE(held.y, stood.y - 2);
+        EXPECT_LE(held.right(), stood.right() + 2);
+        EXPECT_LE(held.bottom(), stood.bottom() + 2);
+    }
 }
 
 }  // namespace
