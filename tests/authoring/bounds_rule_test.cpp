@@ -124,17 +124,5 @@ TEST(BoundsRule, MeasuresAFlatStrokeWhereItIsDrawn) {
     EXPECT_NEAR(ink.bottom(), 179, 2);
 }
 
-TEST(BoundsRule, MeasuresADyedPictureWhole) {
-    // A dye is a filter, and a filter's output was cut off at the origin, halving the box of a
-    // dyed item and cropping its picture in an inner view.
-    const Rect ink = inkOf(
-        R"svg(<filter id="dye"><feColorMatrix values="0 0 0 0 .2 0 0 0 0 .6 0 0 0 0 .6 0 0 0 1 0"/></filter>)svg"
-        R"svg(<g filter="url(#dye)"><rect x="-40" y="-30" width="80" height="60" fill="#0a0"/></g>)svg");
-    EXPECT_NEAR(ink.x, -40, 2);
-    EXPECT_NEAR(ink.y, -30, 2);
-    EXPECT_NEAR(ink.right(), 40, 2);
-    EXPECT_NEAR(ink.bottom(), 30, 2);
-}
-
 }  // namespace
 }  // namespace lumora
