@@ -98,6 +98,19 @@ void addTag(Rig& rig, int item, const Rect& cell, Span work) {
     rig.mount(rig.clip.add(tag).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
+/// The scale of a part within the item that a bare held item is made into, where the made item
+/// takes the held one's place at its own size.
+std::optional<float> joinScale(const Rig& rig, int item) {
+    const View& view = rig.view;
+    if (!view.inner || !rig.prop.name.empty() || view.objects.size() != 1) return std::nullopt;
+    const ItemLook& made = rig.production.items.at(view.objects.front().item);
+    if (made.joined.empty()) return std::nullopt;
+    const std::string& kind = rig.production.items.at(item).kind.name;
+    const auto join = std::ranges::find(made.kind.joins, kind, &Join::part);
+    if (join == made.kind.joins.end()) return std::nullopt;
+    return std::abs(join->scale);
+}
+
 void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work) {
     const Names& verbs = rig.production.items.at(item).kind.verbs;
     const auto shared = std::ranges::find_first_of(verbs, wanted);
@@ -105,7 +118,10 @@ void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work) {
                              : !wanted.empty()     ? wanted.front()
                              : !verbs.empty()      ? verbs.front()
                                                    : "";
-    const float scale = TOOL_SCALE * rig.unit();
+    float scale = TOOL_SCALE * rig.unit();
+    // A part of what the held item is made into comes at the size it has there, or the made
+    // item would look like less than its parts.
+    if (const auto part = joinScale(rig, item)) scale = *part;
     animate(rig.clip.add(rig.production.itemPicture(item)).inert(), {work.first + 1, work.last},
             [&](int frame) {
                 return within({aim.x, aim.y, scale, scale}, toolAt(verb, work.share(frame)));
