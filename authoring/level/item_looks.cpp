@@ -156,6 +156,37 @@ void dyeLookalikes(ItemLooks& looks, const Catalogue& catalogue, const Sheet& sh
     }
 }
 
+/// The seals that an inner view puts on the prop it holds, as they lie before they give way. The
+/// item wears them wherever it is drawn, or its view would show a lock that nobody saw on it.
+std::string sealsOn(const Catalogue& catalogue, const Scene& scene, const View& view,
+                    const Prop& prop) {
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    const auto chosen = scene.views.find(view.label());
+    if (!drop || !prop.face || chosen == scene.views.end()) return {};
+    const Names& seals = chosen->second.seals;
+    const Rect& face = prop.face->box;
+    const int count = static_cast<int>(drop->stages.size());
+    // As the view lays its seals out over the face.
+    const float aspect = includes(seals, Scene::SOCKET) ? 1 : 1.4f;
+    const auto cells = gridCells(face, count, bestColumns(face, count, aspect));
+    const Pose onFace = prop.face->motion.at(0);
+    std::string markup;
+    for (int stage = 0; stage < count && stage < std::ssize(seals); ++stage) {
+        if (seals[stage] == Scene::NONE || seals[stage] == Scene::SOCKET) continue;
+        const Prop& seal = catalogue.seal(seals[stage]);
+        const Pose pose = within(onFace, fitted(seal.box, scaled(cells[stage], 1.04f)));
+        markup += seal.defs;
+        for (const Prop::Part& part : seal.parts) {
+            const Pose at = within(pose, part.motion.at(0));
+            if (at.alpha * at.scaleX * at.scaleY == 0) continue;
+            markup += fmt::format(
+                R"svg(<g transform="translate({} {}) rotate({}) scale({} {})" opacity="{}">{}</g>)svg",
+                at.x, at.y, at.rotation, at.scaleX, at.scaleY, at.alpha, part.markup);
+        }
+    }
+    return markup;
+}
+
 /// An item whose inner view holds a prop in the hand looks like that prop everywhere.
 void holdInHand(ItemLooks& looks, const ArtLibrary& art, const Catalogue& catalogue,
                 const Sheet& sheet, const Scene& scene) {
@@ -169,6 +200,7 @@ void holdInHand(ItemLooks& looks, const ArtLibrary& art, const Catalogue& catalo
             if (look.held) continue;
             look.heldInk = inkOf(art, materials, prop.still()).intersection(prop.box);
             look.held = dressed(prop, look, look.heldInk);
+            look.sealed = sealsOn(catalogue, scene, view, prop);
         }
     }
 }
@@ -209,8 +241,8 @@ void joinParts(ItemLooks& looks, const ArtLibrary& art, const Sheet& sheet) {
 std::string ItemLook::picture(const ArtLibrary& art) const {
     if (held) {
         const Pose pose = fitted(heldInk, ITEM_BOX.grown(-2));
-        return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", pose.x,
-                           pose.y, pose.scaleX, held->still());
+        return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}{}</g>)svg", pose.x,
+                           pose.y, pose.scaleX, held->still(), sealed);
     }
     // Its parts bring their own colours, which a dye would wash out.
     if (!joined.empty()) return joined;
@@ -240,6 +272,16 @@ Prop dressed(Prop prop, const ItemLook& look, const Rect& shut) {
     }
     if (marked) return prop;
     if (paperKind(look.kind)) {
+        if (prop.surface && !prop.opens()) {
+            // A sheet that is read as it is keeps its seal, on its corner beside the clue, so that
+            // the sheet read is plainly the one in the slot.
+            const Rect& clue = prop.surface->box;
+            const float margin = std::max(
+                12.f, std::min(shut.right() - clue.right(), shut.bottom() - clue.bottom()));
+            const Point corner{clue.right() + margin / 2, clue.bottom() + margin / 2};
+            prop.parts.push_back({waxSeal(colour, corner, 1.5f * margin / 38)});
+            return prop;
+        }
         // It breaks as the paper opens.
         const float side = std::min(shut.width, shut.height);
         Prop::Part seal{

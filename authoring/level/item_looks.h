@@ -14,6 +14,8 @@ struct ItemLook {
     /// The prop that its inner view holds, in the item's colours; its picture is this, shut.
     std::optional<Prop> held;
     Rect heldInk;  ///< what `held` paints when shut
+    /// The seals that its inner view puts on `held`, drawn over it.
+    std::string sealed;
     /// For an item made of parts: their pictures joined, in `ITEM_BOX`.
     std::string joined;
 
