@@ -115,14 +115,51 @@ TEST(ItemLook, ADyeReachesTheInnerView) {
     // Only the cover is dyed: the pages stay as pale as the clue on them.
     EXPECT_EQ(blue.parts.front().markup, book.parts.front().markup);
 
-    // Paper is sealed in place of being dyed, and the seal breaks as it opens.
+    // Paper is sealed in place of being dyed. A flat sheet keeps its seal; one that unfolds
+    // breaks it as it opens.
     look = {*catalogue.findItem("paper"), "red"};
     const Prop& paper = catalogue.prop("paper");
     const Prop sealed = dressed(paper, look, paper.box);
     ASSERT_EQ(sealed.parts.size(), paper.parts.size() + 1);
-    EXPECT_EQ(sealed.parts.back().motion.at(1).alpha, 0);
+    EXPECT_EQ(sealed.parts.back().motion.at(1).alpha, 1);
     EXPECT_EQ(sealed.parts.front().markup, paper.parts.front().markup);
     EXPECT_EQ(dressed(paper, {look.kind, ""}, paper.box).still(), paper.still());
+    const Prop& folded = catalogue.prop("folded-paper");
+    EXPECT_EQ(dressed(folded, look, folded.box).parts.back().motion.at(1).alpha, 0);
+}
+
+const View& viewOf(const Production& production, const std::string& label) {
+    return *std::ranges::find(production.sheet.views, label, &View::label);
+}
+
+// A tin found bare and opened under a screwed plate looked like two things.
+TEST(ItemLook, AHeldItemWearsTheSealsOfItsViewWhereverItIsDrawn) {
+    for (const auto& [level, label] : {std::pair{77, "iner1"}, {107, "iner2"}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " " + label);
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
+        const View& view = viewOf(production, label);
+        const Names& seals = production.scene.views.at(view.label()).seals;
+        ASSERT_FALSE(seals.empty());
+        const Prop& seal = production.catalogue.seal(seals.front());
+        const std::string picture = production.items.at(view.openers.front()).picture(art());
+        EXPECT_NE(picture.find(seal.parts.front().markup), std::string::npos);
+    }
+}
+
+// A dyed sheet that is read as it lies used to lose its seal the moment its view opened.
+TEST(ItemLook, ASealedSheetKeepsItsSealBesideTheClue) {
+    const LevelProduction made(art(), 56);
+    const Production& production = made.production;
+    const View& view = viewOf(production, "iner1");
+    const ItemLook& look = production.items.at(view.openers.front());
+    ASSERT_FALSE(look.dye.empty());
+    const Prop prop = propOf(production, view);
+    ASSERT_TRUE(prop.surface);
+    const Prop::Part& seal = prop.parts.back();
+    EXPECT_EQ(seal.motion.at(1).alpha, 1);
+    const Point middle = inkOf(production.studio, seal.markup).centre();
+    EXPECT_FALSE(prop.surface->box.contains(middle));
 }
 
 }  // namespace
