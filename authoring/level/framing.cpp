@@ -32,6 +32,8 @@ constexpr int STEPS_BELOW = 4;
 constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
 constexpr float UNSEEN = 0.05f;
+/// The least share of a prop's height that its close-up is about, for all of it to be framed.
+constexpr float LEAST_SUBJECT = 0.6f;
 /// The stage from here on lies under the inventory.
 constexpr float INVENTORY_LEFT = 722;
 
@@ -85,6 +87,19 @@ Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
     for (const Prop::Part& part : prop.parts)
         if (part.motion.moves() || whole) sweep = sweep.united(partSweep(studio, prop, part));
     return sweep;
+}
+
+/// What of the still prop a close-up keeps on the free stage: all of it, unless it is so much
+/// larger than what it is looked at for, a tall clock seen at its face, that it runs on below.
+/// Its ink counts, as an ornament may stand a little out of the box.
+Rect bodyOf(const Studio& studio, const Prop& prop) {
+    Rect body = prop.box;
+    for (const Prop::Part& part : prop.parts)
+        if (!part.motion.moves()) body = body.united(inkOf(studio, prop.defs + part.markup));
+    const Rect subject = subjectOf(prop);
+    if (subject.height >= LEAST_SUBJECT * prop.box.height) return body;
+    const float bottom = std::min(subject.bottom(), body.bottom());
+    return {body.x, body.y, body.width, bottom - body.y};
 }
 
 /// Each part's sweep on its own.
@@ -160,7 +175,7 @@ Rect freeArea(const Framing& framing) {
 
 bool staysFree(const Pose& camera, const Rect& sweep, const Framing& framing) {
     const Rect seen = camera.matrix().apply(sweep);
-    return sweep.empty() || seen.grown(-0.5f).intersection(freeArea(framing)) == seen.grown(-0.5f);
+    return sweep.empty() || holds(freeArea(framing), seen.grown(-0.5f));
 }
 
 /// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
@@ -203,7 +218,7 @@ bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, const Re
         nearest(std::min(0.f, free.y - seen.y), std::max(0.f, free.bottom() - seen.bottom()),
                 free.y - both.y, free.bottom() - both.bottom());
     const Rect reach = reachFrom(camera);
-    return reach.intersection(free) == reach;
+    return holds(free, reach);
 }
 
 /// Whether `box` stays clear of the top bar, the inventory and the stage's sides: shrinking a thing
@@ -219,7 +234,7 @@ bool clearAbove(const Rect& box) {
 /// Whether a box on the stage stays on it, and off the bars and the inventory.
 bool offChrome(const Rect& box) {
     const Rect inner = box.grown(-0.5f);
-    if (inner.intersection(STAGE) != inner) return false;
+    if (!holds(STAGE, inner)) return false;
     return std::ranges::none_of(
         std::array{TOP_BAR, BOTTOM_ROW, INVENTORY}, [&](const Rect& region) {
             const Rect overlap = inner.intersection(region);
@@ -228,6 +243,13 @@ bool offChrome(const Rect& box) {
 }
 
 }  // namespace
+
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float ROUNDING = 0.01f;
+    if (inner.empty()) return true;
+    return inner.x >= outer.x - ROUNDING && inner.y >= outer.y - ROUNDING &&
+           inner.right() <= outer.right() + ROUNDING && inner.bottom() <= outer.bottom() + ROUNDING;
+}
 
 Rect openingReach(const Production& production, const View& view, const Prop& prop) {
     Rect reach = sweepOf(production.studio, prop, true);
@@ -341,7 +363,10 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     }
     framing.camera = fitted(subject, framing.area);
     if (room) stayInRoom(framing.camera, *room);
-    const Rect moving = sweepOf(production.studio, prop, view.inner);
+    Rect moving = sweepOf(production.studio, prop, view.inner);
+    // The still body stays under the top bar too, down to what the close-up is about: a prop cut
+    // by the buttons looks broken. Only a tall thing seen at its face may run on below.
+    if (!view.inner) moving = moving.united(bodyOf(production.studio, prop));
     Rect seals = sealsOf(production, view, prop);
     // Objects are drawn no smaller than a finger, so they may stand out of a shallow cavity.
     if (prop.cavity && !view.objects.empty()) {
@@ -399,9 +424,8 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     std::vector<Rect> kept;
     for (const Rect& box : partSweeps(production.studio, prop))
         if (offChrome(before.apply(box))) kept.push_back(box);
-    if (const Rect box = sealsOf(production, view, prop);
-        !box.empty() && offChrome(before.apply(box)))
-        kept.push_back(box);
+    for (const Rect& box : {sealsOf(production, view, prop), bodyOf(production.studio, prop)})
+        if (!box.empty() && offChrome(before.apply(box))) kept.push_back(box);
     // Objects keep their size on the stage as the camera steps back, so they are measured anew.
     const Rect objects = objectsReach(production, view, prop, framing);
     const bool objectsKept = !objects.empty() && offChrome(before.apply(objects));
