@@ -32,8 +32,6 @@ constexpr int STEPS_BELOW = 4;
 constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
 constexpr float UNSEEN = 0.05f;
-/// The least share of a prop's height that its close-up is about, for all of it to be framed.
-constexpr float LEAST_SUBJECT = 0.6f;
 /// The stage from here on lies under the inventory.
 constexpr float INVENTORY_LEFT = 722;
 
@@ -89,17 +87,14 @@ Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
     return sweep;
 }
 
-/// What of the still prop a close-up keeps on the free stage: all of it, unless it is so much
-/// larger than what it is looked at for, a tall clock seen at its face, that it runs on below.
-/// Its ink counts, as an ornament may stand a little out of the box.
+/// The still prop as it is drawn: a close-up keeps all of it on the free stage, as a prop cut by
+/// the buttons or with the back button on its drawer looks broken. An ornament may stand a little
+/// out of the box.
 Rect bodyOf(const Studio& studio, const Prop& prop) {
     Rect body = prop.box;
     for (const Prop::Part& part : prop.parts)
         if (!part.motion.moves()) body = body.united(inkOf(studio, prop.defs + part.markup));
-    const Rect subject = subjectOf(prop);
-    if (subject.height >= LEAST_SUBJECT * prop.box.height) return body;
-    const float bottom = std::min(subject.bottom(), body.bottom());
-    return {body.x, body.y, body.width, bottom - body.y};
+    return body;
 }
 
 /// Each part's sweep on its own.
@@ -364,8 +359,6 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     framing.camera = fitted(subject, framing.area);
     if (room) stayInRoom(framing.camera, *room);
     Rect moving = sweepOf(production.studio, prop, view.inner);
-    // The still body stays under the top bar too, down to what the close-up is about: a prop cut
-    // by the buttons looks broken. Only a tall thing seen at its face may run on below.
     if (!view.inner) moving = moving.united(bodyOf(production.studio, prop));
     Rect seals = sealsOf(production, view, prop);
     // Objects are drawn no smaller than a finger, so they may stand out of a shallow cavity.
