@@ -32,6 +32,8 @@ constexpr int STEPS_BELOW = 4;
 constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
 constexpr float UNSEEN = 0.05f;
+/// How many times closer than the room a close-up may come.
+constexpr float MOST_ZOOM = 7;
 /// The stage from here on lies under the inventory.
 constexpr float INVENTORY_LEFT = 722;
 
@@ -357,7 +359,17 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
         if (!atOnce.empty() || !view.objects.empty()) putCardsAside(framing, production, view);
     }
     framing.camera = fitted(subject, framing.area);
-    if (room) stayInRoom(framing.camera, *room);
+    if (room) {
+        // Closer than this, a small thing loses the place it stands in.
+        const float zoom = framing.camera.scaleX * room->width / STAGE.width;
+        if (zoom > MOST_ZOOM) {
+            const Point centre = framing.camera.matrix().apply(subject).centre();
+            const float shrink = MOST_ZOOM / zoom;
+            framing.camera = within(
+                {centre.x * (1 - shrink), centre.y * (1 - shrink), shrink, shrink}, framing.camera);
+        }
+        stayInRoom(framing.camera, *room);
+    }
     Rect moving = sweepOf(production.studio, prop, view.inner);
     if (!view.inner) moving = moving.united(bodyOf(production.studio, prop));
     Rect seals = sealsOf(production, view, prop);

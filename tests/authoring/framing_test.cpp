@@ -104,5 +104,22 @@ TEST(Framing, KeepsATallPropsBodyOnTheFreeStage) {
     }
 }
 
+// A small thing in a large room is seen at most seven times closer, so the close-up still shows
+// what it stands on.
+TEST(Framing, ComesNoCloserThanSevenTimesTheRoom) {
+    const LevelProduction made(art(), 25);
+    const Production& production = made.production;
+    for (const View& view : production.sheet.views) {
+        if (view.inner || view.clip.empty()) continue;
+        SCOPED_TRACE(view.label());
+        const Prop prop = propOf(production, view);
+        // The room around the prop, forty props wide.
+        const float width = 40 * std::max(prop.box.width, prop.box.height);
+        const Rect room = Rect::around(prop.box.centre(), width, width * 0.6f);
+        const Framing framing = frameView(production, view, prop, room);
+        EXPECT_LE(framing.camera.scaleX * room.width / STAGE.width, 7.01f);
+    }
+}
+
 }  // namespace
 }  // namespace lumora
