@@ -157,6 +157,35 @@ Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
     return reach;
 }
 
+/// The points that the drop's tools work on, in the prop's coordinates: each seal's aim in its
+/// cell of the face, as the drop lays them out, or the prop's own.
+Rect aimsOf(const Production& production, const View& view, const Prop& prop) {
+    const Point own = (prop.aim ? prop.aim : prop.face)->box.centre();
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    const auto scene = production.scene.views.find(view.label());
+    if (!drop || scene == production.scene.views.end() ||
+        scene->second.seals.size() < drop->stages.size())
+        return {own.x, own.y, 0, 0};
+    const Names& seals = scene->second.seals;
+    const int count = static_cast<int>(drop->stages.size());
+    const float aspect = includes(seals, Scene::SOCKET) ? 1 : 1.4f;
+    const Rect& face = prop.face->box;
+    const auto cells = gridCells(face, count, bestColumns(face, count, aspect));
+    std::vector<Point> points;
+    for (int stage = 0; stage < count; ++stage) {
+        if (seals[stage] == Scene::SOCKET) continue;
+        if (seals[stage] == Scene::NONE) {
+            points.push_back(own);
+            continue;
+        }
+        const Prop& seal = production.catalogue.seal(seals[stage]);
+        const Pose pose = fitted(seal.box, scaled(cells[stage], 1.04f));
+        points.push_back(pose.matrix().apply((seal.aim ? seal.aim->box : seal.box).centre()));
+    }
+    if (points.empty()) return {own.x, own.y, 0, 0};
+    return Rect::enclosing(points);
+}
+
 /// The part of the stage where what moves may go: clear of the chrome and of the cards at the left.
 Rect freeArea(const Framing& framing) {
     Rect free = PLAY_AREA.grown(-5);
@@ -401,10 +430,7 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     settle();
     if (prop.face) {
         const Rect tools = toolsOf(production, view, prop);
-        // A seal's tool works where the seal wants it, somewhere on the face.
-        const bool sealed = !sealsOf(production, view, prop).empty();
-        const Point centre = (prop.aim ? prop.aim : prop.face)->box.centre();
-        const Rect aims = sealed ? prop.face->box : Rect{centre.x, centre.y, 0, 0};
+        const Rect aims = aimsOf(production, view, prop);
         // Where the opening leaves the tools no room, step back a little at a time.
         for (int step = 0; !keepToolsClear(framing.camera, sweep, tools, aims) && step < 8;
              ++step) {
