@@ -21,17 +21,17 @@ SymbolId boardClue(MovieBuilder& movie, const Board& board, const Clue& clue) {
     return movie.add(strip);
 }
 
-/// A long row of wheels would stand out past a narrow prop, such as a wardrobe's door, so it goes
-/// on two rows where one would not fit the face.
+/// A long row of wheels or keys would stand out past a narrow prop, such as a wardrobe's door, so
+/// it goes on two rows where one would not fit the face.
 void fitRowsToFace(Code& code, const Catalogue& catalogue, const std::string& propName) {
-    if (!code.dial || propName == Scene::NONE || propName.empty() || code.columns < 3 ||
-        rowsFor(code.length(), code.columns) > 1)
+    if (propName == Scene::NONE || propName.empty() || code.columns < 3 ||
+        rowsFor(code.controls(), code.columns) > 1)
         return;
     const Prop& prop = catalogue.prop(propName);
     if (!prop.face) return;
     const Rect face = fitted(prop.box, CLOSE_UP).matrix().apply(prop.face->box);
     if (Plate(code).box().width * Plate::LEAST_SCALE <= face.width) return;
-    code.columns = (code.length() + 1) / 2;
+    code.columns = (code.controls() + 1) / 2;
 }
 
 }  // namespace

@@ -15,8 +15,9 @@ namespace {
 constexpr float FADED = 0.5f;
 /// Rounding of the poses, in stage units.
 constexpr float SLACK = 1;
-/// How far a lock's plate may reach past the edge of what it is on, as a rim over a door's edge.
-constexpr float PLATE_RIM = 10;
+/// The share of its width by which a lock's plate may reach past each edge of what it is on, as a
+/// rim over a door's moulding; further out it hangs on the wall.
+constexpr float PLATE_RIM = 0.08f;
 
 using Content = std::variant<PictureId, SymbolId, Text>;
 
@@ -155,12 +156,13 @@ void checkPlateWidth(const std::string& label, const Code& code, const Mechanism
     }
     if (!plate) return;
     const Rect box = *mechanism.partAt(*plate);
+    const float rim = PLATE_RIM * box.width;
     for (std::size_t index = 0; index < *plate; ++index) {
         const auto there = mechanism.partAt(index);
         if (!parts[index].name.empty() || !there) continue;
         const float middle = box.centre().y;
-        if (there->x <= box.x + PLATE_RIM && there->right() >= box.right() - PLATE_RIM &&
-            there->y <= middle && middle <= there->bottom())
+        if (there->x <= box.x + rim && there->right() >= box.right() - rim && there->y <= middle &&
+            middle <= there->bottom())
             return;
     }
     found.push_back(
