@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <string_view>
 
 namespace lumora {
 namespace {
@@ -52,9 +53,22 @@ Rect drawnInk(const std::string& markup, const Rect& box) {
             static_cast<float>(bottom - top + 1) / INK_SCALE};
 }
 
+/// The markup without its filters. The only ones are the dyes, which recolour and keep the shape,
+/// while librsvg measures a filtered group as next to nothing.
+std::string unfiltered(std::string markup) {
+    constexpr std::string_view FILTER = R"( filter="url(#)";
+    for (auto at = markup.find(FILTER); at != std::string::npos; at = markup.find(FILTER, at)) {
+        const auto end = markup.find('"', at + FILTER.size());
+        if (end == std::string::npos) break;
+        markup.erase(at, end + 1 - at);
+    }
+    return markup;
+}
+
 /// The box around what the markup paints, as near as can be told.
 Rect exactInk(const std::string& markup) {
-    const std::string file = R"(<svg xmlns="http://www.w3.org/2000/svg">)" + markup + "</svg>";
+    const std::string file =
+        R"(<svg xmlns="http://www.w3.org/2000/svg">)" + unfiltered(markup) + "</svg>";
     const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
                                   nullptr),

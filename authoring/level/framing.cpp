@@ -32,6 +32,8 @@ constexpr int STEPS_BELOW = 4;
 constexpr float TOOL_SCALE = 1.5f;
 /// Fainter than this, a part is as good as gone.
 constexpr float UNSEEN = 0.05f;
+/// How many times closer than the room a close-up may come.
+constexpr float MOST_ZOOM = 7;
 /// The stage from here on lies under the inventory.
 constexpr float INVENTORY_LEFT = 722;
 
@@ -85,6 +87,16 @@ Rect sweepOf(const Studio& studio, const Prop& prop, bool whole) {
     for (const Prop::Part& part : prop.parts)
         if (part.motion.moves() || whole) sweep = sweep.united(partSweep(studio, prop, part));
     return sweep;
+}
+
+/// The still prop as it is drawn: a close-up keeps all of it on the free stage, as a prop cut by
+/// the buttons or with the back button on its drawer looks broken. An ornament may stand a little
+/// out of the box.
+Rect bodyOf(const Studio& studio, const Prop& prop) {
+    Rect body = prop.box;
+    for (const Prop::Part& part : prop.parts)
+        if (!part.motion.moves()) body = body.united(inkOf(studio, prop.defs + part.markup));
+    return body;
 }
 
 /// Each part's sweep on its own.
@@ -145,6 +157,35 @@ Rect toolsOf(const Production& production, const View& view, const Prop& prop) {
     return reach;
 }
 
+/// The points that the drop's tools work on, in the prop's coordinates: each seal's aim in its
+/// cell of the face, as the drop lays them out, or the prop's own.
+Rect aimsOf(const Production& production, const View& view, const Prop& prop) {
+    const Point own = (prop.aim ? prop.aim : prop.face)->box.centre();
+    const auto* drop = std::get_if<Drop>(&view.mechanism);
+    const auto scene = production.scene.views.find(view.label());
+    if (!drop || scene == production.scene.views.end() ||
+        scene->second.seals.size() < drop->stages.size())
+        return {own.x, own.y, 0, 0};
+    const Names& seals = scene->second.seals;
+    const int count = static_cast<int>(drop->stages.size());
+    const float aspect = includes(seals, Scene::SOCKET) ? 1 : 1.4f;
+    const Rect& face = prop.face->box;
+    const auto cells = gridCells(face, count, bestColumns(face, count, aspect));
+    std::vector<Point> points;
+    for (int stage = 0; stage < count; ++stage) {
+        if (seals[stage] == Scene::SOCKET) continue;
+        if (seals[stage] == Scene::NONE) {
+            points.push_back(own);
+            continue;
+        }
+        const Prop& seal = production.catalogue.seal(seals[stage]);
+        const Pose pose = fitted(seal.box, scaled(cells[stage], 1.04f));
+        points.push_back(pose.matrix().apply((seal.aim ? seal.aim->box : seal.box).centre()));
+    }
+    if (points.empty()) return {own.x, own.y, 0, 0};
+    return Rect::enclosing(points);
+}
+
 /// The part of the stage where what moves may go: clear of the chrome and of the cards at the left.
 Rect freeArea(const Framing& framing) {
     Rect free = PLAY_AREA.grown(-5);
@@ -160,7 +201,7 @@ Rect freeArea(const Framing& framing) {
 
 bool staysFree(const Pose& camera, const Rect& sweep, const Framing& framing) {
     const Rect seen = camera.matrix().apply(sweep);
-    return sweep.empty() || seen.grown(-0.5f).intersection(freeArea(framing)) == seen.grown(-0.5f);
+    return sweep.empty() || holds(freeArea(framing), seen.grown(-0.5f));
 }
 
 /// Draws the camera back, and then aside, until what moves stays on the free part of the stage.
@@ -202,10 +243,8 @@ bool keepToolsClear(Pose& camera, const Rect& sweep, const Rect& tools, const Re
     camera.y +=
         nearest(std::min(0.f, free.y - seen.y), std::max(0.f, free.bottom() - seen.bottom()),
                 free.y - both.y, free.bottom() - both.bottom());
-    // Edge by edge: an intersection that is rounded differs from the box it equals.
     const Rect reach = reachFrom(camera);
-    return reach.x >= free.x && reach.y >= free.y && reach.right() <= free.right() &&
-           reach.bottom() <= free.bottom();
+    return holds(free, reach);
 }
 
 /// Whether `box` stays clear of the top bar, the inventory and the stage's sides: shrinking a thing
@@ -221,7 +260,7 @@ bool clearAbove(const Rect& box) {
 /// Whether a box on the stage stays on it, and off the bars and the inventory.
 bool offChrome(const Rect& box) {
     const Rect inner = box.grown(-0.5f);
-    if (inner.intersection(STAGE) != inner) return false;
+    if (!holds(STAGE, inner)) return false;
     return std::ranges::none_of(
         std::array{TOP_BAR, BOTTOM_ROW, INVENTORY}, [&](const Rect& region) {
             const Rect overlap = inner.intersection(region);
@@ -230,6 +269,13 @@ bool offChrome(const Rect& box) {
 }
 
 }  // namespace
+
+bool holds(const Rect& outer, const Rect& inner) {
+    constexpr float ROUNDING = 0.01f;
+    if (inner.empty()) return true;
+    return inner.x >= outer.x - ROUNDING && inner.y >= outer.y - ROUNDING &&
+           inner.right() <= outer.right() + ROUNDING && inner.bottom() <= outer.bottom() + ROUNDING;
+}
 
 Rect openingReach(const Production& production, const View& view, const Prop& prop) {
     Rect reach = sweepOf(production.studio, prop, true);
@@ -342,8 +388,19 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
         if (!atOnce.empty() || !view.objects.empty()) putCardsAside(framing, production, view);
     }
     framing.camera = fitted(subject, framing.area);
-    if (room) stayInRoom(framing.camera, *room);
-    const Rect moving = sweepOf(production.studio, prop, view.inner);
+    if (room) {
+        // Closer than this, a small thing loses the place it stands in.
+        const float zoom = framing.camera.scaleX * room->width / STAGE.width;
+        if (zoom > MOST_ZOOM) {
+            const Point centre = framing.camera.matrix().apply(subject).centre();
+            const float shrink = MOST_ZOOM / zoom;
+            framing.camera = within(
+                {centre.x * (1 - shrink), centre.y * (1 - shrink), shrink, shrink}, framing.camera);
+        }
+        stayInRoom(framing.camera, *room);
+    }
+    Rect moving = sweepOf(production.studio, prop, view.inner);
+    if (!view.inner) moving = moving.united(bodyOf(production.studio, prop));
     Rect seals = sealsOf(production, view, prop);
     // Objects are drawn no smaller than a finger, so they may stand out of a shallow cavity.
     if (prop.cavity && !view.objects.empty()) {
@@ -373,10 +430,7 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     settle();
     if (prop.face) {
         const Rect tools = toolsOf(production, view, prop);
-        // A seal's tool works where the seal wants it, somewhere on the face.
-        const bool sealed = !sealsOf(production, view, prop).empty();
-        const Point centre = (prop.aim ? prop.aim : prop.face)->box.centre();
-        const Rect aims = sealed ? prop.face->box : Rect{centre.x, centre.y, 0, 0};
+        const Rect aims = aimsOf(production, view, prop);
         // Where the opening leaves the tools no room, step back a little at a time.
         for (int step = 0; !keepToolsClear(framing.camera, sweep, tools, aims) && step < 8;
              ++step) {
@@ -401,9 +455,8 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
     std::vector<Rect> kept;
     for (const Rect& box : partSweeps(production.studio, prop))
         if (offChrome(before.apply(box))) kept.push_back(box);
-    if (const Rect box = sealsOf(production, view, prop);
-        !box.empty() && offChrome(before.apply(box)))
-        kept.push_back(box);
+    for (const Rect& box : {sealsOf(production, view, prop), bodyOf(production.studio, prop)})
+        if (!box.empty() && offChrome(before.apply(box))) kept.push_back(box);
     // Objects keep their size on the stage as the camera steps back, so they are measured anew.
     const Rect objects = objectsReach(production, view, prop, framing);
     const bool objectsKept = !objects.empty() && offChrome(before.apply(objects));

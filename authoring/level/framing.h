@@ -24,6 +24,10 @@ struct Framing {
     std::vector<Card> cards;
 };
 
+/// Whether `inner` lies within `outer`, give or take rounding: a box measured through a camera
+/// rarely lands on an edge exactly.
+bool holds(const Rect& outer, const Rect& inner);
+
 /// What a close-up of the prop has to show, in the prop's coordinates.
 Rect subjectOf(const Prop& prop);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "authoring/level/framing.h"
 #include "authoring/look/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 
@@ -44,7 +45,7 @@ bool clear(const std::vector<Rect>& grips, const std::vector<Rect>& controls) {
 }
 
 bool covers(const Rect& outer, const Rect& inner) {
-    return outer.united(inner) == outer;
+    return holds(outer, inner);
 }
 
 struct Move {

@@ -5,6 +5,8 @@
 #include "authoring/level/casting.h"
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/framing.h"
+#include "authoring/level/plate.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {
@@ -17,6 +19,19 @@ SymbolId boardClue(MovieBuilder& movie, const Board& board, const Clue& clue) {
     SymbolBuilder strip;
     strip.mask(gridCells(BOARD_AREA, clue.parts, clue.parts)[clue.part]).add(board.solved);
     return movie.add(strip);
+}
+
+/// A long row of wheels or keys would stand out past a narrow prop, such as a wardrobe's door, so
+/// it goes on two rows where one would not fit the face.
+void fitRowsToFace(Code& code, const Catalogue& catalogue, const std::string& propName) {
+    if (propName == Scene::NONE || propName.empty() || code.columns < 3 ||
+        rowsFor(code.controls(), code.columns) > 1)
+        return;
+    const Prop& prop = catalogue.prop(propName);
+    if (!prop.face) return;
+    const Rect face = fitted(prop.box, CLOSE_UP).matrix().apply(prop.face->box);
+    if (Plate(code).box().width * Plate::LEAST_SCALE <= face.width) return;
+    code.columns = (code.controls() + 1) / 2;
 }
 
 }  // namespace
@@ -35,7 +50,9 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
         blaming(view.label(), [&] {
             auto code = Code::of(view);
             if (!code) return;
-            code->dress(scene.views.at(view.label()).style, studio.theme, ordinal++, random);
+            const auto& look = scene.views.at(view.label());
+            code->dress(look.style, studio.theme, ordinal++, random);
+            if (!view.inner) fitRowsToFace(*code, catalogue, look.prop);
             codes[view.label()] = *code;
         });
     }

@@ -24,7 +24,9 @@ const Stroke STROKES[]{
     {{"unscrew", "unbolt", "drill", "crank"}, {8, -8, 0.9f, 0.9f, -50}, {8, -8, 0.9f, 0.9f, 60}, 2},
     {{"pry", "pull", "dig", "hook", "magnet"}, {14, -4, 1, 1, -20}, {36, -36, 1, 1, 30}, 1.5f},
     {{"wipe", "sweep", "reveal"}, {-52, -10, 1, 1, -14}, {52, 8, 1, 1, 14}, 2},
-    {{"pour", "oil", "feed"}, {46, -52}, {26, -40, 1, 1, -80}, 0.5f},
+    {{"pour", "oil"}, {46, -52}, {26, -40, 1, 1, -80}, 0.5f},
+    // Food goes into the mouth and is eaten, rather than hanging over the animal's head.
+    {{"feed"}, {40, -44, 0.8f, 0.8f, -20}, {6, -2, 0.35f, 0.35f, -40}, 0.5f},
     {{"pay", "power"}, {0, -60}, {0, 0, 0.45f, 0.45f}, 0.5f},
     {{"shoot"}, {60, 20}, {76, 16, 1, 1, 16}, 2}};
 /// For flames, and for any verb without a stroke of its own.

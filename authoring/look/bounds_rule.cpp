@@ -169,8 +169,8 @@ float overhang(const Rect& box) {
 }
 
 /// A picture that stands the same in every frame of its clip: in a close-up, the body of a thing
-/// too large for the free stage, which may run under the chrome as the room behind it does. What
-/// moves, appears or fades on it may not.
+/// too large for the free stage, which may run under the link icons and the inventory as the room
+/// behind it does. What moves, appears or fades on it may not.
 bool isBody(const Placement& child, const Symbol& clip) {
     if (!std::holds_alternative<PictureId>(child.content) || child.firstFrame > 1 ||
         child.lastFrame < clip.frameCount)
@@ -193,8 +193,15 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
             if (told.insert({path, what}).second)
                 found.push_back({label, path, at, fmt::format("{} by {:.0f}", what, by)});
         };
-        const auto check = [&](int at) {
-            return [&, at](const std::string& path, const Rect& box) {
+        // A close-up's still body may run under the link icons and the inventory, never under
+        // the top bar, where the prop would look cut by the buttons.
+        const auto check = [&](int at, bool body = false) {
+            return [&, at, body](const std::string& path, const Rect& box) {
+                if (body) {
+                    if (const float by = intrusion(box, TOP_BAR); by > SLACK)
+                        report(at, path, "crosses the top bar", by);
+                    return;
+                }
                 for (const ChromeRegion& region : CHROME) {
                     if (const float by = intrusion(box, region.box); by > SLACK)
                         report(at, path, fmt::format("crosses {}", region.name), by);
@@ -211,12 +218,11 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
                 if (only != names.end() && !only->second.empty() && !only->second.contains(at) &&
                     !(at == symbol.frameCount && only->second.contains(0)))
                     continue;
-                walker.reportTo(check(at));
                 const Matrix matrix = pose.matrix();
                 for (std::size_t index = 0; index < symbol.children.size(); ++index) {
                     const Placement& child = symbol.children[index];
                     if (!livesOn(child, at) || pose.alpha < UNSEEN) continue;
-                    if (closeUp && isBody(child, symbol)) continue;
+                    walker.reportTo(check(at, closeUp && isBody(child, symbol)));
                     walker.walk(
                         child, poseAt(child, at), own.path + "." + nameOf(child, index), matrix,
                         pose.alpha,

@@ -15,6 +15,9 @@ namespace {
 constexpr float FADED = 0.5f;
 /// Rounding of the poses, in stage units.
 constexpr float SLACK = 1;
+/// The share of its width by which a lock's plate may reach past each edge of what it is on, as a
+/// rim over a door's moulding; further out it hangs on the wall.
+constexpr float PLATE_RIM = 0.08f;
 
 using Content = std::variant<PictureId, SymbolId, Text>;
 
@@ -133,6 +136,40 @@ void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
     }
 }
 
+/// The plate is the smallest part that holds every wheel or key; some part of the prop behind it
+/// must hold it from side to side, or it stands out past the prop onto the wall.
+void checkPlateWidth(const std::string& label, const Code& code, const Mechanism& mechanism,
+                     Breaches& found) {
+    mechanism.clip.gotoAndStop(1);
+    Rect controls;
+    for (int number = 1; number <= code.controls(); ++number) {
+        const Clip control = mechanism.clip.child("q", number);
+        if (control && control.shown()) controls = controls.united(control.bounds());
+    }
+    if (controls.empty()) return;
+    const auto& parts = (*mechanism.clip.movie())[mechanism.symbol].children;
+    std::optional<std::size_t> plate;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        const auto there = mechanism.partAt(index);
+        if (!parts[index].name.empty() || !there || !within(controls, *there)) continue;
+        if (!plate || area(*there) < area(*mechanism.partAt(*plate))) plate = index;
+    }
+    if (!plate) return;
+    const Rect box = *mechanism.partAt(*plate);
+    const float rim = PLATE_RIM * box.width;
+    for (std::size_t index = 0; index < *plate; ++index) {
+        const auto there = mechanism.partAt(index);
+        if (!parts[index].name.empty() || !there) continue;
+        const float middle = box.centre().y;
+        if (there->x <= box.x + rim && there->right() >= box.right() - rim && there->y <= middle &&
+            middle <= there->bottom())
+            return;
+    }
+    found.push_back(
+        {label, mechanism.path, 1,
+         fmt::format("the lock's plate, {:.0f} wide, stands out past what it is on", box.width)});
+}
+
 /// Wheels begin at their first position at each visit, so once open they must not show.
 void checkWheels(const std::string& label, const Code& code, const Mechanism& mechanism,
                  Breaches& found) {
@@ -162,6 +199,7 @@ Breaches checkLocks(const BuiltLevel& level) {
         if (!code || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
         if (const auto mechanism = mechanismOf(level.movie, scene, view)) {
             checkCompanion(level, view, *code, *mechanism, scene, found);
+            checkPlateWidth(view.label(), *code, *mechanism, found);
             if (code->dial) checkWheels(view.label(), *code, *mechanism, found);
         }
         // The room's copy of the lock, which the player sees from afar.

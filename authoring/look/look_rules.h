@@ -9,8 +9,8 @@ namespace lumora {
 /// Nothing crosses the chrome or the stage's edge, in any frame of any clip.
 Breaches checkBounds(const BuiltLevel& level);
 
-/// A lock's button stays on what it is mounted on, and an opened lock shows no wheel off its
-/// answer.
+/// A lock's plate is no wider than what it is mounted on, its button stays on it, and an opened
+/// lock shows no wheel off its answer.
 Breaches checkLocks(const BuiltLevel& level);
 
 /// Decoration, pictures and furniture standing in two rooms of a level, and skies at two times of

@@ -97,13 +97,23 @@ TEST(BoundsRule, FollowsARoomsThingToWhereItIsLeftOpen) {
     EXPECT_GT(found[0].frame, 1);
 }
 
-TEST(BoundsRule, LetsACloseUpsStillBodyRunUnderTheChromeButNotAHeldThing) {
+TEST(BoundsRule, LetsACloseUpsStillBodyRunUnderTheLinksButNotAHeldThing) {
     Fixture level;
-    // A tall clock seen at its face: the case is larger than the stage, the door moves.
-    const SymbolId clock = level.clip({200, -200, 300, 900}, LID, {});
+    // A tall clock seen at its face: the case runs on below the stage, the door moves.
+    const SymbolId clock = level.clip({200, 60, 300, 900}, {250, 100, 200, 100}, {});
     const Breaches found = level.check(clock, clock, level.clip(CHEST, LID, {}));
     ASSERT_FALSE(found.empty());
     for (const Breach& breach : found) EXPECT_EQ(breach.label, "iner1");
+}
+
+TEST(BoundsRule, FindsACloseUpsStillBodyUnderTheTopBar) {
+    Fixture level;
+    // A cabinet framed so high that the buttons lie over its top.
+    const SymbolId cabinet = level.clip({300, 30, 200, 380}, {320, 100, 160, 100}, {});
+    const SymbolId calm = level.clip(CHEST, LID, {});
+    EXPECT_THAT(level.check(cabinet, calm, calm),
+                UnorderedElementsAre(AllOf(Field(&Breach::label, "zoom1"),
+                                           Field(&Breach::what, HasSubstr("the top bar")))));
 }
 
 TEST(BoundsRule, IgnoresWhatHasFadedAway) {
@@ -122,6 +132,17 @@ TEST(BoundsRule, MeasuresAFlatStrokeWhereItIsDrawn) {
     EXPECT_NEAR(ink.y, 128, 2);
     EXPECT_NEAR(ink.right(), 94, 2);
     EXPECT_NEAR(ink.bottom(), 179, 2);
+}
+
+TEST(BoundsRule, MeasuresADyedPictureByItsShape) {
+    // A dye recolours; an item dyed blue must lie where the same item undyed would.
+    const Rect ink = inkOf(
+        R"svg(<filter id="blue" color-interpolation-filters="sRGB"><feColorMatrix values="0.2 0 0 0 0 0 0.4 0 0 0 0 0 0.9 0 0 0 0 0 1 0"/></filter>)svg"
+        R"svg(<g filter="url(#blue)"><rect x="-40" y="-30" width="80" height="60"/></g>)svg");
+    EXPECT_NEAR(ink.x, -40, 2);
+    EXPECT_NEAR(ink.y, -30, 2);
+    EXPECT_NEAR(ink.right(), 40, 2);
+    EXPECT_NEAR(ink.bottom(), 30, 2);
 }
 
 }  // namespace

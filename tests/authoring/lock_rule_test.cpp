@@ -28,6 +28,7 @@ struct LockMovie {
     bool buttonShowsOpened = false;  ///< on frame 2, where it stood
     bool wheelStays = false;         ///< on the opened frames
     bool shutWhenOpen = false;       ///< the level's option: `lock1` stays on frame 1
+    float mountWidth = 260;          ///< of the prop's part behind the plate, which is 200 wide
 
     Sheet sheet() const {
         return {.number = 2,
@@ -47,6 +48,7 @@ struct LockMovie {
         for (int frame = 1; frame <= 4; ++frame) wheel.add(box(30, 40 + frame)).on(frame);
         SymbolBuilder clip(FRAMES);
         clip.label("a1", 2);
+        clip.add(box(mountWidth, 200)).inert().at(400, 240);
         auto plate = clip.add(box(200, 80)).inert().during(1, plateLasts);
         plate.key(1, {400, 240}, Ease::Linear);
         if (plateSlides) plate.key(FRAMES, {700, 240}, Ease::Linear);
@@ -75,7 +77,7 @@ Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
     return found;
 }
 
-TEST(LockRule, FindsButtonsLeftInTheAirAndWheelsShowingTheirStart) {
+TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) {
     const struct {
         const char* what;
         LockMovie lock;
@@ -97,6 +99,8 @@ TEST(LockRule, FindsButtonsLeftInTheAirAndWheelsShowingTheirStart) {
          {.wheelStays = true},
          {"zoom1 zm1_mc.q1 2", "main1 zm1_mc.q1 2"}},
         {"a wheel that starts at its answer", {.answers = {1}, .wheelStays = true}, {}},
+        {"a plate a little wider than the part it is on", {.mountWidth = 184}, {}},
+        {"a plate much wider than the part it is on", {.mountWidth = 160}, {"zoom1 zm1_mc 1"}},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
