@@ -272,17 +272,28 @@ Prop dressed(Prop prop, const ItemLook& look, const Rect& shut) {
     }
     if (marked) return prop;
     if (paperKind(look.kind)) {
-        if (prop.surface && !prop.opens()) {
-            // A sheet that is read as it is keeps its seal, on its corner beside the clue, so that
-            // the sheet read is plainly the one in the slot.
+        if (prop.surface) {
+            // The seal stays on its corner beside the clue, so that the sheet read is plainly the
+            // one in the slot. On a sheet that unfolds it rides that corner, at its own shape.
             const Rect& clue = prop.surface->box;
+            const Rect& sheet = prop.opens() ? prop.box : shut;
             const float margin = std::max(
-                12.f, std::min(shut.right() - clue.right(), shut.bottom() - clue.bottom()));
+                12.f, std::min(sheet.right() - clue.right(), sheet.bottom() - clue.bottom()));
             const Point corner{clue.right() + margin / 2, clue.bottom() + margin / 2};
-            prop.parts.push_back({waxSeal(colour, corner, 1.5f * margin / 38)});
+            Prop::Part seal{waxSeal(colour, corner, 1.5f * margin / 38)};
+            const Motion& carrier = prop.surface->motion;
+            if (carrier.moves()) {
+                const Point from = carrier.at(0).matrix().apply(corner) - corner;
+                const Point to = carrier.at(1).matrix().apply(corner) - corner;
+                seal.motion = {.shut = {from.x, from.y},
+                               .open = {to.x, to.y},
+                               .begin = carrier.begin,
+                               .end = carrier.end};
+            }
+            prop.parts.push_back(std::move(seal));
             return prop;
         }
-        // It breaks as the paper opens.
+        // Without a clue to keep clear of, it breaks as the paper opens.
         const float side = std::min(shut.width, shut.height);
         Prop::Part seal{
             waxSeal(colour, {shut.right() - 0.2f * side, shut.bottom() - 0.3f * side}, side / 110),

@@ -115,8 +115,8 @@ TEST(ItemLook, ADyeReachesTheInnerView) {
     // Only the cover is dyed: the pages stay as pale as the clue on them.
     EXPECT_EQ(blue.parts.front().markup, book.parts.front().markup);
 
-    // Paper is sealed in place of being dyed. A flat sheet keeps its seal; one that unfolds
-    // breaks it as it opens.
+    // Paper is sealed in place of being dyed, and keeps its seal as it is read, on a sheet that
+    // unfolds too.
     look = {*catalogue.findItem("paper"), "red"};
     const Prop& paper = catalogue.prop("paper");
     const Prop sealed = dressed(paper, look, paper.box);
@@ -125,7 +125,9 @@ TEST(ItemLook, ADyeReachesTheInnerView) {
     EXPECT_EQ(sealed.parts.front().markup, paper.parts.front().markup);
     EXPECT_EQ(dressed(paper, {look.kind, ""}, paper.box).still(), paper.still());
     const Prop& folded = catalogue.prop("folded-paper");
-    EXPECT_EQ(dressed(folded, look, folded.box).parts.back().motion.at(1).alpha, 0);
+    const Prop unfolded = dressed(folded, look, folded.box);
+    EXPECT_EQ(unfolded.parts.back().motion.at(1).alpha, 1);
+    EXPECT_NE(unfolded.parts.back().motion.at(0), unfolded.parts.back().motion.at(1));
 }
 
 const View& viewOf(const Production& production, const std::string& label) {
