@@ -148,15 +148,26 @@ private:
         return 5 * filled + (prop.fits(spot.kind) ? 0 : UNSUITABLE / 2);
     }
 
+    /// A prop and what it shows besides: a sack, a heap of sacks and a tied sack are one kind.
+    Names familyOf(const std::string& name) const {
+        const auto [found, isNew] = kin_.try_emplace(name);
+        if (isNew) {
+            found->second = kinOf(art_, name);
+            found->second.push_back(name);
+        }
+        return found->second;
+    }
+
     bool standsElsewhere(const std::string& prop, int room) const {
+        const Names family = familyOf(prop);
         // What a room picture draws is there already, beside this spot as much as elsewhere.
         for (const auto& [number, art] : rooms_) {
-            if (includes(art.drawn, prop)) return true;
+            if (shareAny(art.drawn, family)) return true;
         }
         return std::ranges::any_of(views_, [&](const View& other) {
             const auto look = scene_.views.find(other.label());
             return !other.inner && other.room != room && look != scene_.views.end() &&
-                   look->second.prop == prop;
+                   !look->second.prop.empty() && shareAny(familyOf(look->second.prop), family);
         });
     }
 
@@ -309,6 +320,7 @@ private:
     std::map<int, RoomArt> rooms_;
     std::set<std::pair<int, std::string>> taken_;
     std::map<std::string, int> used_;
+    mutable std::map<std::string, Names> kin_;
 };
 
 }  // namespace
