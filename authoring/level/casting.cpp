@@ -267,6 +267,14 @@ private:
         });
     }
 
+    /// A tall clock in a low spot would shrink to a toy of itself, its height fitted to the spot.
+    bool tooTallFor(const std::string& decor, const Spot& spot) const {
+        if (art_.hasIcon(decor)) return false;
+        const Rect& box = catalogue_.prop(decor).box;
+        const float tallness = box.height / box.width;
+        return tallness > 1.5f * spot.box.height / spot.box.width && tallness > 1.5f;
+    }
+
     /// Fills the free spots of every room, never with what the level shows elsewhere: a level is
     /// one place, and the same urn in two rooms makes it look like a set.
     void chooseDecor() {
@@ -300,7 +308,8 @@ private:
                        std::ranges::any_of(
                            kinOfDecor(decor),
                            [&](const auto& other) { return shown.contains(other); }) ||
-                       looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor);
+                       looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor) ||
+                       tooTallFor(decor, *spot);
             });
             if (options.empty() || (spot->kind == "top" && dice(choice).oneIn(3))) continue;
             const std::string chosen = dice(choice).pick(options);
