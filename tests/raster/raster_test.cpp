@@ -143,6 +143,12 @@ TEST(RasterCache, DropsTheLeastRecentlyUsedAndLendsANearSize) {
     cache.trim(cache.bytes() - 1);
     EXPECT_FALSE(cache.find({2, {10, 10}}));
     EXPECT_TRUE(cache.find({1, {10, 10}}));
+
+    const std::uint64_t mark = cache.uses();
+    cache.find({1, {40, 40}});
+    cache.dropUnusedSince(mark);
+    EXPECT_FALSE(cache.find({1, {10, 10}}));
+    EXPECT_EQ(cache.bytes(), (PixelSize{40, 40}.bytes()));
 }
 
 }  // namespace
