@@ -32,6 +32,7 @@ void setUpTitle(ShellContext& shell) {
     const bool online = shell.services.device.networkConnected();
     shell.root.anticipate({"Levels"}, {{"Titlecontinue", "Levels"}},
                           {online ? "gift_Mc" : "Internet"});
+    shell.root.endPast();
 }
 
 }  // namespace

@@ -148,15 +148,26 @@ private:
         return 5 * filled + (prop.fits(spot.kind) ? 0 : UNSUITABLE / 2);
     }
 
+    /// A prop and what it shows besides: a sack, a heap of sacks and a tied sack are one kind.
+    Names familyOf(const std::string& name) const {
+        const auto [found, isNew] = kin_.try_emplace(name);
+        if (isNew) {
+            found->second = kinOf(art_, name);
+            found->second.push_back(name);
+        }
+        return found->second;
+    }
+
     bool standsElsewhere(const std::string& prop, int room) const {
+        const Names family = familyOf(prop);
         // What a room picture draws is there already, beside this spot as much as elsewhere.
         for (const auto& [number, art] : rooms_) {
-            if (includes(art.drawn, prop)) return true;
+            if (shareAny(art.drawn, family)) return true;
         }
         return std::ranges::any_of(views_, [&](const View& other) {
             const auto look = scene_.views.find(other.label());
             return !other.inner && other.room != room && look != scene_.views.end() &&
-                   look->second.prop == prop;
+                   !look->second.prop.empty() && shareAny(familyOf(look->second.prop), family);
         });
     }
 
@@ -256,6 +267,14 @@ private:
         });
     }
 
+    /// A tall clock in a low spot would shrink to a toy of itself, its height fitted to the spot.
+    bool tooTallFor(const std::string& decor, const Spot& spot) const {
+        if (art_.hasIcon(decor)) return false;
+        const Rect& box = catalogue_.prop(decor).box;
+        const float tallness = box.height / box.width;
+        return tallness > 1.5f * spot.box.height / spot.box.width && tallness > 1.5f;
+    }
+
     /// Fills the free spots of every room, never with what the level shows elsewhere: a level is
     /// one place, and the same urn in two rooms makes it look like a set.
     void chooseDecor() {
@@ -289,7 +308,8 @@ private:
                        std::ranges::any_of(
                            kinOfDecor(decor),
                            [&](const auto& other) { return shown.contains(other); }) ||
-                       looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor);
+                       looksLikeAnItem(decor) || includes(rooms_.at(room).shunned, decor) ||
+                       tooTallFor(decor, *spot);
             });
             if (options.empty() || (spot->kind == "top" && dice(choice).oneIn(3))) continue;
             const std::string chosen = dice(choice).pick(options);
@@ -309,6 +329,7 @@ private:
     std::map<int, RoomArt> rooms_;
     std::set<std::pair<int, std::string>> taken_;
     std::map<std::string, int> used_;
+    mutable std::map<std::string, Names> kin_;
 };
 
 }  // namespace

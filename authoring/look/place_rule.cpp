@@ -2,9 +2,12 @@
 
 #include <toml++/toml.h>
 #include <algorithm>
+#include <cctype>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 #include <pugixml.hpp>
 #include <set>
 
@@ -185,6 +188,91 @@ Names unmarkedCopies(const ArtLibrary& art, const std::set<std::string>& names,
     return copies;
 }
 
+/// A shape of a room picture that is not the thing's mark: its outline less where it stands, and
+/// that place. A shape drawn in absolute terms has no outline, and parts one drawing from the next.
+struct Shape {
+    std::string outline;
+    float x = 0, y = 0;
+    bool telling = false;  ///< an outline long enough to be a drawing's own, not a dot or a board
+};
+
+/// The first point of a path, if everything after it is drawn relative to it.
+std::optional<Shape> relativePath(const std::string& outline) {
+    std::size_t at = outline.find_first_not_of(" \t\n");
+    if (at == std::string::npos || outline[at] != 'M') return std::nullopt;
+    const char* start = outline.c_str() + at + 1;
+    char* end = nullptr;
+    const float x = std::strtof(start, &end);
+    if (end == start) return std::nullopt;
+    while (*end == ' ' || *end == ',') ++end;
+    const char* second = end;
+    const float y = std::strtof(second, &end);
+    if (end == second) return std::nullopt;
+    std::string rest(end);
+    rest.erase(0, rest.find_first_not_of(' '));
+    if (rest.empty() ||
+        std::ranges::any_of(rest, [](char c) { return std::isupper(c) && c != 'E'; }))
+        return std::nullopt;
+    return Shape{"path " + rest, x, y, rest.size() >= 16};
+}
+
+void collectShapes(const pugi::xml_node& node, std::vector<std::optional<Shape>>& shapes) {
+    const std::string_view tag = node.name();
+    if (isDefinition(tag) || tag == "defs" || node.attribute("data-decor") ||
+        std::string_view(node.attribute("id").value()) == "light" ||
+        std::string_view(node.attribute("class").value()) == "spot")
+        return;
+    auto number = [&](const char* name) { return node.attribute(name).as_float(); };
+    auto text = [&](const char* name) { return std::string(node.attribute(name).value()); };
+    if (tag == "circle") {
+        shapes.push_back(Shape{"circle " + text("r"), number("cx"), number("cy")});
+    } else if (tag == "ellipse") {
+        shapes.push_back(
+            Shape{"ellipse " + text("rx") + " " + text("ry"), number("cx"), number("cy")});
+    } else if (tag == "rect") {
+        shapes.push_back(
+            Shape{"rect " + text("width") + " " + text("height"), number("x"), number("y")});
+    } else if (tag == "path") {
+        shapes.push_back(relativePath(text("d")));
+    }
+    for (const pugi::xml_node& child : node.children()) collectShapes(child, shapes);
+}
+
+std::vector<std::optional<Shape>> shapesOf(const ArtLibrary& art, const std::string& file) {
+    std::vector<std::optional<Shape>> shapes;
+    if (!std::filesystem::exists(art.path(file))) return shapes;
+    collectShapes(readSvg(art, file).child("svg"), shapes);
+    return shapes;
+}
+
+/// Where the second room draws again, somewhere else, a drawing of the first that the first did
+/// not mark: the same lamp hung in two rooms, perhaps in another colour. Things of the building
+/// that every room has stand in the same place, and a run of plain boards says nothing.
+std::optional<std::pair<float, float>> movedCopy(const std::vector<std::optional<Shape>>& first,
+                                                 const std::vector<std::optional<Shape>>& second) {
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (!first[i]) continue;
+        for (std::size_t j = 0; j < second.size(); ++j) {
+            if (!second[j] || second[j]->outline != first[i]->outline) continue;
+            const float dx = second[j]->x - first[i]->x, dy = second[j]->y - first[i]->y;
+            if (dx == 0 && dy == 0) continue;
+            std::size_t length = 0;
+            bool telling = false;
+            while (i + length < first.size() && j + length < second.size()) {
+                const auto& one = first[i + length];
+                const auto& other = second[j + length];
+                if (!one || !other || one->outline != other->outline || other->x - one->x != dx ||
+                    other->y - one->y != dy)
+                    break;
+                telling = telling || one->telling;
+                ++length;
+            }
+            if (length >= 2 && telling) return std::pair{second[j]->x, second[j]->y};
+        }
+    }
+    return std::nullopt;
+}
+
 bool isProp(const std::string& name) {
     return !name.empty() && name != Scene::NONE && name != Scene::SOCKET;
 }
@@ -232,9 +320,30 @@ Breaches checkPlace(const BuiltLevel& level) {
         if (view.inner || look == scene.views.end() || !isProp(look->second.prop)) continue;
         const std::string& prop = look->second.prop;
         things.push_back({prop, {view.room, view.clip, "playing " + view.label()}});
+        // A tied sack in one room and a heap of sacks in the next are one thing twice.
+        for (const std::string& kin : kinOf(level.art, prop))
+            things.push_back(
+                {kin, {view.room, view.clip, "as " + prop + " playing " + view.label()}});
         const std::string file = propFile(level.art, prop);
         if (!file.empty())
             addSkies(marksOf(level.art, file).skies, {view.room, view.clip, "in " + prop});
+    }
+    std::vector<std::vector<std::optional<Shape>>> shapes;
+    for (const Scene::Room& choice : scene.rooms)
+        shapes.push_back(
+            shapesOf(level.art, "assets/themes/" + scene.theme + "/rooms/" + choice.name + ".svg"));
+    for (std::size_t second = 1; second < shapes.size(); ++second) {
+        for (std::size_t first = 0; first < second; ++first) {
+            if (scene.rooms[first].name == scene.rooms[second].name) continue;
+            if (const auto at = movedCopy(shapes[first], shapes[second])) {
+                found.push_back(
+                    {roomLabel(static_cast<int>(second) + 1), "", 0,
+                     fmt::format("the room {} draws at {} {} what {} in {} draws too",
+                                 scene.rooms[second].name, at->first, at->second,
+                                 scene.rooms[first].name, roomLabel(static_cast<int>(first) + 1))});
+                break;
+            }
+        }
     }
     std::ranges::stable_sort(things, {}, [](const auto& thing) { return thing.second.room; });
 

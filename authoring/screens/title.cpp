@@ -3,6 +3,7 @@
 #include "authoring/screens/scenery.h"
 #include "authoring/ui/svg.h"
 #include "controller/languages.h"
+#include "platform/raster/text_raster.h"
 
 namespace lumora::screens {
 namespace {
@@ -23,8 +24,11 @@ SymbolId languageButton(const Widgets& ui, std::size_t language) {
         .add(ui.picture(ui.look.squared(11).plate(BUTTON, "uiAction"), BUTTON.grown(SHADOW_MARGIN)))
         .on(2);
     Text name = ui.body(BUTTON.grown(-6), 15, ui.texts.get("language", language));
-    name.color = ui.look.ink;
-    button.add(name);
+    // Each name is in its own script. Drawn as outlines, they need no fonts at the title for
+    // scripts that the chosen language may never show.
+    const std::string letters =
+        svg::path(textOutline(name), fmt::format(R"(fill="{}")", svg::hex(ui.look.ink)));
+    button.add(ui.picture(letters, inkBounds(name)));
     return ui.movie.add(button);
 }
 

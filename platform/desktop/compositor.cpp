@@ -110,6 +110,7 @@ void Compositor::draw() {
     stage_.draw(recorder_);
     shown_ = recorder_.finish();
     dropCovered(shown_);
+    if (pastEnded_ != stage_.pastEnded()) forgetPast();
     findRasters();
 
     std::vector<SDL_Texture*> rasters;
@@ -221,6 +222,18 @@ bool Compositor::foresee(std::uint64_t screen) {
     if (Texture picture = window_.compose(sprites, rasters))
         foreseen_ = Foreseen{screen, std::move(drawn), std::move(picture), window_.losses()};
     return sharper;
+}
+
+void Compositor::forgetPast() {
+    // Before the new screen's rasters are made, so that the two never take up the memory together.
+    pastEnded_ = stage_.pastEnded();
+    const std::uint64_t mark = textures_.uses();
+    for (const Sprite& sprite : shown_)
+        if (!textures_.find(sprite.recipe.key)) textures_.findNear(sprite.recipe.key);
+    textures_.dropUnusedSince(mark);
+    lastSeen_.clear();
+    rough_.clear();
+    orderedVersion_.reset();
 }
 
 void Compositor::findRasters() {

@@ -84,6 +84,8 @@ private:
     /// The picture of the foreseen screen, when it is the one to draw and differs little from it.
     SDL_Texture* foreseenPicture(std::uint64_t screen, std::span<const Drawn> drawn,
                                  std::vector<Rect>& differs) const;
+    /// Lets go of all that the screen now drawn does not show.
+    void forgetPast();
     void findRasters();
     bool collect();
     void order();
@@ -102,6 +104,7 @@ private:
     /// How each screen last looked, the likeliest look when it comes back.
     std::map<std::uint64_t, std::vector<Seen>> lastSeen_;
     std::optional<unsigned> orderedVersion_;
+    unsigned pastEnded_ = 0;
     RasterWorkers workers_;
 };
 

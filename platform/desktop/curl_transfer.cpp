@@ -42,19 +42,19 @@ CurlTransfer::CurlTransfer(const std::string& url, std::size_t maxBytes,
       mailbox_(mailbox),
       listener_(std::move(listener)) {
     CURL* easy = handle();
-    curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
-    curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
-    curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
-    curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
-    if (!options.caFile.empty()) curl_easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
+    curl::easy_setopt(easy, CURLOPT_URL, url.c_str());
+    curl::easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+    curl::easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    curl::easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+    curl::easy_setopt(easy, CURLOPT_MAXREDIRS, MAX_REDIRECTS);
+    curl::easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
+    curl::easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    curl::easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(maxBytes));
+    curl::easy_setopt(easy, CURLOPT_WRITEFUNCTION, &CurlTransfer::receive);
+    curl::easy_setopt(easy, CURLOPT_WRITEDATA, this);
+    if (!options.caFile.empty()) curl::easy_setopt(easy, CURLOPT_CAINFO, options.caFile.c_str());
     // A proxy's loopback is not ours.
-    if (isLoopbackUrl(url)) curl_easy_setopt(easy, CURLOPT_PROXY, "");
+    if (isLoopbackUrl(url)) curl::easy_setopt(easy, CURLOPT_PROXY, "");
 }
 
 bool CurlTransfer::abandoned() const {
@@ -63,7 +63,7 @@ bool CurlTransfer::abandoned() const {
 
 void CurlTransfer::finish(CURLcode result) {
     long status = 0;
-    curl_easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
+    curl::easy_getinfo(handle(), CURLINFO_RESPONSE_CODE, &status);
     report([error = errorNumber(result, status),
             body = std::move(body_)](const Http::Listener& listener) mutable {
         if (error && listener.failed) listener.failed(error);
@@ -80,7 +80,7 @@ bool CurlTransfer::append(std::string_view data) {
     body_.insert(body_.end(), data.begin(), data.end());
     lastData_ = std::chrono::steady_clock::now();
     curl_off_t length = 0;
-    curl_easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+    curl::easy_getinfo(handle(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
     const auto total = static_cast<std::size_t>(std::max<curl_off_t>(length, 0));
     report([loaded = body_.size(), total](const Http::Listener& listener) {
         if (listener.progress) listener.progress(loaded, total);

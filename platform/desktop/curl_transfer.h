@@ -1,8 +1,7 @@
 #pragma once
 
-#include <curl/curl.h>
-
 #include "platform/desktop/curl_http.h"
+#include "platform/desktop/curl_library.h"
 #include "platform/services/handle.h"
 
 namespace lumora {
@@ -24,7 +23,7 @@ private:
     bool append(std::string_view data);
     void report(std::function<void(const Http::Listener&)> news) const;
 
-    Handle<CURL, curl_easy_cleanup> easy_{curl_easy_init()};
+    Handle<CURL, curl::easy_cleanup> easy_{curl::easy_init()};
     std::size_t maxBytes_;
     std::chrono::milliseconds stallLimit_;
     Mailbox& mailbox_;

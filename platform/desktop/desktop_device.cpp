@@ -14,12 +14,15 @@ constexpr Milliseconds IDLE_AFTER = 60s;
 
 DesktopDevice::DesktopDevice(const Clock& clock, std::string architecture,
                              const std::string& server)
-    : clock_(clock), architecture_(std::move(architecture)), serverIsLocal_(isLoopbackUrl(server)) {
+    : clock_(clock), architecture_(std::move(architecture)), server_(server) {
     noteInput();
 }
 
 bool DesktopDevice::networkConnected() const {
-    return serverIsLocal_ || anyInterfaceUp();
+    // Reading the server's address loads the network library, which an interface spares.
+    if (anyInterfaceUp()) return true;
+    if (!serverIsLocal_) serverIsLocal_ = isLoopbackUrl(server_);
+    return *serverIsLocal_;
 }
 
 std::int64_t DesktopDevice::unixMilliseconds() const {

@@ -31,7 +31,8 @@ public:
 private:
     const Clock& clock_;
     std::string architecture_;
-    bool serverIsLocal_;
+    std::string server_;
+    mutable std::optional<bool> serverIsLocal_;
     Listener listener_;
     std::optional<Milliseconds> idleAt_;
     bool quitting_ = false;

@@ -1,12 +1,12 @@
 #include "platform/desktop/network.h"
 
 #include <arpa/inet.h>
-#include <curl/curl.h>
 #include <ifaddrs.h>
 #include <net/if.h>
 
 #include <algorithm>
 
+#include "platform/desktop/curl_library.h"
 #include "platform/services/handle.h"
 
 namespace lumora {
@@ -25,12 +25,12 @@ bool anyInterfaceUp() {
 }
 
 bool isLoopbackUrl(const std::string& url) {
-    const Handle<CURLU, curl_url_cleanup> parts(curl_url());
+    const Handle<CURLU, curl::url_cleanup> parts(curl::url());
     char* name = nullptr;
-    if (curl_url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
-        curl_url_get(parts.get(), CURLUPART_HOST, &name, 0) != CURLUE_OK)
+    if (curl::url_set(parts.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK ||
+        curl::url_get(parts.get(), CURLUPART_HOST, &name, 0) != CURLUE_OK)
         return false;
-    const Handle<char, curl_free> owner(name);
+    const Handle<char, curl::free> owner(name);
     const std::string_view host = name;
     in_addr address{};
     if (inet_pton(AF_INET, name, &address) == 1)

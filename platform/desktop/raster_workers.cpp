@@ -120,10 +120,15 @@ bool RasterWorkers::makeBand(Job& job, Painter& painter, std::unique_lock<std::m
     const int first = key.size.height * job.begun / job.bands;
     const int end = key.size.height * ++job.begun / job.bands;
     lock.unlock();
-    const Image band = painter.rasterise(rowsOf(job.recipe, first, end));
+    Image band = painter.rasterise(rowsOf(job.recipe, first, end));
     lock.lock();
-    if (job.ended == 0) job.image = Image(key.size);
-    std::ranges::copy(band.pixels, job.image.pixels.begin() + first * key.size.width);
+    // A raster of one band is its own image, and a screen-sized one is not held twice.
+    if (job.bands == 1) {
+        job.image = std::move(band);
+    } else {
+        if (job.ended == 0) job.image = Image(key.size);
+        std::ranges::copy(band.pixels, job.image.pixels.begin() + first * key.size.width);
+    }
     if (++job.ended < job.bands) return false;
     finished_.emplace(key, std::move(job.image));
     jobs_.erase(key);

@@ -42,7 +42,17 @@ public:
         }
     }
 
+    /// Drops every raster not found or inserted since `mark`, a `uses` taken before.
+    void dropUnusedSince(std::uint64_t mark) {
+        std::erase_if(entries_, [&](const auto& entry) {
+            if (entry.second.lastUse > mark) return false;
+            bytes_ -= entry.first.size.bytes();
+            return true;
+        });
+    }
+
     std::size_t bytes() const { return bytes_; }
+    std::uint64_t uses() const { return uses_; }
 
 private:
     struct Entry {

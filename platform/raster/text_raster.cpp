@@ -3,6 +3,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/raster/cairo_handles.h"
 
@@ -74,6 +75,12 @@ Layout laidOut(const Text& text) {
     return layout;
 }
 
+/// Where the first line starts, so that the lines stand centred in the box.
+Point layoutOrigin(PangoLayout* layout, const Text& text) {
+    const double height = pango_units_to_double(Extents(layout).lines.height);
+    return {text.box.x, static_cast<float>(text.box.centre().y - height / 2)};
+}
+
 }  // namespace
 
 Rect inkBounds(const Text& text) {
@@ -84,16 +91,56 @@ float fittedSize(const Text& text) {
     return shrinkToFit(laidOut(text).get(), text);
 }
 
+std::string textOutline(const Text& text) {
+    const Layout layout = laidOut(text);
+    shrinkToFit(layout.get(), text);
+    const Point origin = layoutOrigin(layout.get(), text);
+    Image scratch(PixelSize{1, 1});
+    const CairoContext context = drawOn(scratch);
+    cairo_t* cairo = context.get();
+    cairo_move_to(cairo, origin.x, origin.y);
+    pango_cairo_layout_path(cairo, layout.get());
+    const Handle<cairo_path_t, cairo_path_destroy> path(cairo_copy_path(cairo));
+    std::string outline;
+    const auto point = [&](const cairo_path_data_t& data) {
+        char number[48];
+        std::snprintf(number, sizeof number, "%.2f %.2f ", data.point.x, data.point.y);
+        outline += number;
+    };
+    for (int i = 0; i < path->num_data; i += path->data[i].header.length) {
+        const cairo_path_data_t* data = &path->data[i];
+        switch (data->header.type) {
+            case CAIRO_PATH_MOVE_TO:
+                outline += 'M';
+                point(data[1]);
+                break;
+            case CAIRO_PATH_LINE_TO:
+                outline += 'L';
+                point(data[1]);
+                break;
+            case CAIRO_PATH_CURVE_TO:
+                outline += 'C';
+                for (int n = 1; n <= 3; ++n) point(data[n]);
+                break;
+            case CAIRO_PATH_CLOSE_PATH:
+                outline += "Z ";
+                break;
+        }
+    }
+    if (!outline.empty()) outline.pop_back();
+    return outline;
+}
+
 Image rasteriseText(const Text& text, const Rect& window, PixelSize size) {
     const Layout layout = laidOut(text);
     const float fontSize = shrinkToFit(layout.get(), text);
-    const double height = pango_units_to_double(Extents(layout.get()).lines.height);
+    const Point origin = layoutOrigin(layout.get(), text);
 
     Image image(size);
     const CairoContext context = drawOn(image);
     cairo_t* cairo = context.get();
     cairo_scale(cairo, size.width / double{window.width}, size.height / double{window.height});
-    cairo_move_to(cairo, text.box.x - window.x, text.box.centre().y - height / 2 - window.y);
+    cairo_move_to(cairo, origin.x - window.x, origin.y - window.y);
     // As a path, because Cairo puts glyphs on whole pixels, which spaces small text unevenly.
     pango_cairo_layout_path(cairo, layout.get());
     if (text.outline) {

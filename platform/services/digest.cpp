@@ -1,19 +1,16 @@
 #include "platform/services/digest.h"
 
-#include <openssl/sha.h>
+#include <glib.h>
 
-#include <array>
-#include <string_view>
+#include "platform/services/handle.h"
 
 namespace lumora {
 
 std::string sha256(std::span<const std::uint8_t> bytes) {
-    constexpr std::string_view HEX = "0123456789abcdef";
-    std::array<std::uint8_t, SHA256_DIGEST_LENGTH> digest{};
-    SHA256(bytes.data(), bytes.size(), digest.data());
-    std::string text;
-    for (const std::uint8_t byte : digest) text += {HEX[byte >> 4], HEX[byte & 15]};
-    return text;
+    // GLib is loaded anyway for the pictures; a TLS library only for this would cost megabytes.
+    const Handle<gchar, g_free> digest(
+        g_compute_checksum_for_data(G_CHECKSUM_SHA256, bytes.data(), bytes.size()));
+    return digest.get();
 }
 
 }  // namespace lumora

@@ -215,6 +215,10 @@ void Clip::anticipate(std::vector<std::string> labels,
     ++node->world.upcomingVersion;
 }
 
+void Clip::endPast() const {
+    if (const auto node = lock()) ++node->world.pastEnded;
+}
+
 bool Clip::visible() const {
     return read(lock(), &Node::visible);
 }

@@ -112,6 +112,9 @@ public:
     void anticipate(std::vector<std::string> labels,
                     std::map<std::string, std::string, std::less<>> pressesLeadTo = {},
                     std::vector<std::string> mayShow = {}) const;
+    /// Says that nothing the stage showed before, other than what it shows now, is shown again,
+    /// so that the pictures kept for it may go.
+    void endPast() const;
 
     // Looks.
 

@@ -121,4 +121,8 @@ unsigned Stage::upcomingVersion() const {
     return world_->upcomingVersion;
 }
 
+unsigned Stage::pastEnded() const {
+    return world_->pastEnded;
+}
+
 }  // namespace lumora

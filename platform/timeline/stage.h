@@ -60,6 +60,8 @@ public:
     void drawPressLeadsTo(Renderer& renderer) const;
     /// Changes whenever `drawUpcoming` may have something new to say.
     unsigned upcomingVersion() const;
+    /// Changes whenever a script says that what was shown before will not come back.
+    unsigned pastEnded() const;
 
 private:
     std::unique_ptr<World> world_;

@@ -56,6 +56,7 @@ public:
     Point pointer;
     bool dirty = true;
     unsigned upcomingVersion = 0;
+    unsigned pastEnded = 0;  ///< how often what was shown before was said never to return
 
 private:
     class Turn;

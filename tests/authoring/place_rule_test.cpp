@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -70,6 +71,29 @@ TEST(PlaceRule, CountsADecorPropAsWhatItShows) {
                 IsEmpty());
 }
 
+TEST(PlaceRule, CountsAViewsPropAsWhatItShows) {
+    // A tied sack to cut open and a heap of sacks as decor are sacks in two rooms.
+    const struct {
+        std::string prop, decor;
+        bool clash;
+    } cases[] = {{"tied-sack", "ship-sacks", true},
+                 {"covered-basket", "noto/basket", true},
+                 {"covered-basket", "cottage-apples", true},
+                 {"tied-sack", "noto/basket", false}};
+    for (const auto& [prop, decor, clash] : cases) {
+        SCOPED_TRACE(prop + " and " + decor);
+        Scene scene = crypt({}, {{"floor1", decor}});
+        scene.views["zoom1"].prop = prop;
+        const Breaches found = placeOf(twoRooms({zoom(1, main1)}), scene);
+        if (clash) {
+            EXPECT_THAT(found, ElementsAre(AllOf(Field(&Breach::label, "main2"),
+                                                 Field(&Breach::what, HasSubstr(decor)))));
+        } else {
+            EXPECT_THAT(found, IsEmpty());
+        }
+    }
+}
+
 /// A project of two rooms that draw the same stool, one by day and one by night.
 class MarkedRooms : public testing::Test {
 protected:
@@ -130,6 +154,31 @@ TEST_F(MarkedRooms, FindTheDecorThatARoomDrawsWithoutItsMark) {
                                   Field(&Breach::what, HasSubstr("barn draws churn"))),
                             Field(&Breach::what, HasSubstr("barn draws noto/cow-face"))));
     EXPECT_THAT(check("dairy", "cellar"), IsEmpty());
+}
+
+TEST_F(MarkedRooms, FindADrawingThatTwoRoomsHangInDifferentPlaces) {
+    const auto lamp = [](int x, const char* colour) {
+        return fmt::format(
+            R"(<circle cx="{}" cy="88" r="7"/><path d="M{} 87q4-14 20-16v-7h12v7q16 2 20 16z" fill="{}"/>)",
+            x + 26, x, colour);
+    };
+    room("boiler", lamp(462, "#2c7a6c"));
+    room("still", lamp(120, "#a04040"));
+    // The same beam and floor in the same place are the building's, as is a marked lamp's own mark.
+    room("cellar",
+         lamp(462, "#2c7a6c") + R"(<g data-decor="still-lamp">)" + lamp(120, "#a04040") + "</g>");
+    // Boards of one size are too plain to be one thing.
+    room(
+        "shed",
+        R"(<rect x="10" y="10" width="96" height="8"/><rect x="10" y="30" width="96" height="8"/>)");
+    room(
+        "barn",
+        R"(<rect x="70" y="40" width="96" height="8"/><rect x="70" y="60" width="96" height="8"/>)");
+    EXPECT_THAT(check("boiler", "still"),
+                ElementsAre(AllOf(Field(&Breach::label, "main2"),
+                                  Field(&Breach::what, HasSubstr("still draws at 146 88")))));
+    EXPECT_THAT(check("boiler", "cellar"), IsEmpty());
+    EXPECT_THAT(check("shed", "barn"), IsEmpty());
 }
 
 /// Whatever the theme, casting fills the rooms without repeating a thing.

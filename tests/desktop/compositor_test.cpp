@@ -142,6 +142,24 @@ TEST_P(Frames, ThatWereDrawnAheadShowWhatTheArrivalChanged) {
     EXPECT_EQ(display.pixel(550, 250), YELLOW) << "the card, which the last look lacked";
 }
 
+// Once the game says that what it showed before never returns, only what is on the screen keeps
+// its rasters, as if the screen had been the first.
+TEST_P(Frames, KeepOnlyWhatTheyShowOnceThePastHasEnded) {
+    const auto bytesAtTheCloseUp = [](bool throughTheHall) {
+        Shown shown(hallWithADoor());
+        if (throughTheHall) {
+            shown.compositor.draw();
+            EXPECT_TRUE(shown.display.comesToShow(200, 200, RED));
+        }
+        shown.clip.gotoAndStop("near");
+        if (throughTheHall) shown.clip.endPast();
+        shown.compositor.draw();
+        EXPECT_TRUE(shown.display.comesToShow(350, 150, GREEN));
+        return shown.compositor.cachedBytes();
+    };
+    EXPECT_EQ(bytesAtTheCloseUp(true), bytesAtTheCloseUp(false));
+}
+
 INSTANTIATE_TEST_SUITE_P(Renderer, Frames, testing::Values("opengl", "software"),
                          [](const auto& test) { return test.param; });
 

@@ -132,6 +132,28 @@ TEST(Texts, EveryScriptShrinksIntoItsBox) {
     }
 }
 
+// The title draws the languages' names from their outlines, which must cover what the text would.
+TEST(Texts, OutlinesLieWhereTheTextIsDrawn) {
+    const Rect window{0, 0, 300, 100};
+    for (const char* words : {"Nederlands", "العربية", "日本語"}) {
+        const Text text{.text = words, .box = {20, 20, 120, 40}, .size = 30, .color = 0xff0000};
+        const Image drawn = rasteriseText(text, window, {300, 100});
+        const Image outlined = rasteriseSvg(
+            R"(<path fill="#f00" d=")" + textOutline(text) + R"("/>)", window, {300, 100});
+        int inked = 0;
+        int differing = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const int alpha = int(drawn.at(x, y) >> 24);
+                inked += alpha > 128;
+                differing += std::abs(alpha - int(outlined.at(x, y) >> 24)) > 96;
+            }
+        }
+        EXPECT_GT(inked, 200) << words;
+        EXPECT_LT(differing, inked / 20) << words;
+    }
+}
+
 TEST(RasterCache, DropsTheLeastRecentlyUsedAndLendsANearSize) {
     RasterCache<char> cache;
     cache.insert({1, {10, 10}}, 'a');
@@ -143,6 +165,12 @@ TEST(RasterCache, DropsTheLeastRecentlyUsedAndLendsANearSize) {
     cache.trim(cache.bytes() - 1);
     EXPECT_FALSE(cache.find({2, {10, 10}}));
     EXPECT_TRUE(cache.find({1, {10, 10}}));
+
+    const std::uint64_t mark = cache.uses();
+    cache.find({1, {40, 40}});
+    cache.dropUnusedSince(mark);
+    EXPECT_FALSE(cache.find({1, {10, 10}}));
+    EXPECT_EQ(cache.bytes(), (PixelSize{40, 40}.bytes()));
 }
 
 }  // namespace
