@@ -33,6 +33,9 @@ struct Code {
     std::vector<int> answer;
     int values = 0;   ///< positions of a wheel, or keys
     int columns = 0;  ///< of wheels or keys on the plate
+    /// The badge and the bay go in a row under the wheels or keys rather than at their sides, for
+    /// a face too narrow for the long plate.
+    bool underneath = false;
     Style style = Style::Digits;
     Names symbols;
     std::string ink;

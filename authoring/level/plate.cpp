@@ -47,7 +47,14 @@ Plate::Plate(const Code& code) : code_(code) {
     const int rows = rowsFor(code.controls(), code.columns);
     cell_ = Rect::around({}, CELL, code.dial ? (rows == 1 ? 64 : 54) : CELL);
     controls_ = Rect::around({}, cell_.width * code.columns, cell_.height * rows);
-    box_ = Rect::around({}, controls_.width + 2 * BAY, controls_.height).grown(RIM);
+    if (code.underneath) {
+        // The controls move up by half a bay so that the row under them keeps the plate centred.
+        controls_.y -= BAY / 2;
+        box_ =
+            Rect::around({}, std::max(controls_.width, 2 * BAY), controls_.height + BAY).grown(RIM);
+    } else {
+        box_ = Rect::around({}, controls_.width + 2 * BAY, controls_.height).grown(RIM);
+    }
 }
 
 Pose Plate::on(const Rect& face, const Rect& bounds) const {
@@ -65,12 +72,22 @@ std::vector<Point> Plate::controlPlaces() const {
 }
 
 Point Plate::bay() const {
+    if (code_.underneath) return {box_.right() - RIM - BAY / 2, controls_.bottom() + BAY / 2};
     return {controls_.right() + BAY / 2 + 1, 0};
+}
+
+Point Plate::badge() const {
+    if (code_.underneath) return {box_.x + RIM + BAY / 2, bay().y};
+    return {-bay().x, 0};
+}
+
+float Plate::bayHeight() const {
+    return code_.underneath ? BAY : controls_.height;
 }
 
 std::string Plate::lamps(int lit) const {
     const int count = code_.length();
-    const Rect room = Rect::around({}, BAY - 14, std::min(controls_.height - 8, 150.f));
+    const Rect room = Rect::around({}, BAY - 14, std::min(bayHeight() - 8, 150.f));
     const int columns = bestColumns(room, count);
     const float size =
         std::min({room.width / columns, room.height / rowsFor(count, columns), 19.f});
@@ -85,7 +102,7 @@ std::string Plate::lamps(int lit) const {
 }
 
 PictureId Plate::strip(const Studio& studio, int lit) const {
-    return studio.picture(lamps(lit), Rect::around({}, BAY, std::min(controls_.height, 160.f)));
+    return studio.picture(lamps(lit), Rect::around({}, BAY, std::min(bayHeight(), 160.f)));
 }
 
 PictureId Plate::picture(const Studio& studio) const {
@@ -94,7 +111,7 @@ PictureId Plate::picture(const Studio& studio) const {
         svg::rect(box_, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
         svg::rect(box_.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
         svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
-        code_.motif(Rect::around({-bay().x, 0}, 42, 42));
+        code_.motif(Rect::around(badge(), 42, 42));
     // The room's copy has no strip of its own.
     if (!code_.dial) markup += svg::placed(lamps(0), bay());
     return studio.picture(markup, box_.grown(5));
@@ -102,7 +119,7 @@ PictureId Plate::picture(const Studio& studio) const {
 
 PictureId Plate::pointer(const Studio& studio) const {
     // A painted button there would be pressed in vain.
-    const Rect well = Rect::around({}, BAY - 6, std::min(controls_.height - 4, BAY));
+    const Rect well = Rect::around({}, BAY - 6, std::min(bayHeight() - 4, BAY));
     return studio.picture(svg::rect(well, 6, R"svg(fill="url(#metalDark)")svg") +
                               svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
                                         R"svg(fill="url(#trim)" stroke="#24160a")svg"),

@@ -19,6 +19,8 @@ public:
     std::vector<Point> controlPlaces() const;
     /// The middle of `lock1` or `loadMc1`.
     Point bay() const;
+    /// The middle of the medallion that the clue wears too.
+    Point badge() const;
 
     /// A dial's bay is left for `button` or `pointer`.
     PictureId picture(const Studio& studio) const;
@@ -41,6 +43,7 @@ public:
 
 private:
     std::string lamps(int lit) const;
+    float bayHeight() const;
 
     const Code& code_;
     Rect cell_;

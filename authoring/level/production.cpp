@@ -21,19 +21,67 @@ SymbolId boardClue(MovieBuilder& movie, const Board& board, const Clue& clue) {
     return movie.add(strip);
 }
 
-/// A long row of wheels or keys would stand out past a narrow prop, such as a wardrobe's door, so
-/// it goes on two rows where one would not fit the face.
-void fitRowsToFace(Code& code, const Catalogue& catalogue, const std::string& propName) {
-    if (propName == Scene::NONE || propName.empty() || code.columns < 3 ||
-        rowsFor(code.controls(), code.columns) > 1)
-        return;
-    const Prop& prop = catalogue.prop(propName);
-    if (!prop.face) return;
-    const Rect face = fitted(prop.box, CLOSE_UP).matrix().apply(prop.face->box);
-    if (Plate(code).box().width * Plate::LEAST_SCALE <= face.width) return;
-    code.columns = (code.controls() + 1) / 2;
+/// What a plate may reach past the part it is mounted on, as a share of that part's width, before
+/// it reads as hanging on the wall.
+constexpr float PLATE_OVERHANG = 0.16f;
+
+/// The width and height of the part of the prop that the face lies on, in the prop's units: the
+/// smallest part that holds the face, or the whole prop.
+Rect mountOf(const Studio& studio, const Prop& prop) {
+    Rect mount = prop.box;
+    for (const Prop::Part& part : prop.parts) {
+        const Rect ink = inkOf(studio, prop.defs + part.markup);
+        if (ink.contains({prop.face->box.x, prop.face->box.y}) &&
+            ink.contains({prop.face->box.right(), prop.face->box.bottom()}) &&
+            ink.width * ink.height < mount.width * mount.height)
+            mount = ink;
+    }
+    return mount;
 }
 
+/// A long row of wheels or keys would stand out past a narrow prop, such as a wardrobe's door, so
+/// it goes on two rows where one would not fit the face. Where even that stands out past the door
+/// or panel the face is on, the plate takes more rows or puts its badge and bay underneath, as
+/// long as a finger can still turn the wheels.
+void fitRowsToFace(Code& code, const Studio& studio, const Catalogue& catalogue,
+                   const std::string& propName) {
+    if (propName == Scene::NONE || propName.empty()) return;
+    const Prop& prop = catalogue.prop(propName);
+    if (!prop.face) return;
+    const Matrix camera = fitted(prop.box, CLOSE_UP).matrix();
+    const Rect face = camera.apply(prop.face->box);
+    const auto least = [](const Code& code) {
+        return scaled(Plate(code).box(), Plate::LEAST_SCALE);
+    };
+    if (code.columns >= 3 && rowsFor(code.controls(), code.columns) == 1 &&
+        least(code).width > face.width)
+        code.columns = (code.controls() + 1) / 2;
+
+    const Rect mount = camera.apply(mountOf(studio, prop));
+    if (least(code).width <= mount.width * (1 + PLATE_OVERHANG)) return;
+    // The first that fits the door whole, or else the one that fits its width and stands out least
+    // above and below it.
+    std::optional<Code> best;
+    float overflow = 0;
+    for (const bool underneath : {false, true}) {
+        for (int columns = code.columns; columns >= 2; --columns) {
+            Code tried = code;
+            tried.columns = columns;
+            tried.underneath = underneath;
+            const Rect plate = least(tried);
+            // Half the reach that reads as standing out: a rim over the door's moulding.
+            if (plate.width > mount.width * (1 + PLATE_OVERHANG / 2)) continue;
+            const float over = std::max(0.f, plate.height - mount.height);
+            if (!best || over < overflow) {
+                best = tried;
+                overflow = over;
+            }
+            if (over == 0) break;
+        }
+        if (best && overflow == 0) break;
+    }
+    if (best) code = *best;
+}
 }  // namespace
 
 Production::Production(const Studio& studio, const Catalogue& catalogue, const Sheet& sheet,
@@ -52,7 +100,7 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
             if (!code) return;
             const auto& look = scene.views.at(view.label());
             code->dress(look.style, studio.theme, ordinal++, random);
-            if (!view.inner) fitRowsToFace(*code, catalogue, look.prop);
+            if (!view.inner) fitRowsToFace(*code, studio, catalogue, look.prop);
             codes[view.label()] = *code;
         });
     }

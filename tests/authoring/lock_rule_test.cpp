@@ -123,5 +123,19 @@ TEST(LockRule, CompiledLocksKeepIt) {
     }
 }
 
+TEST(LockRule, LocksOnANarrowDoorStayOnIt) {
+    // Five and four wheels do not fit a locker's upper door on the long plate.
+    const Sheet sheet = everyKind();
+    for (const char* theme : {"manor", "ship"}) {
+        const Scene scene =
+            Scene::parse(fmt::format("theme = '{}'\n[views]\n7 = {{ prop = 'locker' }}\n"
+                                     "10 = {{ prop = 'locker' }}\n12 = {{ prop = 'locker' }}",
+                                     theme),
+                         "scene.toml");
+        const Movie movie = compileLevel(art(), sheet, scene);
+        EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty()) << theme;
+    }
+}
+
 }  // namespace
 }  // namespace lumora
