@@ -34,8 +34,6 @@ constexpr float TOOL_SCALE = 1.5f;
 constexpr float UNSEEN = 0.05f;
 /// How many times closer than the room a close-up may come.
 constexpr float MOST_ZOOM = 7;
-/// The stage from here on lies under the inventory.
-constexpr float INVENTORY_LEFT = 722;
 
 /// Stacks the cards at the left, and leaves the rest of the stage to the prop.
 void putCardsAside(Framing& framing, const Production& production, const View& view) {
@@ -62,8 +60,7 @@ void putCardsAside(Framing& framing, const Production& production, const View& v
 /// Moves the camera so that the view shows nothing beyond the room's edges.
 void stayInRoom(Pose& camera, const Rect& room) {
     const Rect seen = camera.matrix().apply(room);
-    const Rect window{0, 0, INVENTORY_LEFT, STAGE.height};
-    const Rect allowed = keptInside(window, seen);
+    const Rect allowed = keptInside(ROOM_WINDOW, seen);
     camera.x -= allowed.x;
     camera.y -= allowed.y;
 }

@@ -8,6 +8,8 @@ namespace lumora {
 
 /// The part of the stage that a close-up fills.
 inline constexpr Rect CLOSE_UP{62, 62, 596, 368};
+/// What a close-up's room must cover wherever its camera goes: all the stage but the inventory.
+inline constexpr Rect ROOM_WINDOW{0, 0, 722, 480};
 
 /// How a view is laid out on the stage, and where its clues go.
 struct Framing {

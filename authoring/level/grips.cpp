@@ -10,8 +10,6 @@
 namespace lumora {
 namespace {
 
-/// What the room must still cover once the camera has moved: all the stage but the inventory.
-constexpr Rect WINDOW{0, 0, 722, 480};
 /// A thumb's width between a grip and a control, since a grip's marker hugs the metal.
 constexpr float CLEARANCE = 3;
 /// How far the close-up may move each way, and how much it may shrink.
@@ -100,7 +98,7 @@ void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const 
                           ? PLAY_AREA
                           : Rect{framing.area.x, PLAY_AREA.y, framing.area.width, PLAY_AREA.height};
     const Rect allowed = free.united(framed);
-    const bool roomFilled = room && covers(start.matrix().apply(*room), WINDOW);
+    const bool roomFilled = room && covers(start.matrix().apply(*room), ROOM_WINDOW);
     const Point middle = framed.centre();
     static const std::vector<Move> MOVES = movesByCost();
     for (const Move& move : MOVES) {
@@ -111,7 +109,7 @@ void keepGripsClear(Framing& framing, const View& view, const Prop& prop, const 
         camera.x = middle.x + (start.x - middle.x) * move.scale + move.dx;
         camera.y = middle.y + (start.y - middle.y) * move.scale + move.dy;
         if (!covers(allowed, camera.matrix().apply(subject))) continue;
-        if (roomFilled && !covers(camera.matrix().apply(*room), WINDOW)) continue;
+        if (roomFilled && !covers(camera.matrix().apply(*room), ROOM_WINDOW)) continue;
         if (!clear(gripsSeen(prop, camera), controls)) continue;
         if (keeps && !keeps(camera)) continue;
         framing.camera = camera;

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "authoring/level/level_compiler.h"
+#include "authoring/level/movie_checks.h"
 #include "authoring/level/scene.h"
 #include "authoring/skins/level_chrome.h"
 #include "levels/levels.h"
@@ -28,13 +29,10 @@ std::vector<bool> changed(const Image& one, const Image& other) {
 // on every screen that shows the coins. With LUMORA_SHOTS set to a folder, the row is saved there.
 TEST(TopRow, ThePlusLeavesTheBalanceUncovered) {
     for (const int level : {1, 59}) {
-        const auto movie = std::make_shared<const Movie>(
-            compileLevel(art(), sheetOf(level), Scene::load(art(), level)));
-        ManualClock clock;
-        Stage stage(clock);
-        const OwnedClip root = stage.create(movie, movie->root);
-        stage.root().addChild(root);
-        const Clip scene = root.find("gamecontainer.gameMc");
+        LevelOnStage shown(std::make_shared<const Movie>(
+            compileLevel(art(), sheetOf(level), Scene::load(art(), level))));
+        Stage& stage = shown.stage;
+        const Clip& scene = shown.scene;
 
         for (const char* label : {"start", "main1", "zoom61"}) {
             scene.gotoAndStop(label);
@@ -82,13 +80,9 @@ TEST(TopRow, ThePlusLeavesTheBalanceUncovered) {
 // text is large enough to read.
 TEST(TopRow, PuzzleScreensShowNoTextTooSmallToRead) {
     for (const int level : {1, 59}) {
-        const auto movie = std::make_shared<const Movie>(
-            compileLevel(art(), sheetOf(level), Scene::load(art(), level)));
-        ManualClock clock;
-        Stage stage(clock);
-        const OwnedClip root = stage.create(movie, movie->root);
-        stage.root().addChild(root);
-        const Clip scene = root.find("gamecontainer.gameMc");
+        LevelOnStage shown(std::make_shared<const Movie>(
+            compileLevel(art(), sheetOf(level), Scene::load(art(), level))));
+        const Clip& scene = shown.scene;
         for (const char* label : {"zoom61", "zoom62"}) {
             scene.gotoAndStop(label);
             for (const char* field : {"txtCoins", "txtCoins1"}) scene[field].setText("120");
