@@ -1,3 +1,5 @@
+#include <stdlib.h>
+
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
@@ -127,9 +129,12 @@ protected:
         return placeOf(twoRooms(), {.theme = "hut", .rooms = {{first}, {second}}}, *library_);
     }
 
-    std::filesystem::path root_ =
-        std::filesystem::temp_directory_path() /
-        ("place-rule-" + std::to_string(testing::UnitTest::GetInstance()->random_seed()));
+    // A folder of its own: tests of this suite run side by side.
+    std::filesystem::path root_ = [] {
+        std::string pattern = std::filesystem::temp_directory_path() / "place-rule-XXXXXX";
+        if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make " + pattern);
+        return std::filesystem::path(pattern);
+    }();
     std::unique_ptr<ArtLibrary> library_;
 };
 

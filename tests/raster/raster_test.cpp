@@ -1,6 +1,9 @@
+#include <stdlib.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/raster/painter.h"
 #include "platform/raster/sprite_recorder.h"
@@ -107,13 +110,15 @@ TEST_F(Sprites, GlowsShineOnTheirOwnSideOfTheEdgeAndMasksCutThem) {
 }
 
 TEST(Svg, ReadsNoFileAndSurvivesBrokenMarkup) {
-    const std::string file = testing::TempDir() + "lumora_outside.png";
+    std::string folder = std::filesystem::temp_directory_path() / "raster-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const std::string file = folder + "/outside.png";
     Image({4, 4}, RED).savePng(file);
     for (const std::string& markup :
          {R"(<image width="9" height="9" xlink:href="file://)" + file + R"("/>)",
           std::string("<g")})
         EXPECT_EQ(rasteriseSvg(markup, {0, 0, 9, 9}, {9, 9}).at(4, 4), 0);
-    std::filesystem::remove(file);
+    std::filesystem::remove_all(folder);
 }
 
 TEST(Texts, EveryScriptShrinksIntoItsBox) {

@@ -1,5 +1,7 @@
 #include "authoring/screens/app_movie.h"
 
+#include <stdlib.h>
+
 #include <gmock/gmock.h>
 
 #include <fstream>
@@ -40,7 +42,9 @@ TEST(AppMovie, EveryPanelStopsPressesAllOverTheStage) {
 
 TEST(Texts, ATextMissingFromOneLanguageIsAnErrorThatNamesItsFile) {
     const fs::path source = LUMORA_SOURCE_DIR;
-    const fs::path project = fs::path(testing::TempDir()) / ("texts" + std::to_string(getpid()));
+    std::string folder = fs::temp_directory_path() / "texts-XXXXXX";
+    ASSERT_TRUE(mkdtemp(folder.data()));
+    const fs::path project = folder;
     fs::create_directories(project / "assets");
     fs::copy(source / "assets/texts", project / "assets/texts");
     fs::create_directory_symlink(source / "node_modules", project / "node_modules");
