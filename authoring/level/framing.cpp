@@ -11,7 +11,7 @@
 #include "authoring/level/grips.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
-#include "authoring/look/chrome_regions.h"
+#include "authoring/skins/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "authoring/level/framing.h"
-#include "authoring/look/chrome_regions.h"
+#include "authoring/skins/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {

@@ -8,7 +8,7 @@
 
 #include "authoring/level/grips.h"
 #include "authoring/level/movie_checks.h"
-#include "authoring/look/chrome_regions.h"
+#include "authoring/skins/chrome_regions.h"
 #include "authoring/look/look_rules.h"
 #include "platform/timeline/stage.h"
 

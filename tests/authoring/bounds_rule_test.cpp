@@ -3,7 +3,7 @@
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/drawing.h"
-#include "authoring/look/chrome_regions.h"
+#include "authoring/skins/chrome_regions.h"
 #include "authoring/look/look_rules.h"
 
 namespace lumora {

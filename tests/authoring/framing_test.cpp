@@ -5,7 +5,7 @@
 #include "authoring/level/exhibit.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/stand_ins.h"
-#include "authoring/look/chrome_regions.h"
+#include "authoring/skins/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 #include "level_production.h"
 #include "levels/levels.h"
