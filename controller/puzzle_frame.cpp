@@ -51,7 +51,7 @@ void PuzzleFrame::skipfun() {
     level_.gameMc["skip_btn"].hide();
     level_.gameMc["reset_btn"].hide();
     recordSolved();
-    returnToView();
+    returnToView(puzzle_.skipReturnsOnlyFromItsLabel.value_or(returnsOnlyFromItsLabel()));
     level_.updateCoins();
 }
 
@@ -67,8 +67,8 @@ void PuzzleFrame::askBeforeSkipping() {
 void PuzzleFrame::won(Milliseconds delay) {
     // Recorded at once: the player may leave the level, or the app, before the delay is over.
     recordSolved();
-    if (delay <= 0ms) return returnToView();
-    level_.after(delay, [this] { returnToView(); });
+    if (delay <= 0ms) return returnToView(returnsOnlyFromItsLabel());
+    level_.after(delay, [this] { returnToView(returnsOnlyFromItsLabel()); });
 }
 
 void PuzzleFrame::recordSolved() const {
@@ -76,9 +76,13 @@ void PuzzleFrame::recordSolved() const {
     for (const int item : puzzle_.spends) inventory_.visiblefalse(item);
 }
 
-void PuzzleFrame::returnToView() const {
+bool PuzzleFrame::returnsOnlyFromItsLabel() const {
+    return puzzle_.returnsOnlyFromItsLabel.value_or(puzzle_.number == 61);
+}
+
+void PuzzleFrame::returnToView(bool onlyFromItsLabel) const {
     if (level_.exiting()) return;
-    if (!puzzle_.returnsOnlyFromItsLabel.value_or(puzzle_.number == 61)) {
+    if (!onlyFromItsLabel) {
         level_.enabletrue();
     } else if (level_.gameMc.currentLabel() == zoomLabel(puzzle_.number)) {
         level_.enablefalse();

@@ -30,7 +30,8 @@ private:
     void skipfun();
     void askBeforeSkipping();
     void recordSolved() const;
-    void returnToView() const;
+    bool returnsOnlyFromItsLabel() const;
+    void returnToView(bool onlyFromItsLabel) const;
 
     Level& level_;
     Inventory& inventory_;

@@ -69,6 +69,8 @@ struct MiniPuzzle {
     /// Whether it returns only from its own label, with input off, or from anywhere with input on.
     /// Unless a level says otherwise, puzzle 61 does the first and the others the second.
     std::optional<bool> returnsOnlyFromItsLabel;
+    /// The same after a skip; as after a win unless a level says otherwise.
+    std::optional<bool> skipReturnsOnlyFromItsLabel;
     bool confirmsSkip = false;  ///< the skip button asks first
 };
 

@@ -12,7 +12,9 @@ MiniPuzzle puzzle62() {
             .rules = rulesOf(tables),
             .backRoom = 4,
             .returnView = 30,
-            .returnsOnlyFromItsLabel = true};
+            .returnsOnlyFromItsLabel = true,
+            // A skip comes back with input on, and the board's reveal takes presses as it plays.
+            .skipReturnsOnlyFromItsLabel = false};
 }
 
 }  // namespace lumora::level011

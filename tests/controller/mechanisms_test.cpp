@@ -69,5 +69,15 @@ TEST(EmptyPuzzle, AsksBeforeItIsSkipped) {
     EXPECT_NE(level.label(), "zoom62");
 }
 
+TEST(TileTurning, ASkipComesBackToABoardThatTakesPressesAsItOpens) {
+    // Level 11's second board, its three pieces in, waiting for its puzzle.
+    amf3::Object placed{{"i26_hit", 1}, {"i27_hit", 1}, {"i28_hit", 1}, {"i26_hit1", 1}};
+    LevelPlayer skipped = resumed(11, "zoom62", std::move(placed));
+    skipped.player().tap(skipped.need("skip_btn"));
+    EXPECT_EQ(skipped.label(), "zoom30");
+    EXPECT_TRUE(skipped.need("pzzleboard2").playing());
+    EXPECT_TRUE(skipped.player().scene().inputEnabled());
+}
+
 }  // namespace
 }  // namespace lumora
