@@ -27,6 +27,8 @@ public:
     virtual void leave() = 0;
     /// Starts the music again after a pause, if the game screen is up.
     virtual void soundreset() = 0;
+    /// Shows the balance on the level's screen, after coins were earned or spent over it.
+    virtual void updateCoins() = 0;
 
     /// While true the play timer stands still.
     bool pausevar = false;

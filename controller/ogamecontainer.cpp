@@ -107,6 +107,10 @@ void Ogamecontainer::leave() {
     pausevar = false;
 }
 
+void Ogamecontainer::updateCoins() {
+    if (parts_) parts_->level.updateCoins();
+}
+
 void Ogamecontainer::soundreset() {
     parts_->gameScreen.soundreset();
 }

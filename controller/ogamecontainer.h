@@ -17,6 +17,7 @@ public:
     const amf3::Object& record() const override;
     void leave() override;
     void soundreset() override;
+    void updateCoins() override;
 
 private:
     class Parts;

@@ -20,7 +20,10 @@ GameShell::GameShell(Stage& stage, Services& services, const Settings& settings,
       shell_(root_, services, settings, random),
       lifecycle_(shell_, stage.create(movie, "popupMc1", "popupmc"),
                  [this] { return levelOnScreen(); }),
-      wallet_(shell_),
+      wallet_(shell_,
+              [this] {
+                  if (LevelController* level = levelOnScreen()) level->updateCoins();
+              }),
       levelUnlock_(shell_, wallet_,
                    [this] { offers_.earnCoins(LEVEL_ENTRY_EARN_COINS, menu_.selectedGameId()); }),
       offers_(

@@ -13,6 +13,7 @@ void Wallet::add(int coins) {
 void Wallet::updateCoins() {
     showOn(shell_.root.find("mcEarnCoinsContainer.mcEarnCoins"));
     showOn(shell_.root["game1"]);
+    showInLevel_();
     shell_.save.storeData1();
     CoinFun();
 }

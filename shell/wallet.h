@@ -9,7 +9,9 @@ inline constexpr int REQUIRED_LEVEL_UNLOCK_COINS = 100;
 /// The coin balance, and the texts that show it.
 class Wallet {
 public:
-    explicit Wallet(ShellContext& shell) : shell_(shell) {}
+    /// `showInLevel` shows the balance on the level on screen, if there is one.
+    Wallet(ShellContext& shell, Script showInLevel)
+        : shell_(shell), showInLevel_(std::move(showInLevel)) {}
 
     int totalCoins() const { return shell_.save.totalCoins; }
     /// The balance stays between 0 and the largest number it can hold. The change reaches the file
@@ -24,6 +26,7 @@ public:
 
 private:
     ShellContext& shell_;
+    Script showInLevel_;
 };
 
 }  // namespace lumora

@@ -177,6 +177,23 @@ TEST_F(Controller, OneFinishGivesOneRewardAndAnEmptyFile) {
     EXPECT_EQ(level.find("txtCoins").text(), "145");
 }
 
+TEST_F(Controller, CoinsEarnedOverTheLevelShowInItAtOnce) {
+    const auto panel = [&](const std::string& path) {
+        return player.shell().find("mcEarnCoinsContainer.mcEarnCoins." + path);
+    };
+    for (const char* label : {"main1", "zoom62"}) {
+        SCOPED_TRACE(label);
+        const int before = coins();
+        resume(label, {{"puzzle25", 1}});
+        level.click("earnbtn");
+        player.click(panel("mcWatchVideo"));
+        player.system.adverts.listener.rewarded();
+        player.click(panel("btnClose"));
+        EXPECT_EQ(coins(), before + 20);
+        EXPECT_EQ(level.find("txtCoins").text(), std::to_string(coins()));
+    }
+}
+
 TEST_F(Controller, InputStaysOffFromTheExitToTheEnding) {
     resume("main1", {{"i26_hit", 1}, {"puzzle13", 1}});
     player.tap(level.find("main4"));

@@ -18,6 +18,9 @@ struct ProbeLevel final : LevelController {
     const amf3::Object& record() const override { return data; }
     void leave() override { scene.gotoAndStop("start"); }
     void soundreset() override { ++resumes; }
+    void updateCoins() override {
+        scene["txtCoins"].setText(std::to_string(host.shell.totalCoins()));
+    }
     /// Does what a level's ending does, and gives the reward.
     int finish(int seconds);
 
