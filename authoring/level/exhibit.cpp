@@ -97,13 +97,29 @@ struct ObjectLook {
     float sink;
 };
 
+/// The share of an object's height, from its foot up, that its shadow lies under.
+constexpr float FOOT = 0.2f;
+
 ObjectLook lookOf(const Production& production, int item) {
     const Studio& studio = production.studio;
     // Few items fill their box, and it is the thing that has to touch the ground. A turned
     // shape measures larger than it is, hence the limit.
-    const Rect ink =
-        inkOf(studio, production.items.at(item).picture(studio.art)).intersection(ITEM_BOX);
-    return {ink, Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20),
+    const std::string picture = production.items.at(item).picture(studio.art);
+    const Rect ink = inkOf(studio, picture).intersection(ITEM_BOX);
+    // The shadow lies under the foot: a tilted axe stands on the end of its handle, not on the
+    // middle of its box.
+    const Rect band{ink.x - 1, ink.bottom() - ink.height * FOOT, ink.width + 2,
+                    ink.height * FOOT + 1};
+    Rect foot =
+        inkOf(
+            studio,
+            fmt::format(
+                R"svg(<clipPath id="foot"><rect x="{}" y="{}" width="{}" height="{}"/></clipPath><g clip-path="url(#foot)">{}</g>)svg",
+                band.x, band.y, band.width, band.height, picture))
+            .intersection(ink);
+    if (foot.empty()) foot = ink;
+    const float width = std::min(ink.width, std::max(foot.width * 1.5f, ink.width * 0.45f));
+    return {ink, Rect::around({foot.centre().x, ink.bottom() - 5}, width, 20),
             ITEM_BOX.bottom() - ink.bottom() + 3};
 }
 
