@@ -193,4 +193,36 @@ SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window) {
     return movie.add(copy);
 }
 
+std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix) {
+    const Symbol& source = movie[symbol];
+    std::string markup;
+    int index = 0;
+    for (const Placement& child : source.children) {
+        const Pose pose = poseAt(child, 1);
+        const std::string own = fmt::format("{}-{}", prefix, index++);
+        if (child.firstFrame > 1 || !child.visible || pose.alpha == 0) continue;
+        std::string content;
+        if (const auto* inner = std::get_if<SymbolId>(&child.content)) {
+            content = flattened(movie, *inner, own);
+        } else if (const auto* id = std::get_if<PictureId>(&child.content)) {
+            const Picture& picture = movie[*id];
+            const Rect& box = picture.bounds;
+            content = fmt::format(
+                R"svg(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" overflow="hidden">{4}</svg>)svg",
+                box.x, box.y, box.width, box.height,
+                withPrivateIds(movie.documents[picture.document], own));
+        }
+        if (content.empty()) continue;
+        const Matrix m = pose.matrix();
+        markup +=
+            fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})" opacity="{}">{}</g>)svg",
+                        m.a, m.b, m.c, m.d, m.tx, m.ty, pose.alpha, content);
+    }
+    if (!source.mask) return markup;
+    const Rect& mask = *source.mask;
+    return fmt::format(
+        R"svg(<clipPath id="{0}-mask"><rect x="{1}" y="{2}" width="{3}" height="{4}"/></clipPath><g clip-path="url(#{0}-mask)">{5}</g>)svg",
+        prefix, mask.x, mask.y, mask.width, mask.height, markup);
+}
+
 }  // namespace lumora

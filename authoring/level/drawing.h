@@ -46,5 +46,8 @@ void animate(SymbolBuilder::Child child, Span life, const std::function<Pose(int
 
 /// What a symbol shows inside `window` on its first frame, without names, frames or input.
 SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window);
+/// The same as one piece of markup, for what must be drawn as markup: each document's ids are
+/// made private with `prefix`, so that windows on different documents never clash.
+std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix);
 
 }  // namespace lumora

@@ -97,13 +97,29 @@ struct ObjectLook {
     float sink;
 };
 
+/// The share of an object's height, from its foot up, that its shadow lies under.
+constexpr float FOOT = 0.2f;
+
 ObjectLook lookOf(const Production& production, int item) {
     const Studio& studio = production.studio;
     // Few items fill their box, and it is the thing that has to touch the ground. A turned
     // shape measures larger than it is, hence the limit.
-    const Rect ink =
-        inkOf(studio, production.items.at(item).picture(studio.art)).intersection(ITEM_BOX);
-    return {ink, Rect::around({ink.centre().x, ink.bottom() - 5}, ink.width, 20),
+    const std::string picture = production.items.at(item).picture(studio.art);
+    const Rect ink = inkOf(studio, picture).intersection(ITEM_BOX);
+    // The shadow lies under the foot: a tilted axe stands on the end of its handle, not on the
+    // middle of its box.
+    const Rect band{ink.x - 1, ink.bottom() - ink.height * FOOT, ink.width + 2,
+                    ink.height * FOOT + 1};
+    Rect foot =
+        inkOf(
+            studio,
+            fmt::format(
+                R"svg(<clipPath id="foot"><rect x="{}" y="{}" width="{}" height="{}"/></clipPath><g clip-path="url(#foot)">{}</g>)svg",
+                band.x, band.y, band.width, band.height, picture))
+            .intersection(ink);
+    if (foot.empty()) foot = ink;
+    const float width = std::min(ink.width, std::max(foot.width * 1.5f, ink.width * 0.45f));
+    return {ink, Rect::around({foot.centre().x, ink.bottom() - 5}, width, 20),
             ITEM_BOX.bottom() - ink.bottom() + 3};
 }
 
@@ -223,36 +239,30 @@ void addProp(Rig& rig, Exhibit& exhibit) {
 void addCluePieces(Rig& rig, Exhibit& exhibit) {
     const Studio& studio = rig.production.studio;
     const Rect inside = TORN_SHEET.grown(-8);
+    const bool sheets = sheetsJoined(rig.production, rig.view);
+    // Sheets carry their writing themselves.
     const SymbolId content =
-        rig.framing.onSurface.empty()
+        sheets ? SymbolId{}
+        : rig.framing.onSurface.empty()
             ? studio.movie.still(studio.picture(flourish(inside, studio.theme.ink), inside))
             : rig.production.drawClues(rig.framing.onSurface, inside);
     const int count = static_cast<int>(rig.view.cluePieces.size());
     const auto strips = gridCells(TORN_SHEET, count, count);
     // Later strips lie behind, or their torn edges would hide what is written next to them.
     for (int index = count - 1; index >= 0; --index) {
-        SymbolBuilder writing;
-        writing
-            .mask({strips[index].x, strips[index].y, strips[index].width + 4, strips[index].height})
-            .add(content);
         SymbolBuilder piece;
         const Rect& strip = strips[index];
-        // Lit like the sheets in the inventory, so each strip is plainly one of them.
-        piece.add(studio.picture(
-            fmt::format(
-                R"svg(<linearGradient id="tone" gradientUnits="userSpaceOnUse" x1="{}" y1="{}" x2="{}" y2="{}"><stop offset="0" stop-color="#fffaea"/><stop offset=".45" stop-color="#f5e6bc"/><stop offset="1" stop-color="#d9bf86"/></linearGradient>)svg",
-                TORN_SHEET.x, TORN_SHEET.y, TORN_SHEET.right(), TORN_SHEET.bottom()) +
-                svg::path(tornOutline(index, count),
-                          R"svg(fill="url(#tone)" stroke="#8a6a3a" stroke-width=".7")svg"),
-            strip.grown(5)));
-        piece.add(studio.movie.add(writing));
-        if (sheetsJoined(rig.production, rig.view)) {
-            // A dyed sheet keeps its seal in the corner of its strip.
+        if (sheets) {
+            // Each strip is the sheet found, drawn as its slot draws it, seal and all.
             const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
-            const Point corner{strip.right() - 18, strip.bottom() - 1};
-            if (const std::string seal = source.seal(corner, 0.55f); !seal.empty())
-                piece.add(studio.picture(seal, Rect::around(corner + Point{0, 6}, 30, 40)));
-        } else if (std::ssize(rig.view.openers) == count) {
+            piece.add(studio.picture(source.strip, source.stripBox));
+        } else {
+            SymbolBuilder writing;
+            writing.mask({strip.x, strip.y, strip.width + 4, strip.height}).add(content);
+            piece.add(studio.picture(tornStrip(index, count, "", ""), strip.grown(5)));
+            piece.add(studio.movie.add(writing));
+        }
+        if (!sheets && std::ssize(rig.view.openers) == count) {
             // Each strip wears the item that it comes from, which need not be paper at all.
             const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
             const Rect tag =

@@ -1,6 +1,7 @@
 #include "authoring/level/fixtures.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
@@ -16,6 +17,9 @@ constexpr Rect SOCKET_BOX{-66, -66, 132, 132};
 constexpr float LARGEST_SOCKET = 140;
 constexpr float TAG_SIZE = 62;
 constexpr float TOOL_SCALE = 1.5f;
+constexpr float LEAST_TOOL_SCALE = 1;
+/// How much larger a tool may be than the part of a seal that it works on.
+constexpr float TOOL_REACH = 1.1f;
 
 auto fixedAt(const Pose& pose) {
     return [pose](int) { return pose; };
@@ -111,14 +115,18 @@ std::optional<float> joinScale(const Rig& rig, int item) {
     return std::abs(join->scale);
 }
 
-void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work) {
+/// `largest` is the height, in the prop's units, that the tool may have at most.
+void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work, float largest) {
     const Names& verbs = rig.production.items.at(item).kind.verbs;
     const auto shared = std::ranges::find_first_of(verbs, wanted);
     const std::string verb = shared != verbs.end() ? *shared
                              : !wanted.empty()     ? wanted.front()
                              : !verbs.empty()      ? verbs.front()
                                                    : "";
-    float scale = TOOL_SCALE * rig.unit();
+    // No larger than what it works on, where that leaves it plain to see: a key the size of its
+    // box reads as another thing.
+    float scale = std::clamp(largest / ITEM_BOX.height, LEAST_TOOL_SCALE * rig.unit(),
+                             TOOL_SCALE * rig.unit());
     // A part of what the held item is made into comes at the size it has there, or the made
     // item would look like less than its parts.
     if (const auto part = joinScale(rig, item)) scale = *part;
@@ -228,13 +236,18 @@ void addStages(Rig& rig, const Drop& drop) {
         }
         const Prop& target =
             seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
-        const Point aim = &target != &rig.prop
-                              ? addSeal(rig, target, cells[stage], work, stays)
-                              : (target.aim ? target.aim : target.face)->box.centre();
+        const bool sealed = &target != &rig.prop;
+        const Point aim = sealed ? addSeal(rig, target, cells[stage], work, stays)
+                                 : (target.aim ? target.aim : target.face)->box.centre();
         // Seals that share a face are too small to be sure of.
         if (drop.stages.size() > 1 || !speaksForItself(target, look, rig.production.items))
             addTag(rig, item, cells[stage], work);
-        addTool(rig, item, target.wants, aim, work);
+        // A key is held to its lock, and a blade to its rope: about as large as they are.
+        const Rect worked = target.aim ? target.aim->box : target.box;
+        const float largest = sealed ? fitted(target.box, scaled(cells[stage], 1.04f)).scaleX *
+                                           std::max(worked.width, worked.height) * TOOL_REACH
+                                     : std::numeric_limits<float>::infinity();
+        addTool(rig, item, target.wants, aim, work, largest);
     }
 }
 

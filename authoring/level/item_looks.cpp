@@ -246,6 +246,12 @@ std::string ItemLook::picture(const ArtLibrary& art) const {
     }
     // Its parts bring their own colours, which a dye would wash out.
     if (!joined.empty()) return joined;
+    // Upright, so that it reads as the very strip that the joined sheet shows.
+    if (!strip.empty()) {
+        const Pose pose = fitted(stripBox, ITEM_BOX.grown(-2));
+        return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", pose.x,
+                           pose.y, pose.scaleX, strip);
+    }
     std::string plain =
         kind.picture.empty()
             ? svg::placed(

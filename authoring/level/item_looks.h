@@ -18,6 +18,10 @@ struct ItemLook {
     std::string sealed;
     /// For an item made of parts: their pictures joined, in `ITEM_BOX`.
     std::string joined;
+    /// For a piece of a torn sheet: its strip, with its share of what the sheet shows, in the
+    /// sheet's units, and the box that the strip fills.
+    std::string strip;
+    Rect stripBox;
 
     /// Markup that fills `ITEM_BOX`.
     std::string picture(const ArtLibrary& art) const;

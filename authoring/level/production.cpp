@@ -1,5 +1,7 @@
 #include "authoring/level/production.h"
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "authoring/level/casting.h"
@@ -7,6 +9,7 @@
 #include "authoring/level/drawing.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/plate.h"
+#include "authoring/level/stand_ins.h"
 #include "authoring/skins/level_chrome.h"
 
 namespace lumora {
@@ -108,6 +111,23 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
         const std::string label = zoomLabel(puzzle.number);
         boards[label] = blaming(label, [&] { return drawBoard(studio, sheet.number, puzzle); });
     }
+    // Each piece of a torn sheet shows its share of what the sheet shows, so that the pieces
+    // found are plainly the sheet that they make.
+    for (const View& view : sheet.views) {
+        if (view.cluePieces.empty() || !sheetsJoined(*this, view)) continue;
+        const Rect inside = TORN_SHEET.grown(-8);
+        const std::vector<Clue> clues = cluesIn(view);
+        const std::string writing =
+            clues.empty() ? flourish(inside, studio.theme.ink) : clueMarkup(clues, inside);
+        const int count = static_cast<int>(view.cluePieces.size());
+        for (int index = 0; index < count; ++index) {
+            ItemLook& look = items.at(view.openers[index]);
+            if (!look.strip.empty()) continue;
+            const std::string seal = look.seal(sealCorner(index, count), STRIP_SEAL_SCALE);
+            look.strip = tornStrip(index, count, writing, seal);
+            look.stripBox = stripBox(index, count, !seal.empty());
+        }
+    }
 }
 
 PictureId Production::itemPicture(int item) const {
@@ -147,6 +167,26 @@ SymbolId Production::drawClues(const std::vector<Clue>& clues, const Rect& box) 
         ++clue;
     }
     return studio.movie.add(symbol);
+}
+
+std::string Production::clueMarkup(const std::vector<Clue>& clues, const Rect& box) const {
+    std::string markup;
+    const int count = static_cast<int>(clues.size());
+    auto clue = clues.begin();
+    for (const Rect& cell : gridCells(box, count, bestColumns(box, count, 1.3f))) {
+        if (codes.contains(clue->lock)) {
+            markup += cluePicture(codes.at(clue->lock), *clue, scaled(cell, 0.97f));
+        } else {
+            const Pose pose = fitted(BOARD_AREA, cell);
+            const SymbolId strip = boardClue(studio.movie, boards.at(clue->lock), *clue);
+            markup += fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg",
+                                  pose.x, pose.y, pose.scaleX,
+                                  flattened(studio.movie.movie(), strip,
+                                            fmt::format("{}-{}", clue->lock, clue->part)));
+        }
+        ++clue;
+    }
+    return markup;
 }
 
 SymbolId Production::drawHint(const View& view) const {

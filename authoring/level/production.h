@@ -22,6 +22,8 @@ struct Production {
     float widthFor(const std::vector<Clue>& clues) const;
     /// The clues side by side in a pale box.
     SymbolId drawClues(const std::vector<Clue>& clues, const Rect& box) const;
+    /// The same as markup, for what an item carries.
+    std::string clueMarkup(const std::vector<Clue>& clues, const Rect& box) const;
     /// What the view's hint button shows.
     SymbolId drawHint(const View& view) const;
 

@@ -160,4 +160,38 @@ std::string tornOutline(int piece, int pieces) {
     return outline + "z";
 }
 
+namespace {
+
+Rect stripOf(int piece, int pieces) {
+    return gridCells(TORN_SHEET, pieces, pieces)[piece];
+}
+
+}  // namespace
+
+Point sealCorner(int piece, int pieces) {
+    const Rect strip = stripOf(piece, pieces);
+    return {strip.right() - 18, strip.bottom() - 1};
+}
+
+Rect stripBox(int piece, int pieces, bool sealed) {
+    // Room for the torn teeth, and for the tails of a seal below the corner.
+    const Rect box = stripOf(piece, pieces).grown(5);
+    return sealed ? box.united(Rect::around(sealCorner(piece, pieces) + Point{0, 6}, 30, 40)) : box;
+}
+
+std::string tornStrip(int piece, int pieces, const std::string& writing, const std::string& seal) {
+    const std::string clip = fmt::format("strip-{}-of-{}", piece, pieces);
+    // Lit as one sheet, so that the strips joined are plainly the sheet again.
+    return fmt::format(
+               R"svg(<linearGradient id="tone" gradientUnits="userSpaceOnUse" x1="{}" y1="{}" x2="{}" y2="{}"><stop offset="0" stop-color="#fffaea"/><stop offset=".45" stop-color="#f5e6bc"/><stop offset="1" stop-color="#d9bf86"/></linearGradient>)svg",
+               TORN_SHEET.x, TORN_SHEET.y, TORN_SHEET.right(), TORN_SHEET.bottom()) +
+           svg::path(tornOutline(piece, pieces),
+                     R"svg(fill="url(#tone)" stroke="#8a6a3a" stroke-width=".7")svg") +
+           // Cut along the same tear as the paper, so that the strips joined meet edge to edge.
+           fmt::format(
+               R"svg(<clipPath id="{0}"><path d="{1}"/></clipPath><g clip-path="url(#{0})">{2}</g>)svg",
+               clip, tornOutline(piece, pieces), writing) +
+           seal;
+}
+
 }  // namespace lumora

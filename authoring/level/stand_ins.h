@@ -17,5 +17,13 @@ bool sheetsJoined(const Production& production, const View& view);
 
 /// The outline of one of the strips that the sheet is torn into.
 std::string tornOutline(int piece, int pieces);
+/// The box of that strip, torn edges and any seal included.
+Rect stripBox(int piece, int pieces, bool sealed);
+/// The strip itself, paper and writing: its share of `writing`, which fills the sheet. `seal` is
+/// the seal of a dyed sheet, which rides the strip's corner, or nothing.
+std::string tornStrip(int piece, int pieces, const std::string& writing, const std::string& seal);
+/// Where a dyed sheet's seal sits on its strip, and how large it is.
+Point sealCorner(int piece, int pieces);
+inline constexpr float STRIP_SEAL_SCALE = 0.55f;
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <fstream>
+#include <set>
 
 #include "authoring/boards/first_look.h"
 #include "authoring/level/casting.h"
@@ -118,6 +119,28 @@ void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Shee
     }
 }
 
+/// The screens that a player can come to: the rooms, the inner views of items, and whatever a
+/// hotspot, a link or a gate leads to. The others, such as the second skin's empty second
+/// mini-puzzle, would pass for faults on a sheet.
+std::set<std::string, std::less<>> reachableLabels(const Clip& scene, const Sheet& sheet) {
+    std::set<std::string, std::less<>> labels;
+    for (const Label& label : scene.labels()) labels.insert(label.name);
+    std::set<std::string, std::less<>> reached;
+    for (const Label& label : scene.labels()) {
+        if (label.name.starts_with("main")) reached.insert(label.name);
+        scene.gotoAndStop(label.name);
+        for (const Clip& child : scene.children()) {
+            if (child.name() != label.name && labels.contains(child.name()))
+                reached.insert(child.name());
+        }
+    }
+    for (const View& view : sheet.views) {
+        if (view.inner && !view.openers.empty()) reached.insert(view.label());
+        if (view.gate) reached.insert(zoomLabel(view.gate->puzzle));
+    }
+    return reached;
+}
+
 void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
                 const std::string& stem, const Names& only) {
     LevelOnStage shown(movie);
@@ -128,10 +151,16 @@ void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
     Album large(stage, stem + (only.empty() ? "-rooms" : "-only"), 2, 3);
     Album small(stage, stem + "-views", 4, 6);
     for (const std::string& label : only) shootScreen(large, clock, scene, sheet, label, true);
+    const auto reached = reachableLabels(scene, sheet);
     for (const Label& label : scene.labels()) {
         const bool isRoom = label.name.starts_with("main");
-        if (only.empty() && (isRoom || sheet.findView(label.name) || sheet.findPuzzle(label.name)))
-            shootScreen(isRoom ? large : small, clock, scene, sheet, label.name, false);
+        const bool shown = sheet.findView(label.name) || sheet.findPuzzle(label.name);
+        if (!only.empty() || !(isRoom || shown)) continue;
+        if (!reached.contains(label.name)) {
+            fmt::print("{}: nothing leads there, so it is left out\n", label.name);
+            continue;
+        }
+        shootScreen(isRoom ? large : small, clock, scene, sheet, label.name, false);
     }
     large.flush();
     small.flush();

@@ -1,11 +1,16 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
+#include "authoring/level/framing.h"
 #include "authoring/level/production.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/skins/level_chrome.h"
 #include "level_production.h"
 #include "levels/levels.h"
+#include "platform/raster/camera.h"
 
 // Every picture of an item comes from `ItemLook::picture`: the slot, the flight, the object where
 // it lies and the views where it is used. These tests hold the inner views and the made items to
@@ -13,6 +18,10 @@
 
 namespace lumora {
 namespace {
+
+/// How far two drawings of one strip may differ, cell by cell, from 0 to 255: soft edges and
+/// resampling stay well below it, another drawing on the same paper does not.
+constexpr float LIKE = 6;
 
 const ArtLibrary& art() {
     static const ArtLibrary library(LUMORA_SOURCE_DIR);
@@ -85,6 +94,142 @@ TEST(ItemLook, EveryLevelDrawsEachItemFromOneDrawing) {
         const Production& production = made.production;
         EXPECT_THAT(strangeInnerViews(production), testing::IsEmpty());
         EXPECT_THAT(madeWithoutTheirParts(production), testing::IsEmpty());
+    }
+}
+
+/// A picture shrunk to a few cells of average colour, from the box around what is painted on the
+/// black of the camera: two drawings of one thing at any size and place give nearly equal cells.
+using Cells = std::vector<std::array<float, 3>>;
+
+Cells cellsOf(const Image& image) {
+    constexpr int COLUMNS = 8;
+    constexpr int ROWS = 12;
+    int left = image.size.width, top = image.size.height, right = -1, bottom = -1;
+    for (int y = 0; y < image.size.height; ++y) {
+        for (int x = 0; x < image.size.width; ++x) {
+            if ((image.at(x, y) & 0xffffff) == 0) continue;
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    }
+    Cells cells(COLUMNS * ROWS);
+    if (right < left) return cells;
+    std::vector<int> counts(cells.size());
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            const std::size_t cell = (y - top) * ROWS / (bottom - top + 1) * COLUMNS +
+                                     (x - left) * COLUMNS / (right - left + 1);
+            for (int channel = 0; channel < 3; ++channel)
+                cells[cell][channel] += image.at(x, y) >> (16 - 8 * channel) & 255;
+            ++counts[cell];
+        }
+    }
+    for (std::size_t cell = 0; cell < cells.size(); ++cell)
+        for (float& channel : cells[cell]) channel /= std::max(counts[cell], 1);
+    return cells;
+}
+
+/// The mean difference of two pictures' cells, from 0 to 255.
+float unlikeness(const Cells& one, const Cells& other) {
+    float sum = 0;
+    for (std::size_t cell = 0; cell < one.size(); ++cell)
+        for (int channel = 0; channel < 3; ++channel)
+            sum += std::abs(one[cell][channel] - other[cell][channel]);
+    return sum / (3 * one.size());
+}
+
+/// Where each child of the view's clip, or of the view itself when it has none, stands once the
+/// view has played: its name, what it shows and where.
+std::vector<SceneChild> childrenOnceDone(const MovieBuilder& builder, const Exhibit& exhibit,
+                                         const std::vector<SceneChild>& loose) {
+    if (!loose.empty()) return loose;
+    const Symbol& clip = builder.movie()[exhibit.inView];
+    std::vector<SceneChild> children;
+    for (const Placement& child : clip.children) {
+        const auto* symbol = std::get_if<SymbolId>(&child.content);
+        if (!child.name.empty() && symbol)
+            children.push_back({child.name, *symbol, poseAt(child, clip.frameCount)});
+    }
+    return children;
+}
+
+/// Whether the symbol draws this picture, at any depth.
+bool draws(const Movie& movie, SymbolId symbol, PictureId picture) {
+    return std::ranges::any_of(movie[symbol].children, [&](const Placement& child) {
+        const auto* inner = std::get_if<SymbolId>(&child.content);
+        const auto* own = std::get_if<PictureId>(&child.content);
+        return (own && *own == picture) || (inner && draws(movie, *inner, picture));
+    });
+}
+
+/// A sheet torn into pieces is made of the sheets found: each one, in its slot and where it lies,
+/// shows the strip that it is of the joined sheet, and the view joins those very strips.
+std::vector<std::string> piecesUnlikeTheirStrips(LevelProduction& made) {
+    const Production& production = made.production;
+    std::vector<std::string> strange;
+    struct Shot {
+        std::string what;
+        SymbolId symbol;
+        Rect view;
+    };
+    std::vector<std::pair<Shot, Shot>> pairs;
+    for (const View& view : production.sheet.views) {
+        if (view.cluePieces.empty() || !sheetsJoined(production, view)) continue;
+        const Prop prop = propOf(production, view);
+        const Exhibit exhibit =
+            buildExhibit(production, view, prop, frameView(production, view, prop, std::nullopt));
+        const auto children = childrenOnceDone(made.builder, exhibit, exhibit.loosePieces);
+        const int count = static_cast<int>(view.cluePieces.size());
+        const auto strips = gridCells(TORN_SHEET, count, count);
+        for (int index = 0; index < count; ++index) {
+            const int item = view.openers[index];
+            const std::string what =
+                fmt::format("{} piece {} (item {})", view.label(), index, item);
+            const auto strip =
+                std::ranges::find(children, view.cluePieces[index].child, &SceneChild::name);
+            if (strip == children.end()) {
+                strange.push_back(what + " is not in the view");
+                continue;
+            }
+            if (strip->pose != Pose{}) strange.push_back(what + " is not joined in its place");
+            const PictureId slot = production.itemPicture(item);
+            pairs.push_back({{what, strip->symbol, strips[index].grown(30)},
+                             {what, made.builder.still(slot), ITEM_BOX}});
+            // Where it lies it is its slot's drawing.
+            for (const View& place : production.sheet.views) {
+                const auto lying = std::ranges::find(place.objects, item, &Object::item);
+                if (lying == place.objects.end()) continue;
+                const Prop ground = propOf(production, place);
+                const Exhibit there = buildExhibit(
+                    production, place, ground, frameView(production, place, ground, std::nullopt));
+                const auto objects = childrenOnceDone(made.builder, there, there.looseObjects);
+                const auto object = std::ranges::find(objects, lying->child, &SceneChild::name);
+                if (object == objects.end() || !draws(made.builder.movie(), object->symbol, slot))
+                    strange.push_back(what + " lies in " + place.label() + " unlike its slot");
+            }
+        }
+    }
+    if (pairs.empty()) return strange;
+    const auto movie = std::make_shared<const Movie>(made.builder.movie());
+    const auto shoot = [&](const Shot& shot) {
+        const float scale = 4;
+        Camera camera({static_cast<int>(shot.view.width * scale),
+                       static_cast<int>(shot.view.height * scale)});
+        return cellsOf(camera.shoot(movie, shot.symbol, 1, shot.view));
+    };
+    for (const auto& [strip, slot] : pairs) {
+        if (const float unlike = unlikeness(shoot(strip), shoot(slot)); unlike > LIKE)
+            strange.push_back(
+                fmt::format("{} differs from its strip by {:.1f}", strip.what, unlike));
+    }
+    return strange;
+}
+
+TEST(ItemLook, ThePiecesOfATornSheetAreItsStrips) {
+    for (const int level : levelNumbers()) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        LevelProduction made(art(), level);
+        EXPECT_THAT(piecesUnlikeTheirStrips(made), testing::IsEmpty());
     }
 }
 
