@@ -7,122 +7,15 @@
 #include "authoring/level/code.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/look/placed.h"
 #include "platform/timeline/stage.h"
 
 namespace lumora {
 namespace {
 
-/// Below this a child is taken for gone.
-constexpr float FADED = 0.5f;
-/// Rounding of the poses, in stage units.
-constexpr float SLACK = 1;
 /// The share of its width by which a lock's plate may reach past each edge of what it is on, as a
 /// rim over a door's moulding; further out it hangs on the wall.
 constexpr float PLATE_RIM = 0.08f;
-
-using Content = std::variant<PictureId, SymbolId, Text>;
-
-bool alive(const Placement& child, int frame) {
-    return child.firstFrame <= frame && frame <= child.lastFrame;
-}
-
-/// What is drawn of some content, in its own units. Nested clips stand on their first frame.
-Rect drawn(const Movie& movie, const Content& content, int frame = 1) {
-    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].bounds;
-    if (const auto* text = std::get_if<Text>(&content)) return text->box;
-    Rect all;
-    for (const Placement& child : movie[std::get<SymbolId>(content)].children) {
-        if (!alive(child, frame) || !child.visible) continue;
-        const Pose pose = poseAt(child, frame);
-        if (pose.alpha > 0) all = all.united(pose.matrix().apply(drawn(movie, child.content)));
-    }
-    return all;
-}
-
-const Placement* placed(const Movie& movie, SymbolId parent, std::string_view name, int frame) {
-    for (const Placement& child : movie[parent].children) {
-        if (child.name == name && alive(child, frame)) return &child;
-    }
-    return nullptr;
-}
-
-Rect onStage(const Clip& clip, const Rect& box) {
-    const Point corners[]{clip.toStage({box.x, box.y}), clip.toStage({box.right(), box.y}),
-                          clip.toStage({box.x, box.bottom()}),
-                          clip.toStage({box.right(), box.bottom()})};
-    return Rect::enclosing(corners);
-}
-
-float area(const Rect& box) {
-    return box.empty() ? 0 : box.width * box.height;
-}
-
-bool within(const Rect& inner, const Rect& outer) {
-    const Rect room = outer.grown(SLACK);
-    return room.contains({inner.x, inner.y}) && room.contains({inner.right(), inner.bottom()});
-}
-
-/// A clip of the scene, with the timeline it was made from.
-struct Placed {
-    Clip clip;
-    SymbolId symbol;
-    std::string path;
-
-    /// Where a child stands on the stage on the clip's present frame; nothing once gone or faded.
-    std::optional<Rect> partAt(std::size_t index) const {
-        const Movie& movie = *clip.movie();
-        const Placement& part = movie[symbol].children[index];
-        const int frame = clip.currentFrame();
-        if (!alive(part, frame) || !part.visible || poseAt(part, frame).alpha < FADED)
-            return std::nullopt;
-        return onStage(clip, poseAt(part, frame).matrix().apply(drawn(movie, part.content)));
-    }
-    /// The smallest unnamed part that holds the box, leaving out a picture of the box itself.
-    std::optional<std::size_t> partUnder(const Rect& box) const {
-        std::optional<std::size_t> found;
-        float least = 0;
-        const auto& parts = (*clip.movie())[symbol].children;
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            const auto there = partAt(index);
-            if (!parts[index].name.empty() || !there || !within(box, *there) ||
-                area(*there) < 2 * area(box) || (found && area(*there) >= least))
-                continue;
-            found = index;
-            least = area(*there);
-        }
-        return found;
-    }
-    /// The pictures that its children draw on its present frame, with where they stand.
-    std::vector<std::pair<PictureId, Rect>> pictures() const {
-        std::vector<std::pair<PictureId, Rect>> shown;
-        if (!clip.shown()) return shown;
-        const auto& parts = (*clip.movie())[symbol].children;
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            const auto* picture = std::get_if<PictureId>(&parts[index].content);
-            if (const auto there = partAt(index); picture && there)
-                shown.push_back({*picture, *there});
-        }
-        return shown;
-    }
-    /// All that it draws on its present frame, on the stage.
-    Rect drawnBounds() const {
-        Rect all;
-        for (const auto& [picture, box] : pictures()) all = all.united(box);
-        return all;
-    }
-};
-
-std::optional<Placed> placedIn(const Movie& movie, const Clip& scene, const std::string& name) {
-    const Placement* container = placed(movie, movie.root, "gamecontainer", 1);
-    const auto* holder = container ? std::get_if<SymbolId>(&container->content) : nullptr;
-    const Placement* gameMc = holder ? placed(movie, *holder, "gameMc", 1) : nullptr;
-    const auto* sceneSymbol = gameMc ? std::get_if<SymbolId>(&gameMc->content) : nullptr;
-    const Placement* clip =
-        sceneSymbol ? placed(movie, *sceneSymbol, name, scene.currentFrame()) : nullptr;
-    const auto* symbol = clip ? std::get_if<SymbolId>(&clip->content) : nullptr;
-    if (!symbol || !scene[name]) return std::nullopt;
-    return Placed{scene[name], *symbol, name};
-}
 
 /// The button or strip sits on a part of the mechanism, and what it draws stays on it, or goes,
 /// once it opens.
@@ -208,7 +101,7 @@ void checkPlateWidth(const std::string& label, const Code& code, const Placed& m
         if (control && control.shown()) controls = controls.united(control.bounds());
     }
     if (controls.empty()) return;
-    const auto& parts = (*mechanism.clip.movie())[mechanism.symbol].children;
+    const auto& parts = mechanism.parts();
     std::optional<std::size_t> plate;
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const auto there = mechanism.partAt(index);
