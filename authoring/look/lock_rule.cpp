@@ -78,7 +78,7 @@ std::set<PictureId> checkPadlock(const BuiltLevel& level, const View& view, cons
                                  const Clip& scene, Breaches& found) {
     const auto button = placedIn(level.movie, scene, "lock1");
     if (!button) return {};
-    const std::set<PictureId> shut = shutPadlock(*button, mechanism);
+    std::set<PictureId> shut = shutPadlock(*button, mechanism);
     button->clip.gotoAndStop(level.sheet.options.openedLockShowsShut ? 1 : 2);
     mechanism.clip.gotoAndStop(2);
     if (std::ranges::any_of(button->pictures(),

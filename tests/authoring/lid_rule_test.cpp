@@ -49,7 +49,8 @@ struct LidMovie {
         SymbolBuilder gameMc, container;
         gameMc.add(movie.add(scene), "gameMc");
         container.add(movie.add(gameMc), "gamecontainer");
-        return std::move(movie).finish(movie.add(container));
+        const SymbolId root = movie.add(container);
+        return std::move(movie).finish(root);
     }
 };
 
