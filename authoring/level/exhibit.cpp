@@ -201,6 +201,14 @@ void addObjects(Rig& rig, Exhibit& exhibit) {
     }
 }
 
+/// A lid's picture in a clip that says what it is, and where it turns.
+SymbolId lidOf(MovieBuilder& movie, PictureId picture, Point hinge) {
+    SymbolBuilder lid;
+    lid.className(LID_CLASS).add(picture);
+    lid.add(movie.add(SymbolBuilder().className(HINGE_CLASS))).at(hinge);
+    return movie.add(lid);
+}
+
 /// Adds the prop's parts, with the surface and the objects at their depths among them. Neighbouring
 /// parts that never move become one picture.
 void addProp(Rig& rig, Exhibit& exhibit) {
@@ -228,7 +236,11 @@ void addProp(Rig& rig, Exhibit& exhibit) {
             continue;
         }
         flush();
-        animate(rig.clip.add(picture(markup)).inert(), rig.life(), [&](int frame) {
+        const PictureId drawing = picture(markup);
+        auto child =
+            part.lid ? rig.clip.add(lidOf(rig.production.studio.movie, drawing, part.motion.pivot))
+                     : rig.clip.add(drawing);
+        animate(child.inert(), rig.life(), [&](int frame) {
             return part.motion.at(showsNothing ? 0 : rig.opening.share(frame));
         });
     }

@@ -4,6 +4,11 @@
 
 namespace lumora {
 
+/// The classes of the clip that holds a lid's picture, so that the check can find it, and of the
+/// empty clip in it that stands where the lid turns.
+inline constexpr const char* LID_CLASS = "lid";
+inline constexpr const char* HINGE_CLASS = "hinge";
+
 /// A view's prop with all that it carries, in the prop's coordinates.
 struct Exhibit {
     SymbolId inRoom{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "authoring/level/exhibit.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
 #include "authoring/skins/level_chrome.h"
@@ -146,24 +147,23 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const Pose onStage = plate.on(onProp, rig.framing.area);
     const Pose pose = rig.fromStage(onStage);
     const bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
-    const bool plateGoes = code.dial && (!stays || rig.prop.face->motion.moves());
-    // Such a level shows its button shut even when the lock is open, so the button cannot ride on
-    // a plate that goes: it stands aside on a mount of its own.
-    const bool openedShowsShut = rig.production.sheet.options.openedLockShowsShut;
-    const bool aside = plateGoes && openedShowsShut;
     const Span opened{2, rig.life().last};
+    Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
+    // Such a level leaves `lock1` on its first frame once the lock is open, where it still takes
+    // the pointer; where the plate goes and the objects come in its place, it stands aside.
+    const bool plateGoes = code.dial && (!stays || rig.prop.face->motion.moves());
+    const bool aside = plateGoes && rig.production.sheet.options.openedLockShowsShut &&
+                       plate.buttonBox(bay).overlaps(camera.apply(
+                           objectsReach(rig.production, rig.view, rig.prop, rig.framing)));
 
     rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
     const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
     if (code.dial) {
-        // Under `lock1` in the close-up, and the button itself in the room.
-        const Span shut{1, openedShowsShut ? rig.life().last : 1};
-        rig.mount(rig.clip.add(plate.button(studio, false)).inert(), stays, shut, fixedAt(inBay));
-        if (!openedShowsShut)
-            rig.mount(rig.clip.add(plate.button(studio, true)).inert(), stays, opened,
-                      fixedAt(inBay));
-    }
-    if (!code.dial) {
+        // Drawn here rather than by `lock1`, so that it is open on every frame from the opening
+        // on, in the close-up and in the room.
+        rig.mount(rig.clip.add(plate.button(studio, false)).inert(), stays, {1, 1}, fixedAt(inBay));
+        rig.mount(rig.clip.add(plate.button(studio, true)).inert(), stays, opened, fixedAt(inBay));
+    } else {
         const PictureId allLit = plate.strip(studio, code.length());
         rig.mount(rig.clip.add(allLit).inert(), stays, opened, fixedAt(inBay));
         // The scene's strip hides it until the last press.
@@ -185,20 +185,31 @@ SceneChild addLock(Rig& rig, const Code& code) {
                   fixedAt(at));
     }
 
-    Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
     if (aside) {
         // Beside the opening, where the door or lid that swings away will not pass over it.
         const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;
         bay.x = std::min(beside, PLAY_AREA.right() - 36);
         const PictureId pointer = plate.pointer(studio);
         const SymbolId mount = studio.movie.still(plate.buttonMount(studio));
+        const PictureId shutPadlock = plate.button(studio, false);
+        const PictureId openPadlock = plate.button(studio, true);
         const Pose onWall = rig.fromStage(bay);
         rig.closeUpOnly.push_back([=](Rig& closeUp) {
             closeUp.mount(closeUp.clip.add(pointer).inert(), stays, closeUp.life(), fixedAt(inBay));
-            closeUp.clip.add(mount).at(onWall).inert();
+            // Opened, it has done its work, and goes while the door swings.
+            const Span going{(closeUp.opening.first + closeUp.opening.last) / 2,
+                             closeUp.opening.last};
+            const auto fading = [&](int frame) {
+                Pose pose = onWall;
+                pose.alpha = 1 - going.share(frame);
+                return pose;
+            };
+            animate(closeUp.clip.add(mount).inert(), {1, going.last - 1}, fading);
+            closeUp.clip.add(shutPadlock).at(onWall).on(1).inert();
+            animate(closeUp.clip.add(openPadlock).inert(), {2, going.last - 1}, fading);
         });
     }
-    return {code.dial ? "lock1" : "loadMc1", plate.companion(studio, aside), bay};
+    return {code.dial ? "lock1" : "loadMc1", plate.companion(studio), bay};
 }
 
 void addSockets(Rig& rig, const PieceSet& set) {

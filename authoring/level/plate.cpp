@@ -130,6 +130,10 @@ PictureId Plate::button(const Studio& studio, bool open) const {
     return studio.picture(padlock(open), BUTTON);
 }
 
+Rect Plate::buttonBox(const Pose& pose) {
+    return pose.matrix().apply(BUTTON);
+}
+
 PictureId Plate::buttonMount(const Studio& studio) const {
     const Rect back = Rect::around({}, 56, 70);
     std::string markup =
@@ -166,11 +170,13 @@ PictureId Plate::face(const Studio& studio, int value, bool lit) const {
         cell_);
 }
 
-SymbolId Plate::companion(const Studio& studio, bool buttonAside) const {
+SymbolId Plate::companion(const Studio& studio) const {
     SymbolBuilder symbol(code_.dial ? 2 : 2 * code_.length());
     if (code_.dial) {
-        symbol.add(button(studio, false)).on(1);
-        if (buttonAside) symbol.add(button(studio, true)).on(2);
+        // Only where the padlock is pressed: the lock's clip draws it, shut or open.
+        SymbolBuilder spot;
+        spot.shape(BUTTON);
+        symbol.add(studio.movie.add(spot)).on(1);
     } else {
         for (int lit = 0; lit < code_.length(); ++lit)
             symbol.add(strip(studio, lit)).during(std::max(1, 2 * lit), 2 * lit + 1).inert();

@@ -26,6 +26,8 @@ public:
     PictureId picture(const Studio& studio) const;
     /// The padlock of the bay, shut or open, about its origin.
     PictureId button(const Studio& studio, bool open) const;
+    /// What `lock1` takes up on the stage, standing at this pose.
+    static Rect buttonBox(const Pose& pose);
     /// What covers the bay where the button stands aside, pointing at it, about its origin.
     PictureId pointer(const Studio& studio) const;
     /// The wall plate that holds a button standing aside, about its origin.
@@ -36,10 +38,10 @@ public:
     SymbolId control(const Studio& studio, int number) const;
     /// A wheel standing at `value`, or key `value` unlit, about its origin.
     PictureId face(const Studio& studio, int value, bool lit = false) const;
-    /// `lock1` or `loadMc1`, about its origin. Unless the button stands aside on a mount of its
-    /// own, its opened frame is empty: the plate's own padlock opens and goes wherever the plate
-    /// goes.
-    SymbolId companion(const Studio& studio, bool buttonAside) const;
+    /// `lock1` or `loadMc1`, about its origin. `lock1` draws nothing: the padlock that the
+    /// lock's clip draws under it shows whether the lock is open on every visit, even where the
+    /// game leaves `lock1` on its first frame.
+    SymbolId companion(const Studio& studio) const;
 
 private:
     std::string lamps(int lit) const;

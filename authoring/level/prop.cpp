@@ -89,12 +89,14 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
         } else if (std::string_view(node.name()) == "defs") {
             prop.defs += markupOf(node);
         } else {
-            partsById[node.attribute("id").value()] = prop.parts.size();
+            const std::string id = node.attribute("id").value();
+            partsById[id] = prop.parts.size();
             const Motion motion = motionOf(node, file);
             // A part called "cloth" would otherwise hide the material of that name.
             for (const char* name : {"id", "data-open", "data-shut", "data-pivot", "data-time"})
                 node.remove_attribute(name);
-            prop.parts.push_back({markupOf(node), motion});
+            prop.parts.push_back(
+                {.markup = markupOf(node), .motion = motion, .lid = id.starts_with("lid")});
             if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
                 prop.parts.back().withoutSheet = markupOf(node);
         }

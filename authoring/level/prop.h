@@ -35,6 +35,8 @@ struct Prop {
         std::string markup;
         Motion motion;
         std::optional<std::string> withoutSheet;  ///< for when there is no clue to pin up
+        /// Its id begins with "lid": open, it still rests on what it closes, or on its hinge.
+        bool lid = false;
     };
     struct Marker {
         Rect box;

@@ -1,132 +1,45 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <set>
 
 #include "authoring/level/casting.h"
 #include "authoring/level/code.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/look/placed.h"
 #include "platform/timeline/stage.h"
 
 namespace lumora {
 namespace {
 
-/// Below this a child is taken for gone.
-constexpr float FADED = 0.5f;
-/// Rounding of the poses, in stage units.
-constexpr float SLACK = 1;
 /// The share of its width by which a lock's plate may reach past each edge of what it is on, as a
 /// rim over a door's moulding; further out it hangs on the wall.
 constexpr float PLATE_RIM = 0.08f;
 
-using Content = std::variant<PictureId, SymbolId, Text>;
-
-bool alive(const Placement& child, int frame) {
-    return child.firstFrame <= frame && frame <= child.lastFrame;
-}
-
-/// What is drawn of some content, in its own units. Nested clips stand on their first frame.
-Rect drawn(const Movie& movie, const Content& content, int frame = 1) {
-    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].bounds;
-    if (const auto* text = std::get_if<Text>(&content)) return text->box;
-    Rect all;
-    for (const Placement& child : movie[std::get<SymbolId>(content)].children) {
-        if (!alive(child, frame) || !child.visible) continue;
-        const Pose pose = poseAt(child, frame);
-        if (pose.alpha > 0) all = all.united(pose.matrix().apply(drawn(movie, child.content)));
-    }
-    return all;
-}
-
-const Placement* placed(const Movie& movie, SymbolId parent, std::string_view name, int frame) {
-    for (const Placement& child : movie[parent].children) {
-        if (child.name == name && alive(child, frame)) return &child;
-    }
-    return nullptr;
-}
-
-Rect onStage(const Clip& clip, const Rect& box) {
-    const Point corners[]{clip.toStage({box.x, box.y}), clip.toStage({box.right(), box.y}),
-                          clip.toStage({box.x, box.bottom()}),
-                          clip.toStage({box.right(), box.bottom()})};
-    return Rect::enclosing(corners);
-}
-
-float area(const Rect& box) {
-    return box.empty() ? 0 : box.width * box.height;
-}
-
-bool within(const Rect& inner, const Rect& outer) {
-    const Rect room = outer.grown(SLACK);
-    return room.contains({inner.x, inner.y}) && room.contains({inner.right(), inner.bottom()});
-}
-
-/// A view's mechanism clip, with the timeline it was made from.
-struct Mechanism {
-    Clip clip;
-    SymbolId symbol;
-    std::string path;
-
-    /// Where a child stands on the stage on the clip's present frame; nothing once gone or faded.
-    std::optional<Rect> partAt(std::size_t index) const {
-        const Movie& movie = *clip.movie();
-        const Placement& part = movie[symbol].children[index];
-        const int frame = clip.currentFrame();
-        if (!alive(part, frame) || !part.visible || poseAt(part, frame).alpha < FADED)
-            return std::nullopt;
-        return onStage(clip, poseAt(part, frame).matrix().apply(drawn(movie, part.content)));
-    }
-    /// The smallest unnamed part that holds the box, leaving out a picture of the box itself.
-    std::optional<std::size_t> partUnder(const Rect& box) const {
-        std::optional<std::size_t> found;
-        float least = 0;
-        const auto& parts = (*clip.movie())[symbol].children;
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            const auto there = partAt(index);
-            if (!parts[index].name.empty() || !there || !within(box, *there) ||
-                area(*there) < 2 * area(box) || (found && area(*there) >= least))
-                continue;
-            found = index;
-            least = area(*there);
-        }
-        return found;
-    }
-};
-
-std::optional<Mechanism> mechanismOf(const Movie& movie, const Clip& scene, const View& view) {
-    const Placement* container = placed(movie, movie.root, "gamecontainer", 1);
-    const auto* holder = container ? std::get_if<SymbolId>(&container->content) : nullptr;
-    const Placement* gameMc = holder ? placed(movie, *holder, "gameMc", 1) : nullptr;
-    const auto* sceneSymbol = gameMc ? std::get_if<SymbolId>(&gameMc->content) : nullptr;
-    const Placement* clip =
-        sceneSymbol ? placed(movie, *sceneSymbol, view.clip, scene.currentFrame()) : nullptr;
-    const auto* symbol = clip ? std::get_if<SymbolId>(&clip->content) : nullptr;
-    if (!symbol || !scene[view.clip]) return std::nullopt;
-    return Mechanism{scene[view.clip], *symbol, view.clip};
-}
-
-/// The button or strip sits on a part of the mechanism, and stays on it, or goes, once it opens.
+/// The button or strip sits on a part of the mechanism, and what it draws stays on it, or goes,
+/// once it opens.
 void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
-                    const Mechanism& mechanism, const Clip& scene, Breaches& found) {
+                    const Placed& mechanism, const Clip& scene, Breaches& found) {
     const std::string name = code.dial ? "lock1" : "loadMc1";
-    const Clip companion = scene[name];
+    const auto companion = placedIn(level.movie, scene, name);
     if (!companion) return;
-    const int openedFrame = !code.dial                                ? companion.totalFrames()
+    const int openedFrame = !code.dial ? companion->clip.totalFrames()
                             : level.sheet.options.openedLockShowsShut ? 1
                                                                       : 2;
     mechanism.clip.gotoAndStop(1);
-    companion.gotoAndStop(1);
-    const Rect armed = companion.bounds();
+    companion->clip.gotoAndStop(1);
+    const Rect armed = companion->clip.bounds();
     const auto mount = mechanism.partUnder(armed);
     if (!mount) {
         found.push_back({view.label(), name, 1,
                          fmt::format("hangs in the air: nothing of {} lies under it", view.clip)});
         return;
     }
-    companion.gotoAndStop(openedFrame);
+    companion->clip.gotoAndStop(openedFrame);
     for (int frame = 2; frame <= mechanism.clip.totalFrames(); ++frame) {
         mechanism.clip.gotoAndStop(frame);
-        const Rect shown = companion.bounds();
+        const Rect shown = companion->drawnBounds();
         const auto under = mechanism.partAt(*mount);
         if (shown.empty() || (under && within(shown, *under))) continue;
         found.push_back({view.label(), name, frame,
@@ -136,9 +49,50 @@ void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
     }
 }
 
+/// The padlock that `lock1` is pressed on, as `lock1` or the plate under it draws it while shut.
+std::set<PictureId> shutPadlock(const Placed& button, const Placed& mechanism) {
+    mechanism.clip.gotoAndStop(1);
+    button.clip.gotoAndStop(1);
+    const Rect spot = button.clip.bounds();
+    std::set<PictureId> shut;
+    for (const auto& [picture, box] : button.pictures()) shut.insert(picture);
+    for (const auto& [picture, box] : mechanism.pictures()) {
+        if (within(box, spot) && 4 * area(box) >= area(spot)) shut.insert(picture);
+    }
+    return shut;
+}
+
+/// Whether the clip shows any of these pictures on a frame of its opening, or after.
+std::optional<int> showsOnceOpen(const Placed& clip, const std::set<PictureId>& shut) {
+    for (int frame = 2; frame <= clip.clip.totalFrames(); ++frame) {
+        clip.clip.gotoAndStop(frame);
+        for (const auto& [picture, box] : clip.pictures()) {
+            if (shut.contains(picture)) return frame;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Once the lock opens, its padlock shows it open or goes, on `lock1` and on the plate.
+std::set<PictureId> checkPadlock(const BuiltLevel& level, const View& view, const Placed& mechanism,
+                                 const Clip& scene, Breaches& found) {
+    const auto button = placedIn(level.movie, scene, "lock1");
+    if (!button) return {};
+    std::set<PictureId> shut = shutPadlock(*button, mechanism);
+    button->clip.gotoAndStop(level.sheet.options.openedLockShowsShut ? 1 : 2);
+    mechanism.clip.gotoAndStop(2);
+    if (std::ranges::any_of(button->pictures(),
+                            [&](const auto& shown) { return shut.contains(shown.first); }))
+        found.push_back({view.label(), "lock1", 2, "shows the padlock shut on the opened lock"});
+    if (const auto frame = showsOnceOpen(mechanism, shut))
+        found.push_back({view.label(), mechanism.path, *frame,
+                         "shows the plate's padlock shut on the opened lock"});
+    return shut;
+}
+
 /// The plate is the smallest part that holds every wheel or key; some part of the prop behind it
 /// must hold it from side to side, or it stands out past the prop onto the wall.
-void checkPlateWidth(const std::string& label, const Code& code, const Mechanism& mechanism,
+void checkPlateWidth(const std::string& label, const Code& code, const Placed& mechanism,
                      Breaches& found) {
     mechanism.clip.gotoAndStop(1);
     Rect controls;
@@ -147,7 +101,7 @@ void checkPlateWidth(const std::string& label, const Code& code, const Mechanism
         if (control && control.shown()) controls = controls.united(control.bounds());
     }
     if (controls.empty()) return;
-    const auto& parts = (*mechanism.clip.movie())[mechanism.symbol].children;
+    const auto& parts = mechanism.parts();
     std::optional<std::size_t> plate;
     for (std::size_t index = 0; index < parts.size(); ++index) {
         const auto there = mechanism.partAt(index);
@@ -171,7 +125,7 @@ void checkPlateWidth(const std::string& label, const Code& code, const Mechanism
 }
 
 /// Wheels begin at their first position at each visit, so once open they must not show.
-void checkWheels(const std::string& label, const Code& code, const Mechanism& mechanism,
+void checkWheels(const std::string& label, const Code& code, const Placed& mechanism,
                  Breaches& found) {
     for (int wheel = 1; wheel <= code.length(); ++wheel) {
         // Its first position is its answer, so it shows no other.
@@ -197,15 +151,24 @@ Breaches checkLocks(const BuiltLevel& level) {
     for (const View& view : shownViews(level.sheet)) {
         const auto code = Code::of(view);
         if (!code || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
-        if (const auto mechanism = mechanismOf(level.movie, scene, view)) {
+        std::set<PictureId> shut;
+        if (const auto mechanism = placedIn(level.movie, scene, view.clip)) {
             checkCompanion(level, view, *code, *mechanism, scene, found);
             checkPlateWidth(view.label(), *code, *mechanism, found);
-            if (code->dial) checkWheels(view.label(), *code, *mechanism, found);
+            if (code->dial) {
+                checkWheels(view.label(), *code, *mechanism, found);
+                shut = checkPadlock(level, view, *mechanism, scene, found);
+            }
         }
         // The room's copy of the lock, which the player sees from afar.
         if (!code->dial || view.inner || !scene.gotoAndStop(roomLabel(view.room))) continue;
-        if (const auto copy = mechanismOf(level.movie, scene, view))
-            checkWheels(roomLabel(view.room), *code, *copy, found);
+        if (const auto copy = placedIn(level.movie, scene, view.clip)) {
+            const std::string room = roomLabel(view.room);
+            checkWheels(room, *code, *copy, found);
+            if (const auto frame = showsOnceOpen(*copy, shut))
+                found.push_back({room, copy->path, *frame,
+                                 "shows the plate's padlock shut on the opened lock"});
+        }
     }
     return found;
 }

@@ -11,7 +11,8 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{checkBounds, checkLocks, checkPlace, checkControls};
+constexpr std::initializer_list<Rule> RULES{checkBounds, checkLocks, checkLids, checkPlace,
+                                            checkControls};
 
 }  // namespace
 

@@ -10,8 +10,11 @@ namespace lumora {
 Breaches checkBounds(const BuiltLevel& level);
 
 /// A lock's plate is no wider than what it is mounted on, its button stays on it, and an opened
-/// lock shows no wheel off its answer.
+/// lock shows no wheel off its answer and no shut padlock, in the close-up and in the room.
 Breaches checkLocks(const BuiltLevel& level);
+
+/// A lid, once it opens, still touches the box it closes or turns on its hinge there.
+Breaches checkLids(const BuiltLevel& level);
 
 /// Decoration, pictures and furniture standing in two rooms of a level, and skies at two times of
 /// day.

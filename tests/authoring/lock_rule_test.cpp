@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/kit/movie_builder.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
@@ -25,7 +26,11 @@ struct LockMovie {
     bool plateSlides = true;  ///< 300 units to the right over the opening
     int plateLasts = FRAMES;
     bool buttonOffPlate = false;
+    bool buttonDrawn = true;         ///< `lock1` draws the shut padlock; else it is a spot to press
     bool buttonShowsOpened = false;  ///< on frame 2, where it stood
+    bool buttonStaysShut = false;    ///< its frame 2 draws the shut padlock again
+    int plateShutPadlock = 0;        ///< the plate draws the shut padlock up to this frame
+    bool plateOpenPadlock = false;   ///< and then an open one
     bool wheelStays = false;         ///< on the opened frames
     bool shutWhenOpen = false;       ///< the level's option: `lock1` stays on frame 1
     float mountWidth = 260;          ///< of the prop's part behind the plate, which is 200 wide
@@ -38,26 +43,46 @@ struct LockMovie {
 
     Movie movie() const {
         MovieBuilder movie;
-        const auto box = [&](float width, float height) {
+        const auto box = [&](float width, float height, const char* fill = "#000") {
             const Rect bounds = Rect::around({}, width, height);
-            return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
-                                             bounds.x, bounds.y, width, height),
-                                 bounds);
+            return movie.picture(
+                fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", bounds.x,
+                            bounds.y, width, height, fill),
+                bounds);
         };
+        const PictureId shut = box(40, 40);
+        const PictureId open = box(40, 40, "#0a0");
         SymbolBuilder wheel(4);
         for (int frame = 1; frame <= 4; ++frame) wheel.add(box(30, 40 + frame)).on(frame);
         SymbolBuilder clip(FRAMES);
         clip.label("a1", 2);
         clip.add(box(mountWidth, 200)).inert().at(400, 240);
-        auto plate = clip.add(box(200, 80)).inert().during(1, plateLasts);
-        plate.key(1, {400, 240}, Ease::Linear);
-        if (plateSlides) plate.key(FRAMES, {700, 240}, Ease::Linear);
+        // Where the plate's things stand on a frame: they slide with it.
+        const auto onPlate = [&](SymbolBuilder::Child child, Point at, Span span) {
+            const auto keyAt = [&](int frame) {
+                const float slid = plateSlides ? 300.f * (frame - 1) / (FRAMES - 1) : 0;
+                child.key(frame, {at.x + slid, at.y}, Ease::Linear);
+            };
+            child.inert().during(span.first, span.last);
+            keyAt(span.first);
+            if (span.last > span.first) keyAt(span.last);
+        };
+        onPlate(clip.add(box(200, 80)), {400, 240}, {1, plateLasts});
+        if (plateShutPadlock > 0) onPlate(clip.add(shut), {470, 240}, {1, plateShutPadlock});
+        if (plateOpenPadlock) onPlate(clip.add(open), {470, 240}, {plateShutPadlock + 1, FRAMES});
         clip.add(movie.add(wheel), "q1").at(360, 240).during(1, wheelStays ? FRAMES : 1);
         const SymbolId mechanism = movie.add(clip);
 
         SymbolBuilder button(2);
-        button.add(box(40, 40)).on(1);
-        if (buttonShowsOpened) button.add(box(40, 40)).on(2);
+        if (buttonDrawn) {
+            button.add(shut).on(1);
+        } else {
+            SymbolBuilder spot;
+            spot.shape(Rect::around({}, 40, 40));
+            button.add(movie.add(spot)).on(1);
+        }
+        if (buttonShowsOpened) button.add(open).on(2);
+        if (buttonStaysShut) button.add(shut).on(2);
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
         scene.add(mechanism, "zm1_mc").at(0, 0).on(1);
@@ -66,7 +91,8 @@ struct LockMovie {
         SymbolBuilder gameMc, container;
         gameMc.add(movie.add(scene), "gameMc");
         container.add(movie.add(gameMc), "gamecontainer");
-        return std::move(movie).finish(movie.add(container));
+        const SymbolId root = movie.add(container);
+        return std::move(movie).finish(root);
     }
 };
 
@@ -91,9 +117,9 @@ TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) 
         {"the plate ends under the button",
          {.plateSlides = false, .plateLasts = 4, .buttonShowsOpened = true},
          {"zoom1 lock1 5"}},
-        {"a level that shows the button shut keeps it on the plate",
+        {"a level that shows the button shut keeps it on the plate, and shows it shut",
          {.shutWhenOpen = true},
-         {"zoom1 lock1 6"}},
+         {"zoom1 lock1 6", "zoom1 lock1 2"}},
         {"a button beside the plate", {.buttonOffPlate = true}, {"zoom1 lock1 1"}},
         {"the wheel stays on the opened lock",
          {.wheelStays = true},
@@ -101,6 +127,39 @@ TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) 
         {"a wheel that starts at its answer", {.answers = {1}, .wheelStays = true}, {}},
         {"a plate a little wider than the part it is on", {.mountWidth = 184}, {}},
         {"a plate much wider than the part it is on", {.mountWidth = 160}, {"zoom1 zm1_mc 1"}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
+        EXPECT_THAT(breachesOf(example.lock.movie(), example.lock.sheet(), scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
+TEST(LockRule, FindsAPadlockLeftShutOnAnOpenedLock) {
+    const struct {
+        const char* what;
+        LockMovie lock;
+        Names found;
+    } cases[]{
+        {"the plate's padlock opens with the lock",
+         {.buttonDrawn = false, .plateShutPadlock = 1, .plateOpenPadlock = true},
+         {}},
+        {"the plate keeps its padlock shut",
+         {.buttonDrawn = false, .plateShutPadlock = FRAMES},
+         {"zoom1 zm1_mc 2", "main1 zm1_mc 2"}},
+        {"the button shows its shut padlock opened",
+         {.plateSlides = false, .buttonStaysShut = true},
+         {"zoom1 lock1 2"}},
+        {"a level that leaves the button on its first frame, which draws nothing",
+         {.buttonDrawn = false,
+          .plateShutPadlock = 1,
+          .plateOpenPadlock = true,
+          .shutWhenOpen = true},
+         {}},
+        {"a level that leaves the button on its first frame, under which the plate stays shut",
+         {.buttonDrawn = false, .plateShutPadlock = FRAMES, .shutWhenOpen = true},
+         {"zoom1 zm1_mc 2", "main1 zm1_mc 2"}},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);

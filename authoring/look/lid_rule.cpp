@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cmath>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/exhibit.h"
+#include "authoring/level/movie_checks.h"
+#include "authoring/look/look_rules.h"
+#include "authoring/look/placed.h"
+
+namespace lumora {
+namespace {
+
+bool isLid(const Movie& movie, const Placement& part) {
+    const auto* symbol = std::get_if<SymbolId>(&part.content);
+    return symbol && movie[*symbol].className == LID_CLASS;
+}
+
+/// A part of the box: drawn on every frame, and never moving.
+bool isStill(const Movie& movie, const Placement& part, int frames) {
+    const auto same = [&](const Key& key) { return key.pose == part.keys.front().pose; };
+    return part.name.empty() && part.visible && part.firstFrame == 1 && part.lastFrame >= frames &&
+           !isLid(movie, part) && std::ranges::all_of(part.keys, same) &&
+           poseAt(part, 1).alpha >= FADED;
+}
+
+/// Where the lid turns, in its own units: nothing for a lid that is not marked so.
+std::optional<Point> hingeOf(const Movie& movie, const Placement& lid) {
+    for (const Placement& part : movie[std::get<SymbolId>(lid.content)].children) {
+        const auto* symbol = std::get_if<SymbolId>(&part.content);
+        if (symbol && movie[*symbol].className == HINGE_CLASS) {
+            const Pose pose = poseAt(part, 1);
+            return Point{pose.x, pose.y};
+        }
+    }
+    return std::nullopt;
+}
+
+/// A lid and where it sat shut, on the stage.
+struct Lid {
+    Rect now;
+    Rect seat;
+    std::optional<Point> hinge;
+    std::optional<Point> hingeShut;
+};
+
+/// Whether the lid still rests on the box: turning on a hinge that stays on it, or set down no
+/// higher than it sat, touching it.
+bool rests(const Lid& lid, const std::vector<Rect>& box) {
+    const auto onBox = [&](const Rect& reach) {
+        return std::ranges::any_of(box, [&](const Rect& part) { return reach.overlaps(part); });
+    };
+    if (lid.hinge && lid.hingeShut && std::abs(lid.hinge->x - lid.hingeShut->x) <= SLACK &&
+        std::abs(lid.hinge->y - lid.hingeShut->y) <= SLACK &&
+        onBox(Rect::around(*lid.hinge, 2 * SLACK, 2 * SLACK)))
+        return true;
+    return lid.now.bottom() >= lid.seat.bottom() - SLACK && onBox(lid.now.grown(SLACK));
+}
+
+/// In each frame from the opening on, a lid that still shows rests on the box it closes.
+void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& found) {
+    const Movie& movie = *mechanism.clip.movie();
+    const auto& parts = mechanism.parts();
+    const int frames = mechanism.clip.totalFrames();
+    const auto hingeAt = [&](std::size_t lid, std::optional<Point> hinge) -> std::optional<Point> {
+        if (!hinge) return std::nullopt;
+        const Pose pose = poseAt(parts[lid], mechanism.clip.currentFrame());
+        return mechanism.clip.toStage(pose.matrix().apply(*hinge));
+    };
+    for (std::size_t lid = 0; lid < parts.size(); ++lid) {
+        if (!isLid(movie, parts[lid])) continue;
+        const auto hinge = hingeOf(movie, parts[lid]);
+        mechanism.clip.gotoAndStop(1);
+        const auto seat = mechanism.partAt(lid);
+        const auto hingeShut = hingeAt(lid, hinge);
+        for (int frame = 2; seat && frame <= frames; ++frame) {
+            mechanism.clip.gotoAndStop(frame);
+            const auto there = mechanism.partAt(lid);
+            if (!there) continue;
+            std::vector<Rect> box;
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                const auto part = mechanism.partAt(index);
+                if (part && isStill(movie, parts[index], frames)) box.push_back(*part);
+            }
+            if (rests({*there, *seat, hingeAt(lid, hinge), hingeShut}, box)) continue;
+            found.push_back({label, mechanism.path, frame,
+                             "its lid hangs in the air, clear of the box it closes"});
+            break;
+        }
+    }
+}
+
+}  // namespace
+
+Breaches checkLids(const BuiltLevel& level) {
+    LevelOnStage shown(level.movie);
+    const Clip& scene = shown.scene;
+    Breaches found;
+    for (const View& view : shownViews(level.sheet)) {
+        if (!view.hasMechanism() || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
+        // The room's copy is the same clip seen from afar.
+        if (const auto mechanism = placedIn(level.movie, scene, view.clip))
+            checkLidsOf(view.label(), *mechanism, found);
+    }
+    return found;
+}
+
+}  // namespace lumora

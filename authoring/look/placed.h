@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/timeline/clip.h"
+#include "platform/timeline/movie.h"
+
+// What the rules share to read a built movie on the stage.
+
+namespace lumora {
+
+/// Below this a child is taken for gone.
+inline constexpr float FADED = 0.5f;
+/// Rounding of the poses, in stage units.
+inline constexpr float SLACK = 1;
+
+bool alive(const Placement& child, int frame);
+float area(const Rect& box);
+/// Whether `inner` lies in `outer`, give or take the rounding.
+bool within(const Rect& inner, const Rect& outer);
+/// A box of a clip's own units, on the stage.
+Rect onStage(const Clip& clip, const Rect& box);
+
+/// A clip of the scene, with the timeline it was made from.
+struct Placed {
+    Clip clip;
+    SymbolId symbol;
+    std::string path;
+
+    const std::vector<Placement>& parts() const { return (*clip.movie())[symbol].children; }
+    /// Where a child stands on the stage on the clip's present frame; nothing once gone or faded.
+    std::optional<Rect> partAt(std::size_t index) const;
+    /// The smallest unnamed part that holds the box, leaving out a picture of the box itself.
+    std::optional<std::size_t> partUnder(const Rect& box) const;
+    /// The pictures that its children draw on its present frame, with where they stand.
+    std::vector<std::pair<PictureId, Rect>> pictures() const;
+    /// All that it draws on its present frame, on the stage.
+    Rect drawnBounds() const;
+};
+
+/// The scene's child of that name on the scene's present frame.
+std::optional<Placed> placedIn(const Movie& movie, const Clip& scene, const std::string& name);
+
+}  // namespace lumora
