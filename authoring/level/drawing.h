@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "authoring/kit/theme.h"
 
@@ -46,5 +47,10 @@ void animate(SymbolBuilder::Child child, Span life, const std::function<Pose(int
 
 /// What a symbol shows inside `window` on its first frame, without names, frames or input.
 SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window);
+
+/// The same symbol, with its frames, names and input, drawn with `shrink` times fewer pixels each
+/// way: out of focus, and cheaper. `done` keeps the copies made, to share them.
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
+                    std::map<SymbolId, SymbolId>& done);
 
 }  // namespace lumora
