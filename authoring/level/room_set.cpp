@@ -47,11 +47,9 @@ float shareOfSpot(const Prop& prop, const Spot& spot) {
 }
 
 /// All that a thing draws in the states that a room shows, in its prop's coordinates.
-Rect reachOf(const Movie& movie, const View& view, const Exhibit& exhibit, bool bare) {
-    Rect reach;
-    if (!bare)
-        reach = drawnReach(movie, exhibit.inRoom,
-                           framesShownInRoom(view, movie[exhibit.inRoom].frameCount));
+Rect reachOf(const Movie& movie, const View& view, const Exhibit& exhibit) {
+    Rect reach = drawnReach(movie, exhibit.inRoom,
+                            framesShownInRoom(view, movie[exhibit.inRoom].frameCount));
     for (const SceneChild& object : exhibit.looseObjects)
         reach = reach.united(object.pose.matrix().apply(drawnReach(movie, object.symbol)));
     return reach;
@@ -121,7 +119,7 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Framing framing =
         frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
     Exhibit exhibit = buildExhibit(production_, view, prop, framing);
-    const Rect reach = reachOf(production_.studio.movie.movie(), view, exhibit, bare);
+    const Rect reach = reachOf(production_.studio.movie.movie(), view, exhibit);
     {
         // A thing that opens must not lift a lid over the top bar, or drop a seal on the links;
         // nor may what lies bare, with its shadow, reach them.
