@@ -41,12 +41,6 @@ std::string nameOf(const Placement& placement, std::size_t index) {
     return fmt::format("#{}", index);
 }
 
-const Placement* childNamed(const Symbol& symbol, std::string_view name) {
-    for (const Placement& placement : symbol.children)
-        if (placement.name == name) return &placement;
-    return nullptr;
-}
-
 /// Whether the placement is a picture over all the stage: solid, as a room behind the things, or
 /// not, as a shade or a light over them.
 bool coversStage(const Movie& movie, const Placement& placement, int frame, bool solid) {
@@ -256,22 +250,13 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
     }
 }
 
-const Symbol& sceneSymbol(const Movie& movie) {
-    const Symbol& root = movie[movie.root];
-    const Placement* container = childNamed(root, "gamecontainer");
-    const Placement* scene =
-        container ? childNamed(movie[std::get<SymbolId>(container->content)], "gameMc") : nullptr;
-    if (!scene) throw AuthoringError("the movie has no gamecontainer.gameMc");
-    return movie[std::get<SymbolId>(scene->content)];
-}
-
 }  // namespace
 
 Breaches checkBounds(const BuiltLevel& level) {
     const Movie& movie = level.movie;
     LevelOnStage shown(movie);
     const Clip& gameMc = shown.scene;
-    const Symbol& scene = sceneSymbol(movie);
+    const Symbol& scene = sceneOf(movie);
 
     std::set<std::string> screens;
     for (int room = 1; room <= level.sheet.rooms; ++room) screens.insert(roomLabel(room));

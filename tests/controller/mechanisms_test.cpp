@@ -39,12 +39,13 @@ TEST(TwoStepExit, EndsAGameThatWasSavedInItsLastSecond) {
 }
 
 TEST(ZoomView, ShowsTheObjectsInAClipBesideItUntilTheyAreTaken) {
-    // Two clues lie in the clip of zoom22, beside the bottle of zoom4.
-    LevelPlayer level = resumed(59, "zoom4", {{"puzzle22", 1}});
-    EXPECT_FALSE(level.need("zm22_mc.obj17").visible());
-    EXPECT_TRUE(level.need("zm22_mc.obj18").visible());
-    EXPECT_FALSE(level.reachable("zm22_mc.obj18"));
-    EXPECT_TRUE(level.reachable("obj3"));
+    // Item 17 lies in the clip of zoom19, beside item 19 of zoom21.
+    for (const int taken : {0, 1}) {
+        LevelPlayer level = resumed(66, "zoom21", {{"puzzle19", taken}});
+        EXPECT_EQ(level.need("zm19_mc.obj17").visible(), taken == 0);
+        EXPECT_FALSE(level.reachable("zm19_mc.obj17"));
+        EXPECT_TRUE(level.reachable("obj19"));
+    }
 }
 
 /// The flags that say a view's mechanism has been worked to its end.
