@@ -198,10 +198,13 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     scene.add(movie.picture(backdrop_, window, true, SOFT)).at(camera).on(frame);
     // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
-    // be worked here; the room has it whole.
+    // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
+    // as even out of focus its gleam asks to be picked up.
     std::vector<const Thing*> beside;
     for (const Thing& other : things_) {
+        const View& there = *other.view;
         if (&other != &subject && other.box.overlaps(window) &&
+            (there.hasMechanism() || there.objects.empty()) &&
             offChrome(within(camera, other.pose).matrix().apply(other.reach)))
             beside.push_back(&other);
     }

@@ -1,6 +1,7 @@
 // What a close-up shows beside its prop must be in the state that the room shows: the room's copy
 // itself, under the name by which the controller drives both. A still of a thing that opens, fills
-// or is taken would go on showing it as it was at the start.
+// or is taken would go on showing it as it was at the start. And it must plainly be no part of what
+// is worked there: out of focus, and nothing that lies about to be taken.
 
 #include <fmt/core.h>
 
@@ -65,6 +66,15 @@ std::vector<std::string> statesOf(const Movie& movie, SymbolId id, const std::st
     return states;
 }
 
+/// Whether any picture of the content is drawn with all the pixels of the screen.
+bool inFocus(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& content) {
+    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].shrink == 1;
+    const auto* id = std::get_if<SymbolId>(&content);
+    return id && std::ranges::any_of(movie[*id].children, [&](const Placement& child) {
+               return inFocus(movie, child.content);
+           });
+}
+
 const Placement* placedOn(const Symbol& scene, int frame, std::string_view name) {
     for (const Placement& placement : scene.children) {
         if (placement.name == name && frame >= placement.firstFrame && frame <= placement.lastFrame)
@@ -98,6 +108,7 @@ Breaches checkBeside(const BuiltLevel& level) {
         // The room's copies, by name, and which thing each drawing that changes belongs to.
         std::map<std::string, const Placement*, std::less<>> copies;
         std::map<std::uint32_t, std::string> changing;
+        std::set<std::string, std::less<>> toTake;
         for (const View& view : views) {
             if (view.inner || view.room != room) continue;
             std::vector<std::string> names;
@@ -106,6 +117,8 @@ Breaches checkBeside(const BuiltLevel& level) {
             for (const Object& object : view.objects) {
                 if (view.clip.empty()) names.push_back(object.child);
             }
+            if (!view.hasMechanism() && !view.objects.empty())
+                toTake.insert(names.begin(), names.end());
             for (const std::string& name : names) {
                 const Placement* copy = placedOn(scene, roomFrame, name);
                 if (!copy) continue;
@@ -128,7 +141,17 @@ Breaches checkBeside(const BuiltLevel& level) {
                 if (placement.firstFrame != frame || placement.lastFrame != frame ||
                     (!placement.name.empty() && own.contains(placement.name)))
                     continue;
+                if (toTake.contains(placement.name)) {
+                    found.push_back(
+                        {view.label(), placement.name, 0,
+                         "lies there to be taken, which only its own view lets one do"});
+                    continue;
+                }
                 const auto copy = copies.find(placement.name);
+                if (copy != copies.end() && inFocus(movie, placement.content))
+                    found.push_back({view.label(), placement.name, 0,
+                                     "is as sharp as the thing looked at, and seems to be worked "
+                                     "here"});
                 if (copy != copies.end()) {
                     const auto* shown = std::get_if<SymbolId>(&placement.content);
                     const auto* there = std::get_if<SymbolId>(&copy->second->content);

@@ -21,7 +21,8 @@ Breaches checkPlace(const BuiltLevel& level);
 Breaches checkControls(const BuiltLevel& level);
 
 /// What a close-up shows beside its prop follows the state of the room's copy: it is that clip,
-/// under its name, and never a still of something that changes.
+/// under its name, out of focus, and never a still of something that changes, nor a thing that
+/// lies there to be taken.
 Breaches checkBeside(const BuiltLevel& level);
 
 /// The timeline of `gameMc`, whose frames are the screens.

@@ -19,16 +19,26 @@ const ArtLibrary& art() {
     return library;
 }
 
-/// A room with two chests, and the close-up of the first, zoom1. The second, zoom2, opens: its
-/// lid lifts between frames 1 and 3, and its object appears. The room has its copy of each.
+/// A room with two chests and an item, and the close-up of the first chest, zoom1. The second,
+/// zoom2, opens: its lid lifts between frames 1 and 3, and its object appears. The room has its
+/// copy of each.
 struct Fixture {
     MovieBuilder movie;
     SymbolId opening{};
     SymbolId first{};
+    SymbolId loose{};  ///< item 5, lying bare in the room to be taken in zoom3
 
     Fixture() {
         opening = chest(300, true);
         first = chest(100, false);
+        SymbolBuilder object;
+        object.add(box({500, 250, 40, 40}, "#fc0"));
+        loose = movie.add(object);
+    }
+
+    SymbolId blurred(SymbolId symbol) {
+        std::map<SymbolId, SymbolId> done;
+        return outOfFocus(movie, symbol, 3, done);
     }
 
     PictureId box(const Rect& rect, const char* fill) {
@@ -56,6 +66,7 @@ struct Fixture {
         scene.label("main1", 1).label("zoom1", 2);
         scene.add(first, "zm1_mc").on(1);
         scene.add(opening, "zm2_mc").on(1);
+        scene.add(loose, "obj5").on(1);
         scene.add(beside, name).on(2).inert();
         scene.add(first, "zm1_mc").on(2);
         SymbolBuilder container;
@@ -67,19 +78,30 @@ struct Fixture {
         Sheet sheet{.number = 2, .rooms = 1};
         sheet.views.push_back(zoom(1, main1).oneClick(puzzle(1)));
         sheet.views.push_back(zoom(2, main1).oneClick(puzzle(2)).holds(2));
+        sheet.views.push_back(zoom(3, main1).loose(5, puzzle(5)));
         const Scene scenery;
         return checkBeside({built, sheet, scenery, art()});
     }
 };
 
-TEST(BesideRule, KeepsTheRoomsCopyUnderItsName) {
-    Fixture same;
-    EXPECT_THAT(same.check(same.opening, "zm2_mc"), IsEmpty());
-    // Drawn out of focus, it still has the frames and the names by which it changes.
-    Fixture blurred;
-    std::map<SymbolId, SymbolId> done;
-    EXPECT_THAT(blurred.check(outOfFocus(blurred.movie, blurred.opening, 3, done), "zm2_mc"),
-                IsEmpty());
+TEST(BesideRule, KeepsTheRoomsCopyUnderItsNameOutOfFocus) {
+    // It still has the frames and the names by which it changes.
+    Fixture level;
+    EXPECT_THAT(level.check(level.blurred(level.opening), "zm2_mc"), IsEmpty());
+}
+
+TEST(BesideRule, FindsTheRoomsCopyInFocus) {
+    Fixture level;
+    EXPECT_THAT(level.check(level.opening, "zm2_mc"),
+                ElementsAre(AllOf(Field(&Breach::clip, "zm2_mc"),
+                                  Field(&Breach::what, HasSubstr("as sharp")))));
+}
+
+TEST(BesideRule, FindsWhatLiesThereToBeTaken) {
+    Fixture level;
+    EXPECT_THAT(level.check(level.blurred(level.loose), "obj5"),
+                ElementsAre(AllOf(Field(&Breach::label, "zoom1"), Field(&Breach::clip, "obj5"),
+                                  Field(&Breach::what, HasSubstr("to be taken")))));
 }
 
 TEST(BesideRule, KeepsAStillOfWhatNeverChanges) {
@@ -100,7 +122,7 @@ TEST(BesideRule, FindsAStillOfWhatChanges) {
 TEST(BesideRule, FindsACopyUnderTheNameThatLacksTheStates) {
     // The name is the room's, but the frames of the opening and the object are not there.
     Fixture level;
-    const SymbolId still = snapshot(level.movie, level.opening, STAGE);
+    const SymbolId still = level.blurred(snapshot(level.movie, level.opening, STAGE));
     EXPECT_THAT(level.check(still, "zm2_mc"),
                 ElementsAre(AllOf(Field(&Breach::label, "zoom1"), Field(&Breach::clip, "zm2_mc"),
                                   Field(&Breach::what, HasSubstr("states of the room's copy")))));

@@ -39,12 +39,11 @@ TEST(TwoStepExit, EndsAGameThatWasSavedInItsLastSecond) {
 }
 
 TEST(ZoomView, ShowsTheObjectsInAClipBesideItUntilTheyAreTaken) {
-    // Item 17 lies in the clip of zoom19, beside item 19 of zoom21.
-    for (const int taken : {0, 1}) {
-        LevelPlayer level = resumed(66, "zoom21", {{"puzzle19", taken}});
-        EXPECT_EQ(level.need("zm19_mc.obj17").visible(), taken == 0);
-        EXPECT_FALSE(level.reachable("zm19_mc.obj17"));
-        EXPECT_TRUE(level.reachable("obj19"));
+    // The statue of zoom3 holds item 2, and stands beside the way out.
+    for (const int flag : {1, 2}) {
+        LevelPlayer level = resumed(83, "zoom24", {{"puzzle3", flag}});
+        EXPECT_EQ(level.need("zm3_mc.obj2").visible(), flag == 1);
+        EXPECT_FALSE(level.reachable("zm3_mc.obj2"));
     }
 }
 
