@@ -56,6 +56,49 @@ void Mechanisms::showInRoom(const View& view) {
     }
 }
 
+void Mechanisms::showStill(const View& view) const {
+    const Clip holder = holderOf(view);
+    if (!holder) return;
+    if (!view.clip.empty()) holder.setInputEnabled(false);
+    // A clip without scripts goes on as it does in the room.
+    if (!view.hasMechanism()) return showObjects(view, holder);
+    const int frame = stillFrame(view, holder);
+    holder.gotoAndStop(frame);
+    if (const auto* set = std::get_if<PieceSet>(&view.mechanism); set && frame == 1) {
+        for (const auto& piece : set->pieces)
+            holder.find(piece.child).setVisible(level_.record.isSet(piece.flag));
+    }
+    // Where the room's copy comes to its last frame, its stop script decides on the objects.
+    if (frame == holder.totalFrames()) showObjects(view, holder);
+}
+
+int Mechanisms::stillFrame(const View& view, const Clip& clip) const {
+    // As the start, stage and gate scripts of the room's copy would leave it, short of playing.
+    const LevelRecord& record = level_.record;
+    if (const auto* drop = std::get_if<Drop>(&view.mechanism);
+        drop && drop->stages.size() > 1 && record.isSet(drop->stages.front().flag)) {
+        for (auto stage = drop->stages.begin() + 1; stage != drop->stages.end(); ++stage) {
+            if (!record.isSet(stage->flag)) return stage->frame;
+        }
+    } else if (!record.isSet(solvedFlag(view.mechanism))) {
+        return 1;
+    }
+    const int frame = solvedFrame(view, clip);
+    if (view.gate && frame == GATE_FRAME && record.isSet(view.gate->flag))
+        return clip.totalFrames();
+    return frame;
+}
+
+void Mechanisms::showObjects(const View& view, const Clip& holder) const {
+    const LevelRecord& record = level_.record;
+    for (const Object& object : view.objects) {
+        const Clip picture = holder.find(object.child);
+        picture.setInputEnabled(false);
+        picture.setVisible(record.value(object.flag) < object.takenAt &&
+                           (object.seenEarly || record.holds(object.when)));
+    }
+}
+
 void Mechanisms::attachScripts(const View& view, const Clip& clip) {
     clip.addFrameScript(1, [this, &view, clip] { startScript(view, clip); });
     if (const auto* drop = std::get_if<Drop>(&view.mechanism)) {

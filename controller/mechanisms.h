@@ -18,6 +18,10 @@ public:
     /// The scene has arrived in the view's room, whose copy shows the same state but takes no
     /// presses.
     void showInRoom(const View& view);
+    /// A close-up shows the view's clip beside its own prop: in the state that its room shows,
+    /// worked out from the flags alone, and taking no presses. No script runs, so it changes no
+    /// flag, sound, input or motion.
+    void showStill(const View& view) const;
     /// Offers an item, let go with its slot there, to the view on screen.
     void drop(const View& view, int item, const Clip& slot);
     /// The puzzle that entering the view goes straight on to: its own mechanism is worked, and its
@@ -35,6 +39,8 @@ private:
     void derive(const std::vector<Derivation>& rules) const;
     void dropOnStage(const Drop& drop, const Clip& clip, int item);
     void dropPiece(const PieceSet& set, const Clip& clip, int item);
+    int stillFrame(const View& view, const Clip& clip) const;
+    void showObjects(const View& view, const Clip& holder) const;
     bool onScreen(const View& view) const;
     Clip holderOf(const View& view) const;
 

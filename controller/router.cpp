@@ -141,10 +141,11 @@ void Router::arriveInZoom(int backRoom, std::vector<std::string> alsoAhead) {
 }
 
 void Router::showBeside(const View& view) {
-    // A zoom view shows what stands beside its prop as the room does; mechanisms there are stills.
+    // A zoom view shows what stands beside its prop as the room does, but only as a picture: the
+    // room's scripts would play, sound and set flags.
     for (const View& other : level_.sheet.views) {
-        if (&other != &view && !other.inner && other.room == view.room && !other.hasMechanism())
-            mechanisms_.showInRoom(other);
+        if (&other != &view && !other.inner && other.room == view.room)
+            mechanisms_.showStill(other);
     }
 }
 

@@ -75,18 +75,25 @@ PictureId MovieBuilder::picture(const std::string& markup, const Rect& bounds, b
         documents_.try_emplace(markup, static_cast<std::uint32_t>(movie_.documents.size()));
     if (isNew) movie_.documents.push_back(quickToDraw(markup));
 
-    const std::uint32_t index = document->second;
-    const auto same = std::ranges::find_if(movie_.pictures, [&](const Picture& picture) {
-        return picture.document == index && picture.bounds == bounds && picture.opaque == opaque &&
-               picture.shrink == shrink;
+    return picture(Picture{document->second, bounds, opaque, shrink});
+}
+
+PictureId MovieBuilder::picture(const Picture& picture) {
+    const auto same = std::ranges::find_if(movie_.pictures, [&](const Picture& stored) {
+        return stored.document == picture.document && stored.bounds == picture.bounds &&
+               stored.opaque == picture.opaque && stored.shrink == picture.shrink;
     });
     const auto id = static_cast<PictureId>(same - movie_.pictures.begin());
-    if (same == movie_.pictures.end()) movie_.pictures.push_back({index, bounds, opaque, shrink});
+    if (same == movie_.pictures.end()) movie_.pictures.push_back(picture);
     return id;
 }
 
 SymbolId MovieBuilder::add(const SymbolBuilder& symbol) {
-    movie_.symbols.push_back(symbol.symbol());
+    return add(symbol.symbol());
+}
+
+SymbolId MovieBuilder::add(Symbol symbol) {
+    movie_.symbols.push_back(std::move(symbol));
     return static_cast<SymbolId>(movie_.symbols.size() - 1);
 }
 

@@ -56,7 +56,10 @@ public:
     /// A window on SVG markup: what would stand inside an <svg> element, with its icons resolved.
     PictureId picture(const std::string& markup, const Rect& bounds, bool opaque = false,
                       std::uint8_t shrink = 1);
+    /// A window on a document already stored.
+    PictureId picture(const Picture& picture);
     SymbolId add(const SymbolBuilder& symbol);
+    SymbolId add(Symbol symbol);
     /// A clip of one frame that shows just this picture.
     SymbolId still(PictureId picture);
     void sound(std::string className, Bytes wav);

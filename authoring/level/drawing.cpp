@@ -183,11 +183,10 @@ SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window) {
         if (const auto* inner = std::get_if<SymbolId>(&child.content)) {
             copy.add(snapshot(movie, *inner, seen)).at(pose).inert();
         } else if (const auto* id = std::get_if<PictureId>(&child.content)) {
-            const Picture picture = movie.movie()[*id];
-            const Rect part = picture.bounds.intersection(seen);
-            if (part.empty()) continue;
-            const std::string document = movie.movie().documents[picture.document];
-            copy.add(movie.picture(document, part)).at(pose).inert();
+            Picture picture = movie.movie()[*id];
+            picture.bounds = picture.bounds.intersection(seen);
+            if (picture.bounds.empty()) continue;
+            copy.add(movie.picture(picture)).at(pose).inert();
         }
     }
     return movie.add(copy);
@@ -223,6 +222,28 @@ std::string flattened(const Movie& movie, SymbolId symbol, std::string_view pref
     return fmt::format(
         R"svg(<clipPath id="{0}-mask"><rect x="{1}" y="{2}" width="{3}" height="{4}"/></clipPath><g clip-path="url(#{0}-mask)">{5}</g>)svg",
         prefix, mask.x, mask.y, mask.width, mask.height, markup);
+}
+
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
+                    std::map<SymbolId, SymbolId>& done) {
+    if (const auto known = done.find(symbol); known != done.end()) return known->second;
+    // A copy, as adding symbols may move the one read.
+    Symbol copy = movie.movie()[symbol];
+    bool changed = false;
+    for (Placement& child : copy.children) {
+        if (const auto* id = std::get_if<PictureId>(&child.content)) {
+            Picture picture = movie.movie()[*id];
+            picture.shrink = std::max(picture.shrink, shrink);
+            const PictureId soft = movie.picture(picture);
+            changed = changed || soft != *id;
+            child.content = soft;
+        } else if (const auto* inner = std::get_if<SymbolId>(&child.content)) {
+            const SymbolId soft = outOfFocus(movie, *inner, shrink, done);
+            changed = changed || soft != *inner;
+            child.content = soft;
+        }
+    }
+    return done[symbol] = changed ? movie.add(std::move(copy)) : symbol;
 }
 
 }  // namespace lumora

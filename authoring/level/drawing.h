@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "authoring/kit/theme.h"
 
@@ -49,5 +50,10 @@ SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window);
 /// The same as one piece of markup, for what must be drawn as markup: each document's ids are
 /// made private with `prefix`, so that windows on different documents never clash.
 std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix);
+
+/// The same symbol, with its frames, names and input, drawn with `shrink` times fewer pixels each
+/// way: out of focus, and cheaper. `done` keeps the copies made, to share them.
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
+                    std::map<SymbolId, SymbolId>& done);
 
 }  // namespace lumora

@@ -254,7 +254,8 @@ bool clearAbove(const Rect& box) {
     });
 }
 
-/// Whether a box on the stage stays on it, and off the bars and the inventory.
+}  // namespace
+
 bool offChrome(const Rect& box) {
     const Rect inner = box.grown(-0.5f);
     if (!holds(STAGE, inner)) return false;
@@ -264,8 +265,6 @@ bool offChrome(const Rect& box) {
             return !overlap.empty() && std::min(overlap.width, overlap.height) > 0.f;
         });
 }
-
-}  // namespace
 
 bool holds(const Rect& outer, const Rect& inner) {
     constexpr float ROUNDING = 0.01f;

@@ -29,6 +29,8 @@ struct Framing {
 /// Whether `inner` lies within `outer`, give or take rounding: a box measured through a camera
 /// rarely lands on an edge exactly.
 bool holds(const Rect& outer, const Rect& inner);
+/// Whether a box on the stage stays on it, and off the bars and the inventory.
+bool offChrome(const Rect& box);
 
 /// What a close-up of the prop has to show, in the prop's coordinates.
 Rect subjectOf(const Prop& prop);

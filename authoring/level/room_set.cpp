@@ -22,12 +22,17 @@ constexpr float SMALL_PROP_SIDE = 80;
 
 /// How much fewer pixels a light, or a close-up's backdrop, is drawn with each way.
 constexpr std::uint8_t SOFT = 2;
+/// Likewise for what stands beside a close-up's prop, which should not seem to be worked there.
+constexpr std::uint8_t BLURRED = 3;
 /// Likewise for what is nothing but gradients.
 constexpr std::uint8_t SMOOTH = 4;
 
 /// Darkens the edges of a close-up, where the neighbours are.
 constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
+
+/// Lies over a close-up's room and what stands beside its prop.
+constexpr const char* BESIDE_SHADE = R"(fill="#07050a" fill-opacity=".28")";
 
 /// Lies over the table behind an inner view, lighter than a room's shade: the table is dark
 /// already, and nothing on it competes with the item.
@@ -41,12 +46,23 @@ float shareOfSpot(const Prop& prop, const Spot& spot) {
                     prop.fits("top") ? SMALL_PROP_SIDE / std::max(full.width, full.height) : 1);
 }
 
-std::string contactShadow(const Rect& box, const Spot& spot) {
-    const Rect shadow =
-        spot.kind == "wall"
-            ? Rect::around(box.centre() + Point{2, 4}, box.width * 1.3f, box.height * 1.3f)
-            : Rect::around({box.centre().x + 2, box.bottom() - 1}, box.width * 1.35f,
-                           5 + box.width * (spot.kind == "top" ? 0.07f : 0.2f));
+/// All that a thing draws in the states that a room shows, in its prop's coordinates.
+Rect reachOf(const Movie& movie, const View& view, const Exhibit& exhibit) {
+    Rect reach = drawnReach(movie, exhibit.inRoom,
+                            framesShownInRoom(view, movie[exhibit.inRoom].frameCount));
+    for (const SceneChild& object : exhibit.looseObjects)
+        reach = reach.united(object.pose.matrix().apply(drawnReach(movie, object.symbol)));
+    return reach;
+}
+
+Rect shadowUnder(const Rect& box, const Spot& spot) {
+    return spot.kind == "wall"
+               ? Rect::around(box.centre() + Point{2, 4}, box.width * 1.3f, box.height * 1.3f)
+               : Rect::around({box.centre().x + 2, box.bottom() - 1}, box.width * 1.35f,
+                              5 + box.width * (spot.kind == "top" ? 0.07f : 0.2f));
+}
+
+std::string contactShadow(const Rect& shadow) {
     return svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg");
 }
 
@@ -91,7 +107,7 @@ std::string RoomSet::decor(const std::string& name, const Spot& spot) const {
         isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
                : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
     const Pose pose = spot.fit(box, isIcon || spot.kind == "door" ? 0.76f : 0.96f);
-    return contactShadow(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot) +
+    return contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
            svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
 }
 
@@ -103,33 +119,33 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Framing framing =
         frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
     Exhibit exhibit = buildExhibit(production_, view, prop, framing);
+    const Rect reach = reachOf(production_.studio.movie.movie(), view, exhibit);
     {
         // A thing that opens must not lift a lid over the top bar, or drop a seal on the links;
         // nor may what lies bare, with its shadow, reach them.
         const Rect fitted = pose.matrix().apply(prop.box);
         const Point anchor =
             spot.kind == "wall" ? fitted.centre() : Point{fitted.centre().x, fitted.bottom()};
-        const Movie& movie = production_.studio.movie.movie();
-        Rect reach;
-        if (!bare) {
-            const std::set<int> shown = framesShownInRoom(view, movie[exhibit.inRoom].frameCount);
-            reach = drawnReach(movie, exhibit.inRoom, shown);
-        }
-        for (const SceneChild& object : exhibit.looseObjects)
-            reach = reach.united(object.pose.matrix().apply(drawnReach(movie, object.symbol)));
         pose = clearOfChrome(pose, reach, anchor);
     }
     const Rect box = pose.matrix().apply(prop.box);
-    if (!bare && !prop.is("exit")) backdrop_ += contactShadow(box, spot);
+    // Apart from the room, so that a close-up that leaves the thing out leaves its shadow too.
+    std::optional<PictureId> shadow;
+    if (!bare && !prop.is("exit")) {
+        const Rect under = shadowUnder(box, spot);
+        shadow = production_.studio.picture(contactShadow(under), under.grown(1), false, SMOOTH);
+    }
 
-    const Rect reach =
+    const Rect pressed =
         box.grown(5).united(Rect::around(box.centre(), LEAST_HOTSPOT, LEAST_HOTSPOT));
     return {&view,
             pose,
             framing.camera,
             box,
-            keptInside(reach, spot.box).intersection(spot.box),
-            std::move(exhibit)};
+            keptInside(pressed, spot.box).intersection(spot.box),
+            std::move(exhibit),
+            reach,
+            shadow};
 }
 
 PictureId RoomSet::emptyPicture() const {
@@ -150,6 +166,9 @@ PictureId RoomSet::emptyRoom(std::uint8_t shrink) const {
 void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const {
     const Studio& studio = production_.studio;
     scene.add(studio.movie.picture(backdrop_, STAGE, true)).on(frame);
+    for (const Thing& thing : things_) {
+        if (thing.shadow) scene.add(*thing.shadow).on(frame).inert();
+    }
     for (const Thing& thing : things_) {
         scene.add(thing.exhibit.inRoom, thing.view->clip).at(thing.pose).on(frame).inert();
         for (const SceneChild& object : thing.exhibit.looseObjects)
@@ -178,23 +197,40 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     scene.add(movie.picture(backdrop_, window, true, SOFT)).at(camera).on(frame);
+    // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
+    // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
+    // as even out of focus its gleam asks to be picked up.
+    std::vector<const Thing*> beside;
     for (const Thing& other : things_) {
-        if (&other == &subject || !other.box.overlaps(window)) continue;
-        const View& beside = *other.view;
+        const View& there = *other.view;
+        if (&other != &subject && other.box.overlaps(window) &&
+            (there.hasMechanism() || there.objects.empty()) &&
+            offChrome(within(camera, other.pose).matrix().apply(other.reach)))
+            beside.push_back(&other);
+    }
+    for (const Thing* thing : beside) {
+        if (thing->shadow) scene.add(*thing->shadow).at(camera).on(frame).inert();
+    }
+    if (subject.shadow) scene.add(*subject.shadow).at(camera).on(frame).inert();
+    for (const Thing* thing : beside) {
+        const Thing& other = *thing;
         const Pose pose = within(camera, other.pose);
-        // Its objects may be taken, so they keep the names by which the room hides them.
-        if (!beside.hasMechanism() && !beside.clip.empty() && !beside.objects.empty()) {
-            scene.add(other.exhibit.inRoom, beside.clip).at(pose).on(frame).inert();
-            continue;
-        }
-        scene.add(snapshot(movie, other.exhibit.inRoom, pose.matrix().inverse()->apply(STAGE)))
+        // Out of focus, as the room behind it, and under the names by which the controller shows
+        // the room's copy as it is now.
+        scene.add(outOfFocus(movie, other.exhibit.inRoom, BLURRED, blurred_), other.view->clip)
             .at(pose)
             .on(frame)
             .inert();
         for (const SceneChild& object : other.exhibit.looseObjects)
-            scene.add(object.symbol, object.name).at(within(pose, object.pose)).on(frame).inert();
+            scene.add(outOfFocus(movie, object.symbol, BLURRED, blurred_), object.name)
+                .at(within(pose, object.pose))
+                .on(frame)
+                .inert();
     }
-    scene.add(movie.picture(VIGNETTE, STAGE, false, SMOOTH)).on(frame).inert();
+    // Lit less than what is looked at, so that nothing around it seems to be the thing to work.
+    scene.add(movie.picture(svg::rect(STAGE, 0, BESIDE_SHADE) + VIGNETTE, STAGE, false, SMOOTH))
+        .on(frame)
+        .inert();
     addExhibit(scene, frame, view, subject.exhibit, subject.camera);
 }
 

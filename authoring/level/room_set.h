@@ -33,6 +33,10 @@ private:
         Rect box;
         Rect hotspot;
         Exhibit exhibit;
+        /// All that it draws in the states that a room shows, in its prop's coordinates.
+        Rect reach;
+        /// On the floor, wall or shelf under it, in the room's coordinates.
+        std::optional<PictureId> shadow;
     };
 
     Thing place(const View& view);
@@ -42,6 +46,8 @@ private:
     RoomArt art_;
     std::string backdrop_;  ///< markup, complete with its definitions
     std::vector<Thing> things_;
+    /// The things' clips out of focus, made once for all the close-ups that show them.
+    mutable std::map<SymbolId, SymbolId> blurred_;
 };
 
 /// What lies behind an inner view. It may be opened in any room, so it is no room's: the theme's

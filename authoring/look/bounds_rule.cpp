@@ -10,8 +10,8 @@
 #include "authoring/level/drawing.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/movie_checks.h"
-#include "authoring/skins/chrome_regions.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/skins/chrome_regions.h"
 #include "platform/timeline/stage.h"
 
 namespace lumora {
@@ -26,6 +26,7 @@ constexpr float UNSEEN = 0.05f;
 struct Own {
     const Placement* placement;
     std::string path;
+    bool beside = false;  ///< stands beside a close-up's prop
 };
 
 bool livesOn(const Placement& placement, int frame) {
@@ -40,62 +41,73 @@ std::string nameOf(const Placement& placement, std::size_t index) {
     return fmt::format("#{}", index);
 }
 
-const Placement* childNamed(const Symbol& symbol, std::string_view name) {
-    for (const Placement& placement : symbol.children)
-        if (placement.name == name) return &placement;
-    return nullptr;
-}
-
-bool coversStage(const Movie& movie, const Placement& placement, int frame) {
+/// Whether the placement is a picture over all the stage: solid, as a room behind the things, or
+/// not, as a shade or a light over them.
+bool coversStage(const Movie& movie, const Placement& placement, int frame, bool solid) {
     const auto* picture = std::get_if<PictureId>(&placement.content);
-    if (!picture) return false;
+    if (!picture || movie[*picture].opaque != solid) return false;
     const Rect box = poseAt(placement, frame).matrix().apply(movie[*picture].bounds);
     return box.grown(SLACK).intersection(STAGE) == STAGE;
 }
 
 /// The names that a screen's own things go by, from the sheet, with the frames that it shows of
-/// each: none listed for all of them, and 0 for the last.
-using OwnNames = std::map<std::string, std::set<int>, std::less<>>;
+/// each (none listed for all of them, and 0 for the last), and whether they stand beside the prop
+/// of a close-up.
+struct OwnName {
+    std::set<int> frames;
+    bool beside = false;
+};
+using OwnNames = std::map<std::string, OwnName, std::less<>>;
 
 OwnNames ownNames(const Sheet& sheet, const std::string& label) {
     OwnNames names;
-    const auto addView = [&](const View& view, const std::set<int>& frames) {
-        if (!view.clip.empty()) names[view.clip] = frames;
-        for (const Object& object : view.objects) names[object.child];
-        for (const CluePiece& piece : view.cluePieces) names[piece.child];
+    const auto addView = [&](const View& view, const std::set<int>& frames, bool beside) {
+        if (!view.clip.empty()) names[view.clip] = {frames, beside};
+        for (const Object& object : view.objects) names[object.child].beside = beside;
+        for (const CluePiece& piece : view.cluePieces) names[piece.child].beside = beside;
     };
+    const View* closeUp = sheet.findView(label);
     for (const View& view : shownViews(sheet)) {
+        // The last frame stands for itself whatever the clip's length.
         if (view.label() == label) {
-            addView(view, {});
+            addView(view, {}, false);
             names["lock1"];
             names["loadMc1"];
         } else if (!view.inner && roomLabel(view.room) == label) {
-            // The last frame stands for itself whatever the clip's length.
-            addView(view, framesShownInRoom(view, 0));
+            addView(view, framesShownInRoom(view, 0), false);
+        } else if (!view.inner && closeUp && !closeUp->inner && view.room == closeUp->room) {
+            addView(view, framesShownInRoom(view, 0), true);
         }
     }
     return names;
 }
 
 /// What the screen at this frame shows of its own: the named things of its views, and the
-/// unnamed clips that stand in front of the last picture covering the stage behind them.
+/// unnamed clips that stand in front of the last solid picture covering the stage. Those behind a
+/// shade stand beside the prop.
 std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int frame,
                                const OwnNames& names) {
     std::size_t front = 0;
+    std::size_t shade = 0;
     for (std::size_t index = 0; index < scene.children.size(); ++index) {
         const Placement& placement = scene.children[index];
-        if (livesOn(placement, frame) && coversStage(movie, placement, frame)) front = index + 1;
+        if (!livesOn(placement, frame)) continue;
+        if (coversStage(movie, placement, frame, true)) front = index + 1;
+        if (coversStage(movie, placement, frame, false)) shade = index;
     }
     std::vector<Own> own;
     for (std::size_t index = 0; index < scene.children.size(); ++index) {
         const Placement& placement = scene.children[index];
         if (!livesOn(placement, frame)) continue;
-        const bool named = names.contains(placement.name);
+        const auto named = names.find(placement.name);
         // Only this screen's own frame: the chrome's clips live on many.
         const bool unnamedThing = placement.name.empty() && index >= front &&
                                   placement.firstFrame == frame && placement.lastFrame == frame &&
                                   std::holds_alternative<SymbolId>(placement.content);
-        if (named || unnamedThing) own.push_back({&placement, nameOf(placement, index)});
+        if (named != names.end())
+            own.push_back({&placement, nameOf(placement, index), named->second.beside});
+        else if (unnamedThing)
+            own.push_back({&placement, nameOf(placement, index), index < shade});
     }
     return own;
 }
@@ -194,7 +206,8 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
                 found.push_back({label, path, at, fmt::format("{} by {:.0f}", what, by)});
         };
         // A close-up's still body may run under the link icons and the inventory, never under
-        // the top bar, where the prop would look cut by the buttons.
+        // the top bar, where the prop would look cut by the buttons. What stands beside it may
+        // not, as it would look cut off, or worked with the buttons on it.
         const auto check = [&](int at, bool body = false) {
             return [&, at, body](const std::string& path, const Rect& box) {
                 if (body) {
@@ -215,14 +228,15 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
             const Symbol& symbol = movie[*id];
             const auto only = names.find(top.name);
             for (int at = 1; at <= symbol.frameCount; ++at) {
-                if (only != names.end() && !only->second.empty() && !only->second.contains(at) &&
-                    !(at == symbol.frameCount && only->second.contains(0)))
+                if (only != names.end() && !only->second.frames.empty() &&
+                    !only->second.frames.contains(at) &&
+                    !(at == symbol.frameCount && only->second.frames.contains(0)))
                     continue;
                 const Matrix matrix = pose.matrix();
                 for (std::size_t index = 0; index < symbol.children.size(); ++index) {
                     const Placement& child = symbol.children[index];
                     if (!livesOn(child, at) || pose.alpha < UNSEEN) continue;
-                    walker.reportTo(check(at, closeUp && isBody(child, symbol)));
+                    walker.reportTo(check(at, closeUp && !own.beside && isBody(child, symbol)));
                     walker.walk(
                         child, poseAt(child, at), own.path + "." + nameOf(child, index), matrix,
                         pose.alpha,
@@ -236,22 +250,13 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
     }
 }
 
-const Symbol& sceneSymbol(const Movie& movie) {
-    const Symbol& root = movie[movie.root];
-    const Placement* container = childNamed(root, "gamecontainer");
-    const Placement* scene =
-        container ? childNamed(movie[std::get<SymbolId>(container->content)], "gameMc") : nullptr;
-    if (!scene) throw AuthoringError("the movie has no gamecontainer.gameMc");
-    return movie[std::get<SymbolId>(scene->content)];
-}
-
 }  // namespace
 
 Breaches checkBounds(const BuiltLevel& level) {
     const Movie& movie = level.movie;
     LevelOnStage shown(movie);
     const Clip& gameMc = shown.scene;
-    const Symbol& scene = sceneSymbol(movie);
+    const Symbol& scene = sceneOf(movie);
 
     std::set<std::string> screens;
     for (int room = 1; room <= level.sheet.rooms; ++room) screens.insert(roomLabel(room));

@@ -8,8 +8,8 @@
 
 #include "authoring/level/grips.h"
 #include "authoring/level/movie_checks.h"
-#include "authoring/skins/chrome_regions.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/skins/chrome_regions.h"
 #include "platform/timeline/stage.h"
 
 namespace lumora {

@@ -11,10 +11,25 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{checkBounds, checkLocks, checkLids, checkPlace,
-                                            checkControls};
+constexpr std::initializer_list<Rule> RULES{checkBounds, checkLocks,    checkLids,
+                                            checkPlace,  checkControls, checkBeside};
+
+const Placement* childNamed(const Symbol& symbol, std::string_view name) {
+    for (const Placement& placement : symbol.children)
+        if (placement.name == name) return &placement;
+    return nullptr;
+}
 
 }  // namespace
+
+const Symbol& sceneOf(const Movie& movie) {
+    const Symbol& root = movie[movie.root];
+    const Placement* container = childNamed(root, "gamecontainer");
+    const Placement* scene =
+        container ? childNamed(movie[std::get<SymbolId>(container->content)], "gameMc") : nullptr;
+    if (!scene) throw AuthoringError("the movie has no gamecontainer.gameMc");
+    return movie[std::get<SymbolId>(scene->content)];
+}
 
 Breaches checkLook(const BuiltLevel& level) {
     Breaches found;

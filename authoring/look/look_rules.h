@@ -23,4 +23,12 @@ Breaches checkPlace(const BuiltLevel& level);
 /// No control lies on a handle, knob or keyhole, and nothing to press lies under the HUD's rows.
 Breaches checkControls(const BuiltLevel& level);
 
+/// What a close-up shows beside its prop follows the state of the room's copy: it is that clip,
+/// under its name, out of focus, and never a still of something that changes, nor a thing that
+/// lies there to be taken.
+Breaches checkBeside(const BuiltLevel& level);
+
+/// The timeline of `gameMc`, whose frames are the screens.
+const Symbol& sceneOf(const Movie& movie);
+
 }  // namespace lumora

@@ -3,8 +3,8 @@
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/drawing.h"
-#include "authoring/skins/chrome_regions.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/skins/chrome_regions.h"
 
 namespace lumora {
 namespace {
@@ -38,13 +38,25 @@ struct Fixture {
         return movie.add(clip);
     }
 
-    Breaches check(SymbolId zoom, SymbolId inner, SymbolId inRoom) {
+    /// What stands beside zoom1's prop: another view's clip of the same room, by that name or
+    /// unnamed and behind a shade.
+    struct Beside {
+        SymbolId clip;
+        bool named = true;
+    };
+
+    Breaches check(SymbolId zoom, SymbolId inner, SymbolId inRoom,
+                   std::optional<Beside> beside = {}) {
         SymbolBuilder scene(3);
         scene.label("main1", 1).label("zoom1", 2).label("iner1", 3);
         scene.add(box(STAGE)).during(1, 3);
         scene.add(inRoom, "zm1_mc").on(1);
         // The chrome itself lies on its own regions, and is not the screen's.
         scene.add(box(TOP_BAR), "Home_btn").during(1, 3);
+        if (beside) {
+            scene.add(beside->clip, beside->named ? "zm2_mc" : "").on(2);
+            scene.add(box(STAGE)).on(2);
+        }
         scene.add(zoom, "zm1_mc").on(2);
         scene.add(inner, "in1_mc").on(3);
         SymbolBuilder container;
@@ -56,6 +68,7 @@ struct Fixture {
         const Sheet sheet{.number = 2,
                           .rooms = 1,
                           .views = {{.number = 1, .room = 1, .clip = "zm1_mc"},
+                                    {.number = 2, .room = 1, .clip = "zm2_mc"},
                                     {.number = 1, .inner = true, .clip = "in1_mc"}}};
         const Scene scenery;
         return checkBounds({built, sheet, scenery, art()});
@@ -114,6 +127,28 @@ TEST(BoundsRule, FindsACloseUpsStillBodyUnderTheTopBar) {
     EXPECT_THAT(level.check(cabinet, calm, calm),
                 UnorderedElementsAre(AllOf(Field(&Breach::label, "zoom1"),
                                            Field(&Breach::what, HasSubstr("the top bar")))));
+}
+
+TEST(BoundsRule, KeepsWhatStandsBesideACloseUpsPropOffAllTheChrome) {
+    // A cabinet at the edge of the close-up, whose still body runs under the link icons; and the
+    // same a little higher.
+    const auto breachesWith = [](const Rect& body, bool named) {
+        Fixture level;
+        const SymbolId calm = level.clip(CHEST, LID, {});
+        const SymbolId beside = level.clip(body, {body.x + 20, body.y + 20, 100, 40}, {});
+        return level.check(calm, calm, calm, Fixture::Beside{beside, named});
+    };
+    for (const bool named : {true, false}) {
+        SCOPED_TRACE(named ? "named" : "unnamed");
+        const Breaches found = breachesWith({100, 300, 150, 170}, named);
+        ASSERT_FALSE(found.empty());
+        for (const Breach& breach : found) {
+            EXPECT_EQ(breach.label, "zoom1");
+            EXPECT_THAT(breach.what, HasSubstr("the link icons"));
+            EXPECT_EQ(breach.clip.starts_with("zm2_mc."), named) << breach.clip;
+        }
+        EXPECT_THAT(breachesWith({100, 200, 150, 170}, named), IsEmpty());
+    }
 }
 
 TEST(BoundsRule, IgnoresWhatHasFadedAway) {

@@ -263,26 +263,16 @@ TEST_F(Controller, AFullInventoryScrollsAndLeavesAnObjectWhereItIs) {
     EXPECT_THAT(level.items(), Each(16));
 }
 
-TEST_F(Controller, AZoomViewShowsWhatLiesBesideItUntilItIsTaken) {
-    // The bone of zoom18 lies on the shelf beside the eye of zoom3.
+TEST_F(Controller, AZoomViewLeavesOutWhatLiesBesideItToBeTakenInItsOwn) {
+    // The bone of zoom18 lies on the shelf beside the eye of zoom3; the room shows both.
     resume("zoom3", {});
-    ASSERT_TRUE(level.need("obj17").visible());
-    EXPECT_FALSE(level.reachable("obj17"));
+    EXPECT_FALSE(level.find("obj17"));
     EXPECT_TRUE(level.reachable("obj2"));
-
     level.click("downbtn");
+    EXPECT_TRUE(level.need("obj17").visible());
     level.click("zoom18");
-    level.click("obj17");
-    ASSERT_TRUE(level.holds(17));
-    EXPECT_TRUE(level.need("obj2").visible());
-    EXPECT_FALSE(level.reachable("obj2"));
-    level.click("downbtn");
-    level.click("zoom3");
-    EXPECT_FALSE(level.need("obj17").visible());
-    EXPECT_TRUE(level.need("obj2").visible());
-
-    resume("zoom3", {{"puzzle17", 1}});
-    EXPECT_FALSE(level.need("obj17").visible());
+    EXPECT_FALSE(level.find("obj2"));
+    EXPECT_TRUE(level.reachable("obj17"));
 }
 
 TEST_F(Controller, TheSoundPanelSwitchesMusicAndEffects) {

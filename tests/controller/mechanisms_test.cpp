@@ -1,7 +1,10 @@
-#include <gtest/gtest.h>
+#include <fmt/core.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
+#include <set>
 
+#include "controller/ogamecontainer.h"
 #include "levels/levels.h"
 #include "platform/services/save_file.h"
 #include "tests/playtest/level_player.h"
@@ -11,12 +14,17 @@
 namespace lumora {
 namespace {
 
+/// Writes a saved game of that level, which stands at this label with these flags.
+std::function<void(Player&)> savedGame(int level, const std::string& label, amf3::Object record) {
+    record.insert({{"saved", std::string("saved")}, {"labelname", label}});
+    return [level, record](Player& player) {
+        writeRecord(player.system.storage, sheetOf(level).saveFile, record);
+    };
+}
+
 /// Continues a saved game of that level, which stands at this label with these flags.
 LevelPlayer resumed(int level, const std::string& label, amf3::Object record) {
-    record.insert({{"saved", std::string("saved")}, {"labelname", label}});
-    return LevelPlayer(level, [&](Player& player) {
-        writeRecord(player.system.storage, sheetOf(level).saveFile, record);
-    });
+    return LevelPlayer(level, savedGame(level, label, std::move(record)));
 }
 
 TEST(TwoStepExit, EndsAGameThatWasSavedInItsLastSecond) {
@@ -31,12 +39,199 @@ TEST(TwoStepExit, EndsAGameThatWasSavedInItsLastSecond) {
 }
 
 TEST(ZoomView, ShowsTheObjectsInAClipBesideItUntilTheyAreTaken) {
-    // Two clues lie in the clip of zoom22, beside the bottle of zoom4.
-    LevelPlayer level = resumed(59, "zoom4", {{"puzzle22", 1}});
-    EXPECT_FALSE(level.need("zm22_mc.obj17").visible());
-    EXPECT_TRUE(level.need("zm22_mc.obj18").visible());
-    EXPECT_FALSE(level.reachable("zm22_mc.obj18"));
-    EXPECT_TRUE(level.reachable("obj3"));
+    // The statue of zoom3 holds item 2, and stands beside the way out.
+    for (const int flag : {1, 2}) {
+        LevelPlayer level = resumed(83, "zoom24", {{"puzzle3", flag}});
+        EXPECT_EQ(level.need("zm3_mc.obj2").visible(), flag == 1);
+        EXPECT_FALSE(level.reachable("zm3_mc.obj2"));
+    }
+}
+
+/// The flags that say a view's mechanism has been worked to its end.
+std::vector<Flag> workedFlagsOf(const View& view) {
+    std::vector<Flag> flags;
+    if (view.hasMechanism()) flags.push_back(solvedFlag(view.mechanism));
+    if (const auto* drop = std::get_if<Drop>(&view.mechanism)) {
+        for (const Drop::Stage& stage : drop->stages) flags.push_back(stage.flag);
+    }
+    if (const auto* set = std::get_if<PieceSet>(&view.mechanism)) {
+        for (const PieceSet::Piece& piece : set->pieces) flags.push_back(piece.flag);
+    }
+    if (view.gate) flags.push_back(view.gate->flag);
+    return flags;
+}
+
+/// The flags that a view's scripts read or write, besides its entry's.
+std::vector<Flag> flagsOf(const View& view) {
+    std::vector<Flag> flags = workedFlagsOf(view);
+    for (const Object& object : view.objects) flags.push_back(object.flag);
+    for (const auto* rules : {&view.onStart, &view.onStop}) {
+        for (const Derivation& rule : *rules) flags.push_back(rule.flag);
+    }
+    return flags;
+}
+
+struct Game {
+    amf3::Object record;
+    std::set<int> items;
+};
+
+/// The saved games in which a room's things are worked, with the items that their stop scripts
+/// spend still held; and in which they are not, but their start scripts would derive flags.
+std::vector<Game> gamesIn(const Sheet& sheet, int room) {
+    amf3::Object worked;
+    amf3::Object ready;
+    std::set<int> spent;
+    for (const View& view : sheet.views) {
+        if (view.inner || view.room != room || view.exit != Exit::None) continue;
+        for (const Flag& flag : workedFlagsOf(view)) worked[flag.name] = 1;
+        spent.insert(view.spent.begin(), view.spent.end());
+        for (const Derivation& rule : view.onStart) {
+            for (const Condition::Test& test : rule.when.tests)
+                ready[test.flag.name] = std::max(test.value, 1);
+        }
+    }
+    // What the used-items table takes away when the game goes on is gone before any view shows.
+    const auto value = [&](const Flag& flag) {
+        const auto entry = worked.find(flag.name);
+        return entry == worked.end() ? 0 : entry->second.toInt();
+    };
+    for (const UsedItems& row : sheet.usedItems) {
+        if (row.when.holds(value))
+            for (const int item : row.items) spent.erase(item);
+    }
+    int slot = 0;
+    for (const int item : spent)
+        worked["inven" + std::to_string(++slot)] =
+            amf3::List{true, true, item, "i" + std::to_string(item)};
+    if (ready.empty()) return {{worked, spent}};
+    return {{worked, spent}, {ready, {}}};
+}
+
+TEST(CloseUp, ShowsWhatStandsBesideItsPropAsTheRoomDoesAndChangesNothing) {
+    int seen = 0;
+    for (const int number : levelNumbers()) {
+        const Sheet& sheet = sheetOf(number);
+        for (int room = 1; room <= sheet.rooms; ++room) {
+            std::vector<const View*> there;
+            for (const View& view : sheet.views) {
+                if (!view.inner && view.room == room) there.push_back(&view);
+            }
+            for (const Game& game : gamesIn(sheet, room)) {
+                std::optional<LevelPlayer> level;
+                for (const View* view : there) {
+                    SCOPED_TRACE(fmt::format("level {} {}", number, view->label()));
+                    amf3::Object before = game.record;
+                    std::set<int> held = game.items;
+                    if (!level) {
+                        // The game goes on there, so no script of the room has run before.
+                        level.emplace(number, savedGame(number, view->label(), game.record));
+                    } else {
+                        if (!level->reachable(view->label())) continue;
+                        before = level->player().levelRecord();
+                        const std::vector<int> items = level->items();
+                        held = {items.begin(), items.end()};
+                        level->click(view->label());
+                    }
+                    // A worked gate goes on to its mini-puzzle.
+                    if (level->label() != view->label()) {
+                        level.reset();
+                        continue;
+                    }
+                    std::map<std::string, int> shown;
+                    for (const View* other : there) {
+                        if (other == view || other->exit != Exit::None) continue;
+                        if (const Clip clip = level->find(other->clip);
+                            !other->clip.empty() && clip)
+                            shown[other->clip] = clip.currentFrame();
+                        for (const Object& object : other->objects) {
+                            const std::string path = other->clip.empty()
+                                                         ? object.child
+                                                         : other->clip + "." + object.child;
+                            EXPECT_FALSE(level->reachable(path)) << path;
+                        }
+                        for (const Flag& flag : flagsOf(*other)) {
+                            const auto was = before.find(flag.name);
+                            EXPECT_EQ(level->flag(flag.name),
+                                      was == before.end() ? 0 : was->second.toInt())
+                                << flag.name;
+                        }
+                        // Unless this view's own stop script spends them.
+                        for (const int item : other->spent) {
+                            if (std::ranges::count(view->spent, item) == 0) {
+                                EXPECT_EQ(level->holds(item), held.contains(item))
+                                    << "item " << item;
+                            }
+                        }
+                    }
+                    EXPECT_THAT(level->player().system.audio.effects, testing::Each("arrowsnd"));
+                    level->player().system.audio.effects.clear();
+                    level->click("downbtn");
+                    for (const auto& [clip, frame] : shown) {
+                        EXPECT_EQ(level->need(clip).currentFrame(), frame)
+                            << clip << " in the room";
+                        ++seen;
+                    }
+                }
+            }
+        }
+    }
+    // Close-ups show a good many mechanisms beside their props.
+    EXPECT_GT(seen, 50);
+}
+
+/// Level 83 played by a sheet whose statue, seen beside the way out, has scripts that do more
+/// than show it: the room's copy derives a flag while it is shut, and once it is open spends an
+/// item, sets a flag and ends the level.
+class BesideTheDoor : public testing::Test {
+protected:
+    static constexpr int LEVEL = 83;
+    static constexpr int SPENT = 7;
+    static inline const Flag DERIVED = puzzle(60);
+    static inline const Flag OPENED = puzzle(61);
+
+    BesideTheDoor() : sheet_(sheetOf(LEVEL)) {
+        View& statue = *std::ranges::find(sheet_.views, "zoom3", &View::label);
+        statue.derives(DERIVED, {}).setsWhenOpen(OPENED).spends({SPENT});
+        statue.exit = Exit::ByWayOfRoom;
+    }
+
+    /// Goes on with a game saved at the way out, holding the item.
+    LevelPlayer resume(amf3::Object record) const {
+        record["inven1"] = amf3::List{true, true, SPENT, "i" + std::to_string(SPENT)};
+        GameContent content = sharedContent();
+        content.controllers = [this](int level, const LevelHost& host) {
+            return level == LEVEL ? std::make_unique<Ogamecontainer>(sheet_, host)
+                                  : sharedContent().controllers(level, host);
+        };
+        return LevelPlayer(LEVEL, savedGame(LEVEL, "zoom24", std::move(record)), content);
+    }
+
+    Sheet sheet_;
+};
+
+TEST_F(BesideTheDoor, AShutStatueDerivesNothingUntilTheRoomShowsIt) {
+    LevelPlayer level = resume({});
+    EXPECT_EQ(level.need("zm3_mc").currentFrame(), 1);
+    EXPECT_EQ(level.flag(DERIVED.name), 0);
+    level.click("downbtn");
+    EXPECT_EQ(level.flag(DERIVED.name), 1);
+}
+
+TEST_F(BesideTheDoor, AnOpenStatueEndsNothingUntilTheRoomShowsIt) {
+    LevelPlayer level = resume({{"puzzle3", 1}});
+    level.wait(2s);
+    EXPECT_EQ(level.label(), "zoom24");
+    const Clip statue = level.need("zm3_mc");
+    EXPECT_EQ(statue.currentFrame(), statue.totalFrames());
+    EXPECT_EQ(level.flag(OPENED.name), 0);
+    EXPECT_EQ(level.flag("puzzle3"), 1);
+    EXPECT_TRUE(level.holds(SPENT));
+    EXPECT_THAT(level.player().system.audio.effects, testing::IsEmpty());
+    // The room's copy runs its stop script, which ends the level.
+    level.click("downbtn");
+    level.wait(2s);
+    EXPECT_EQ(level.label(), "cong");
 }
 
 TEST(Keypad, TwoQuickPressesEachEndTheirOwnLight) {

@@ -21,8 +21,9 @@ std::string roomBehind(const std::string& name) {
 
 }  // namespace
 
-LevelPlayer::LevelPlayer(int level, const std::function<void(Player&)>& prepare)
-    : sheet_(&sheetOf(level)) {
+LevelPlayer::LevelPlayer(int level, const std::function<void(Player&)>& prepare,
+                         GameContent content)
+    : sheet_(&sheetOf(level)), player_(std::move(content)) {
     if (prepare) prepare(player_);
     player_.presetOpenLevel(level);
     player_.startToLevel(level);

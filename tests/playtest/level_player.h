@@ -13,8 +13,10 @@ namespace lumora {
 class LevelPlayer {
 public:
     /// Starts the app, goes into the level and presses Play, or Continue if there is a saved game.
-    /// The storage is empty unless `prepare`, which runs first, changes that.
-    explicit LevelPlayer(int level, const std::function<void(Player&)>& prepare = {});
+    /// The storage is empty unless `prepare`, which runs first, changes that; the content is the
+    /// app's unless a test gives the level another controller.
+    explicit LevelPlayer(int level, const std::function<void(Player&)>& prepare = {},
+                         GameContent content = sharedContent());
 
     /// For what the actions below leave out, such as acting before the scene has come to rest.
     Player& player() { return player_; }

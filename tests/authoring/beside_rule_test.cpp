@@ -1,0 +1,132 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "authoring/kit/movie_builder.h"
+#include "authoring/level/drawing.h"
+#include "authoring/look/look_rules.h"
+
+namespace lumora {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::Field;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+/// A room with two chests and an item, and the close-up of the first chest, zoom1. The second,
+/// zoom2, opens: its lid lifts between frames 1 and 3, and its object appears. The room has its
+/// copy of each.
+struct Fixture {
+    MovieBuilder movie;
+    SymbolId opening{};
+    SymbolId first{};
+    SymbolId loose{};  ///< item 5, lying bare in the room to be taken in zoom3
+
+    Fixture() {
+        opening = chest(300, true);
+        first = chest(100, false);
+        SymbolBuilder object;
+        object.add(box({500, 250, 40, 40}, "#fc0"));
+        loose = movie.add(object);
+    }
+
+    SymbolId blurred(SymbolId symbol) {
+        std::map<SymbolId, SymbolId> done;
+        return outOfFocus(movie, symbol, 3, done);
+    }
+
+    PictureId box(const Rect& rect, const char* fill) {
+        return movie.picture(
+            fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", rect.x, rect.y,
+                        rect.width, rect.height, fill),
+            rect);
+    }
+
+    SymbolId chest(float x, bool withObject) {
+        SymbolBuilder clip(3);
+        clip.add(box({x, 200, 120, 80}, "#840"));
+        clip.add(box({x, 180, 120, 20}, "#a60")).key(1, {}).key(3, {0, -30});
+        if (withObject) {
+            SymbolBuilder object;
+            object.add(box({x + 40, 190, 40, 40}, "#fc0"));
+            clip.add(movie.add(object), "obj2").during(3, 3);
+        }
+        return movie.add(clip);
+    }
+
+    /// What the close-up shows beside its prop: `beside` under `name`.
+    Breaches check(SymbolId beside, const std::string& name) {
+        SymbolBuilder scene(2);
+        scene.label("main1", 1).label("zoom1", 2);
+        scene.add(first, "zm1_mc").on(1);
+        scene.add(opening, "zm2_mc").on(1);
+        scene.add(loose, "obj5").on(1);
+        scene.add(beside, name).on(2).inert();
+        scene.add(first, "zm1_mc").on(2);
+        SymbolBuilder container;
+        container.add(movie.add(scene), "gameMc");
+        SymbolBuilder root;
+        root.add(movie.add(container), "gamecontainer");
+        const Movie built = std::move(movie).finish(movie.add(root));
+
+        Sheet sheet{.number = 2, .rooms = 1};
+        sheet.views.push_back(zoom(1, main1).oneClick(puzzle(1)));
+        sheet.views.push_back(zoom(2, main1).oneClick(puzzle(2)).holds(2));
+        sheet.views.push_back(zoom(3, main1).loose(5, puzzle(5)));
+        const Scene scenery;
+        return checkBeside({built, sheet, scenery, art()});
+    }
+};
+
+TEST(BesideRule, KeepsTheRoomsCopyUnderItsNameOutOfFocus) {
+    // It still has the frames and the names by which it changes.
+    Fixture level;
+    EXPECT_THAT(level.check(level.blurred(level.opening), "zm2_mc"), IsEmpty());
+}
+
+TEST(BesideRule, FindsTheRoomsCopyInFocus) {
+    Fixture level;
+    EXPECT_THAT(level.check(level.opening, "zm2_mc"),
+                ElementsAre(AllOf(Field(&Breach::clip, "zm2_mc"),
+                                  Field(&Breach::what, HasSubstr("as sharp")))));
+}
+
+TEST(BesideRule, FindsWhatLiesThereToBeTaken) {
+    Fixture level;
+    EXPECT_THAT(level.check(level.blurred(level.loose), "obj5"),
+                ElementsAre(AllOf(Field(&Breach::label, "zoom1"), Field(&Breach::clip, "obj5"),
+                                  Field(&Breach::what, HasSubstr("to be taken")))));
+}
+
+TEST(BesideRule, KeepsAStillOfWhatNeverChanges) {
+    Fixture level;
+    SymbolBuilder drawn;
+    drawn.add(level.box({500, 300, 60, 60}, "#357"));
+    EXPECT_THAT(level.check(level.movie.add(drawn), ""), IsEmpty());
+}
+
+TEST(BesideRule, FindsAStillOfWhatChanges) {
+    Fixture level;
+    const SymbolId still = snapshot(level.movie, level.opening, STAGE);
+    EXPECT_THAT(level.check(still, ""),
+                ElementsAre(AllOf(Field(&Breach::label, "zoom1"),
+                                  Field(&Breach::what, HasSubstr("zm2_mc as a still")))));
+}
+
+TEST(BesideRule, FindsACopyUnderTheNameThatLacksTheStates) {
+    // The name is the room's, but the frames of the opening and the object are not there.
+    Fixture level;
+    const SymbolId still = level.blurred(snapshot(level.movie, level.opening, STAGE));
+    EXPECT_THAT(level.check(still, "zm2_mc"),
+                ElementsAre(AllOf(Field(&Breach::label, "zoom1"), Field(&Breach::clip, "zm2_mc"),
+                                  Field(&Breach::what, HasSubstr("states of the room's copy")))));
+}
+
+}  // namespace
+}  // namespace lumora
