@@ -5,16 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <charconv>
 #include <cmath>
 #include <map>
-#include <numbers>
 #include <optional>
 #include <pugixml.hpp>
 #include <set>
 #include <sstream>
 #include <vector>
 
+#include "authoring/kit/svg_numbers.h"
 #include "platform/timeline/geometry.h"
 
 namespace lumora {
@@ -47,68 +46,10 @@ std::string number(double value) {
     return fmt::format("{}", static_cast<float>(value));
 }
 
-/// A number with no unit.
-std::optional<double> plainNumber(std::string_view text) {
-    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
-    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-    double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || text.empty()) return {};
-    return value;
-}
-
 std::optional<double> numberAttribute(pugi::xml_node node, const char* name, double otherwise) {
     const pugi::xml_attribute attribute = node.attribute(name);
     return attribute ? plainNumber(attribute.value()) : otherwise;
 }
-
-/// Reads the numbers of a path, a list of points or a transform, one at a time.
-class Numbers {
-public:
-    explicit Numbers(std::string_view text) : text_(text) {}
-
-    void skipSeparators() {
-        while (at_ < text_.size() &&
-               (text_[at_] == ' ' || text_[at_] == ',' || text_[at_] == '\n' ||
-                text_[at_] == '\t' || text_[at_] == '\r'))
-            ++at_;
-    }
-    bool atEnd() {
-        skipSeparators();
-        return at_ == text_.size();
-    }
-    char peek() {
-        skipSeparators();
-        return at_ < text_.size() ? text_[at_] : '\0';
-    }
-    char take() { return at_ < text_.size() ? text_[at_++] : '\0'; }
-    bool startsNumber() {
-        const char next = peek();
-        return (next >= '0' && next <= '9') || next == '-' || next == '+' || next == '.';
-    }
-    std::optional<double> next() {
-        skipSeparators();
-        const char* begin = text_.data() + at_;
-        const char* end = text_.data() + text_.size();
-        if (begin != end && *begin == '+') ++begin;
-        double value = 0;
-        const auto [stop, error] = std::from_chars(begin, end, value);
-        if (error != std::errc()) return {};
-        at_ = static_cast<std::size_t>(stop - text_.data());
-        return value;
-    }
-    /// An arc's flag, which may stand right against what follows.
-    std::optional<double> flag() {
-        const char next = peek();
-        if (next != '0' && next != '1') return {};
-        ++at_;
-        return next - '0';
-    }
-
-private:
-    std::string_view text_;
-    std::size_t at_ = 0;
-};
 
 /// Grows a box to hold points.
 struct Extent {
@@ -127,7 +68,7 @@ struct Extent {
 
 /// A box that holds the path: its points and control points, and around each arc its reach.
 std::optional<Rect> pathBox(std::string_view data) {
-    Numbers numbers(data);
+    SvgNumbers numbers(data);
     Extent extent;
     double x = 0, y = 0, startX = 0, startY = 0;
     double controlX = 0, controlY = 0;  // the last curve's last control point
@@ -225,7 +166,7 @@ std::optional<Rect> shapeBox(pugi::xml_node shape) {
     const std::string_view name = shape.name();
     if (name == "path") return pathBox(shape.attribute("d").value());
     if (name == "polygon" || name == "polyline") {
-        Numbers numbers(shape.attribute("points").value());
+        SvgNumbers numbers(shape.attribute("points").value());
         Extent extent;
         while (!numbers.atEnd()) {
             const auto x = numbers.next(), y = numbers.next();
@@ -247,55 +188,6 @@ std::optional<Rect> shapeBox(pugi::xml_node shape) {
     if (!cx || !cy || !rx || !ry) return {};
     return Rect{static_cast<float>(*cx - *rx), static_cast<float>(*cy - *ry),
                 static_cast<float>(2 * *rx), static_cast<float>(2 * *ry)};
-}
-
-/// A transform attribute as one matrix.
-std::optional<Matrix> transformOf(std::string_view text) {
-    Matrix result;
-    Numbers numbers(text);
-    while (!numbers.atEnd()) {
-        std::string name;
-        while (std::isalpha(static_cast<unsigned char>(numbers.peek()))) name += numbers.take();
-        if (numbers.take() != '(') return {};
-        std::vector<double> values;
-        while (numbers.peek() != ')') {
-            const auto value = numbers.next();
-            if (!value) return {};
-            values.push_back(*value);
-        }
-        numbers.take();
-        const auto count = values.size();
-        values.resize(6, 0);
-        const auto [v0, v1, v2] = std::array{values[0], values[1], values[2]};
-        Matrix step;
-        if (name == "matrix" && count == 6) {
-            step = {static_cast<float>(values[0]), static_cast<float>(values[1]),
-                    static_cast<float>(values[2]), static_cast<float>(values[3]),
-                    static_cast<float>(values[4]), static_cast<float>(values[5])};
-        } else if (name == "translate" && (count == 1 || count == 2)) {
-            step.tx = static_cast<float>(v0), step.ty = static_cast<float>(v1);
-        } else if (name == "scale" && (count == 1 || count == 2)) {
-            step.a = static_cast<float>(v0), step.d = static_cast<float>(count == 1 ? v0 : v1);
-        } else if (name == "rotate" && (count == 1 || count == 3)) {
-            const double angle = v0 * std::numbers::pi / 180;
-            const Matrix turn{static_cast<float>(std::cos(angle)),
-                              static_cast<float>(std::sin(angle)),
-                              static_cast<float>(-std::sin(angle)),
-                              static_cast<float>(std::cos(angle)),
-                              0,
-                              0};
-            const Matrix there{1, 0, 0, 1, static_cast<float>(v1), static_cast<float>(v2)};
-            const Matrix back{1, 0, 0, 1, static_cast<float>(-v1), static_cast<float>(-v2)};
-            step = there * turn * back;
-        } else if ((name == "skewX" || name == "skewY") && count == 1) {
-            const auto slant = static_cast<float>(std::tan(v0 * std::numbers::pi / 180));
-            (name == "skewX" ? step.c : step.b) = slant;
-        } else {
-            return {};
-        }
-        result = result * step;
-    }
-    return result;
 }
 
 /// The value that an inherited property has at this node.

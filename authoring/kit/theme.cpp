@@ -13,6 +13,14 @@ std::vector<std::string> names(toml::node_view<const toml::node> list) {
     return result;
 }
 
+/// A theme's cover, marked with the theme's name wherever it is drawn.
+std::string pictureOf(const ArtLibrary& art, const std::string& theme) {
+    return "<g data-picture=\"" + theme + "\">" +
+           withPrivateIds(art.readMarkup("assets/themes/" + theme + "/cover.svg"),
+                          theme + "-cover") +
+           "</g>";
+}
+
 }  // namespace
 
 Theme Theme::load(const ArtLibrary& art, const std::string& name) {
@@ -25,7 +33,10 @@ Theme Theme::load(const ArtLibrary& art, const std::string& name) {
                 .exits = names(table["exits"]),
                 .props = names(table["props"]),
                 .materials = art.readMarkup(folder + "materials.svg"),
-                .cover = withPrivateIds(art.readMarkup(folder + "cover.svg"), name + "-cover")};
+                .cover = pictureOf(art, name)};
+    theme.pictures.push_back(theme.cover);
+    for (const std::string& other : names(table["pictures"]))
+        theme.pictures.push_back(pictureOf(art, other));
     for (const char* kind : {"floor", "wall", "top"})
         theme.decor[kind] = names(table["decor"][kind]);
     return theme;

@@ -22,6 +22,10 @@ struct Theme {
     std::map<std::string, std::vector<std::string>> decor;  ///< by kind of spot
     std::string materials;                                  ///< markup
     std::string cover;                                      ///< markup that fills `COVER`
+    /// What the boards of a level restore, one each: its cover, then other places' covers, as a
+    /// level with more than one picture board shows a picture on each. Each markup fills `COVER`
+    /// and says which it is in a `data-picture` mark.
+    std::vector<std::string> pictures;
 };
 
 inline constexpr Rect COVER{0, 0, 400, 400};

@@ -107,9 +107,14 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
             codes[view.label()] = *code;
         });
     }
-    for (const MiniPuzzle& puzzle : sheet.puzzles) {
+    // Each board restores a picture of its own, so that two boards of a level never show one.
+    for (std::size_t index = 0; index < sheet.puzzles.size(); ++index) {
+        const MiniPuzzle& puzzle = sheet.puzzles[index];
         const std::string label = zoomLabel(puzzle.number);
-        boards[label] = blaming(label, [&] { return drawBoard(studio, sheet.number, puzzle); });
+        Theme pictured = studio.theme;
+        pictured.cover = studio.theme.pictures.at(index % studio.theme.pictures.size());
+        const Studio board{studio.movie, studio.art, pictured};
+        boards[label] = blaming(label, [&] { return drawBoard(board, sheet.number, puzzle); });
     }
     // Each piece of a torn sheet shows its share of what the sheet shows, so that the pieces
     // found are plainly the sheet that they make.

@@ -2,12 +2,9 @@
 
 #include <toml++/toml.h>
 #include <algorithm>
-#include <cctype>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <mutex>
-#include <optional>
 #include <pugixml.hpp>
 #include <set>
 
@@ -15,6 +12,7 @@
 #include "authoring/level/prop.h"
 #include "authoring/level/room_art.h"
 #include "authoring/level/svg_source.h"
+#include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 
 namespace lumora {
@@ -50,6 +48,10 @@ Marks marksOf(const ArtLibrary& art, const std::string& file) {
     return marks;
 }
 
+std::string roomFile(const std::string& theme, const std::string& room) {
+    return "assets/themes/" + theme + "/rooms/" + room + ".svg";
+}
+
 /// The file of a prop, which is shared or a theme's own.
 std::string propFile(const ArtLibrary& art, const std::string& name) {
     const std::string shared = "assets/props/" + name + ".svg";
@@ -61,87 +63,8 @@ std::string propFile(const ArtLibrary& art, const std::string& name) {
     return "";
 }
 
-/// What a drawing is made of: the outlines of its paths, long enough to be its own, and the icons
-/// it shows, each with the `data-decor` marks of the groups it stands in.
-struct Strokes {
-    std::vector<std::pair<std::string, Names>> pieces;
-};
-
-bool isDefinition(std::string_view tag) {
-    return tag == "pattern" || tag == "clipPath" || tag == "linearGradient" ||
-           tag == "radialGradient" || tag == "mask" || tag == "filter";
-}
-
-using Definitions = std::map<std::string, pugi::xml_node>;
-
-void collect(const pugi::xml_node& node, const Definitions& definitions, Names marks, int depth,
-             Strokes& strokes) {
-    const std::string_view tag = node.name();
-    // Textures are shared by every room and say nothing about what stands in one; definitions
-    // count where they are used, with the marks of that place.
-    if (isDefinition(tag) || tag == "defs" || depth > 8) return;
-    for (std::string& mark : wordsOf(node.attribute("data-decor")))
-        marks.push_back(std::move(mark));
-    const std::string outline = node.attribute("d").value();
-    std::string href = node.attribute("href").value();
-    if (href.empty()) href = node.attribute("xlink:href").value();
-    // Short outlines are dots, sprigs and flames that many drawings have.
-    if (tag == "path" && outline.size() >= 20) strokes.pieces.emplace_back(outline, marks);
-    if (tag == "use" && href.starts_with("icon:")) strokes.pieces.emplace_back(href, marks);
-    if (tag == "use" && href.starts_with("#")) {
-        if (const auto used = definitions.find(href.substr(1)); used != definitions.end())
-            collect(used->second, definitions, marks, depth + 1, strokes);
-    }
-    for (const pugi::xml_node& child : node.children())
-        collect(child, definitions, marks, depth, strokes);
-}
-
-Strokes strokesOf(const ArtLibrary& art, const std::string& file) {
-    pugi::xml_document document;
-    const std::string text = art.readFile(file);
-    if (!document.load_buffer(text.data(), text.size()))
-        throw AuthoringError(file + " is not well-formed");
-    Definitions definitions;
-    for (const pugi::xpath_node& found : document.select_nodes("//defs/*[@id]"))
-        definitions[found.node().attribute("id").value()] = found.node();
-    Strokes strokes;
-    collect(document.child("svg"), definitions, {}, 0, strokes);
-    return strokes;
-}
-
-using Outlines = std::map<std::string, std::set<std::string>>;
-
-Outlines findOwnOutlines(const ArtLibrary& art) {
-    Outlines byProp;
-    std::map<std::string, int> owners;
-    Names folders = {"assets/props"};
-    for (const std::string& theme : Catalogue::themes(art))
-        folders.push_back("assets/themes/" + theme + "/props");
-    for (const std::string& folder : folders) {
-        if (!std::filesystem::exists(art.path(folder))) continue;
-        for (const auto& entry : std::filesystem::directory_iterator(art.path(folder))) {
-            if (entry.path().extension() != ".svg") continue;
-            std::set<std::string>& own = byProp[entry.path().stem().string()];
-            const std::string file = folder + "/" + entry.path().filename().string();
-            for (const auto& [outline, marks] : strokesOf(art, file).pieces) own.insert(outline);
-            for (const std::string& outline : own) ++owners[outline];
-        }
-    }
-    for (auto& [prop, own] : byProp)
-        std::erase_if(own, [&](const std::string& outline) { return owners[outline] > 1; });
-    return byProp;
-}
-
-/// The outlines that only one prop of the project draws, by prop, so that a room that draws them
-/// has drawn that prop. Read once for each project, since every level asks.
-const Outlines& ownOutlines(const ArtLibrary& art) {
-    static std::mutex guard;
-    static std::map<std::string, Outlines> byProject;
-    const std::lock_guard lock(guard);
-    const std::string project = art.path("").string();
-    auto found = byProject.find(project);
-    if (found == byProject.end()) found = byProject.emplace(project, findOwnOutlines(art)).first;
-    return found->second;
+bool isProp(const std::string& name) {
+    return !name.empty() && name != Scene::NONE && name != Scene::SOCKET;
 }
 
 /// Every name that the theme's decor lists offer, whatever the spot.
@@ -160,121 +83,274 @@ std::set<std::string> decorOf(const ArtLibrary& art, const std::string& theme) {
     return names;
 }
 
+/// A name and the kin it shows, under which the names find it.
+Names familyOf(const ArtLibrary& art, const std::string& name) {
+    Names family = kinOf(art, name);
+    family.push_back(name);
+    return family;
+}
+
+/// Pictures are read once for each project, since every level asks; several levels may ask at
+/// once.
+template <class Value>
+class Shelf {
+public:
+    template <class Make>
+    const Value& get(const std::string& key, Make&& make) {
+        {
+            const std::lock_guard lock(guard_);
+            if (const auto found = values_.find(key); found != values_.end()) return found->second;
+        }
+        Value value = make();
+        const std::lock_guard lock(guard_);
+        return values_.try_emplace(key, std::move(value)).first->second;
+    }
+
+private:
+    std::mutex guard_;
+    std::map<std::string, Value> values_;
+};
+
+const std::vector<Stroke>& strokesOfRoom(const ArtLibrary& art, const std::string& file) {
+    static Shelf<std::vector<Stroke>> shelf;
+    return shelf.get(art.path(file).string(), [&] {
+        if (!std::filesystem::exists(art.path(file))) return std::vector<Stroke>{};
+        return strokesOf(readSvg(art, file).child("svg"));
+    });
+}
+
+/// A prop as it stands shut, without what it hides inside, and its box.
+struct PropDrawing {
+    Rect box;
+    std::vector<Stroke> strokes;
+};
+
+const PropDrawing* propDrawing(const ArtLibrary& art, const std::string& name) {
+    const std::string file = propFile(art, name);
+    if (file.empty()) return nullptr;
+    static Shelf<PropDrawing> shelf;
+    return &shelf.get(art.path(file).string(), [&] {
+        const Prop prop = Prop::load(art, file);
+        std::vector<Stroke> strokes = strokesOf(prop.still());
+        dropHidden(strokes);
+        return PropDrawing{prop.box, std::move(strokes)};
+    });
+}
+
+/// The outlines that many props draw: rivets, flames, keyholes and handles, which tell no piece
+/// of furniture from another.
+const std::set<std::uint64_t>& commonOutlines(const ArtLibrary& art) {
+    constexpr int MANY = 5;
+    static Shelf<std::set<std::uint64_t>> shelf;
+    return shelf.get(art.path("").string(), [&] {
+        std::map<std::uint64_t, int> files;
+        Names folders = {"assets/props"};
+        for (const std::string& theme : Catalogue::themes(art))
+            folders.push_back("assets/themes/" + theme + "/props");
+        for (const std::string& folder : folders) {
+            if (!std::filesystem::exists(art.path(folder))) continue;
+            for (const auto& entry : std::filesystem::directory_iterator(art.path(folder))) {
+                if (entry.path().extension() != ".svg") continue;
+                const PropDrawing* prop = propDrawing(art, entry.path().stem().string());
+                std::set<std::uint64_t> own;
+                for (const Stroke& stroke : prop->strokes) own.insert(stroke.outline);
+                for (const std::uint64_t outline : own) ++files[outline];
+            }
+        }
+        std::set<std::uint64_t> common;
+        for (const auto& [outline, count] : files) {
+            if (count >= MANY) common.insert(outline);
+        }
+        return common;
+    });
+}
+
+std::vector<Stroke> placed(const std::vector<Stroke>& strokes, const Matrix& place,
+                           const std::set<std::uint64_t>& common) {
+    std::vector<Stroke> moved = strokes;
+    for (Stroke& stroke : moved) {
+        for (Point& point : stroke.points) point = place.apply(point);
+        stroke.box = Rect::enclosing(stroke.points);
+        stroke.common = common.contains(stroke.outline);
+    }
+    return moved;
+}
+
+/// A prop at a size that a room would show it at, for what is not standing in a spot.
+std::vector<Stroke> atRoomSize(const PropDrawing& prop, const std::set<std::uint64_t>& common) {
+    const float scale = 100 / std::max({prop.box.width, prop.box.height, 1.f});
+    return placed(prop.strokes, {scale, 0, 0, scale, -prop.box.x * scale, -prop.box.y * scale},
+                  common);
+}
+
 /// The decor of the theme that a room draws without saying so: casting would put a second one in
-/// another room, and nothing would tell.
+/// another room, and nothing would tell. An icon is the thing itself; a prop counts wherever and
+/// however large the room draws it, and in whatever colours.
 Names unmarkedCopies(const ArtLibrary& art, const std::set<std::string>& names,
-                     const std::string& theme, const std::string& room) {
-    const std::string file = "assets/themes/" + theme + "/rooms/" + room + ".svg";
-    if (!std::filesystem::exists(art.path(file))) return {};
-    const Strokes strokes = strokesOf(art, file);
+                     const std::vector<Stroke>& room) {
+    const std::set<std::uint64_t>& common = commonOutlines(art);
     Names copies;
     for (const std::string& name : names) {
-        const bool icon = name.find('/') != std::string::npos;
-        std::set<std::string> own;
-        if (icon) {
-            own.insert("icon:" + name);
-        } else if (const auto found = ownOutlines(art).find(name);
-                   found != ownOutlines(art).end()) {
-            own = found->second;
+        // A mark of what it shows will do, for casting shuns the whole family.
+        const Names family = familyOf(art, name);
+        const auto unmarked = [&](std::size_t k) { return !shareAny(room[k].marks, family); };
+        bool copied = false;
+        if (art.hasIcon(name)) {
+            for (std::size_t k = 0; k < room.size() && !copied; ++k)
+                copied = room[k].icon == name && unmarked(k);
+        } else if (const PropDrawing* prop = propDrawing(art, name)) {
+            for (const Likeness& copy : likenesses(room, atRoomSize(*prop, common))) {
+                copied = copied || std::ranges::any_of(copy.pairs, [&](const auto& pair) {
+                             return unmarked(pair.first);
+                         });
+            }
         }
-        std::set<std::string> drawn;
-        for (const auto& [outline, marks] : strokes.pieces) {
-            if (own.contains(outline) && !includes(marks, name)) drawn.insert(outline);
-        }
-        // An icon is the thing itself; a prop's drawing counts once most of it is there.
-        const std::size_t enough = icon ? 1 : std::max<std::size_t>(2, (own.size() + 1) / 2);
-        if (!own.empty() && drawn.size() >= enough) copies.push_back(name);
+        if (copied) copies.push_back(name);
     }
     return copies;
 }
 
-/// A shape of a room picture that is not the thing's mark: its outline less where it stands, and
-/// that place. A shape drawn in absolute terms has no outline, and parts one drawing from the next.
-struct Shape {
-    std::string outline;
-    float x = 0, y = 0;
-    bool telling = false;  ///< an outline long enough to be a drawing's own, not a dot or a board
+/// A drawing that a room shows: its own picture, a decor in a spot, or a view's prop.
+struct Source {
+    int room = 0;
+    bool ofRoom = false;  ///< the room's own picture
+    Names family;         ///< the names under which the names find it: its own, its kin, its marks
+    std::string clip;
+    std::string from;  ///< said in the breach
+    std::vector<Stroke> strokes;
 };
 
-/// The first point of a path, if everything after it is drawn relative to it.
-std::optional<Shape> relativePath(const std::string& outline) {
-    std::size_t at = outline.find_first_not_of(" \t\n");
-    if (at == std::string::npos || outline[at] != 'M') return std::nullopt;
-    const char* start = outline.c_str() + at + 1;
-    char* end = nullptr;
-    const float x = std::strtof(start, &end);
-    if (end == start) return std::nullopt;
-    while (*end == ' ' || *end == ',') ++end;
-    const char* second = end;
-    const float y = std::strtof(second, &end);
-    if (end == second) return std::nullopt;
-    std::string rest(end);
-    rest.erase(0, rest.find_first_not_of(' '));
-    if (rest.empty() ||
-        std::ranges::any_of(rest, [](char c) { return std::isupper(c) && c != 'E'; }))
-        return std::nullopt;
-    return Shape{"path " + rest, x, y, rest.size() >= 16};
+/// Where a thing of this box stands in a spot, as the room set stands it there, near enough.
+Matrix standing(const Spot& spot, const Rect& box, float share) {
+    return spot.fit(box, share).matrix();
 }
 
-void collectShapes(const pugi::xml_node& node, std::vector<std::optional<Shape>>& shapes) {
-    const std::string_view tag = node.name();
-    if (isDefinition(tag) || tag == "defs" || node.attribute("data-decor") ||
-        std::string_view(node.attribute("id").value()) == "light" ||
-        std::string_view(node.attribute("class").value()) == "spot")
-        return;
-    auto number = [&](const char* name) { return node.attribute(name).as_float(); };
-    auto text = [&](const char* name) { return std::string(node.attribute(name).value()); };
-    if (tag == "circle") {
-        shapes.push_back(Shape{"circle " + text("r"), number("cx"), number("cy")});
-    } else if (tag == "ellipse") {
-        shapes.push_back(
-            Shape{"ellipse " + text("rx") + " " + text("ry"), number("cx"), number("cy")});
-    } else if (tag == "rect") {
-        shapes.push_back(
-            Shape{"rect " + text("width") + " " + text("height"), number("x"), number("y")});
-    } else if (tag == "path") {
-        shapes.push_back(relativePath(text("d")));
-    }
-    for (const pugi::xml_node& child : node.children()) collectShapes(child, shapes);
-}
-
-std::vector<std::optional<Shape>> shapesOf(const ArtLibrary& art, const std::string& file) {
-    std::vector<std::optional<Shape>> shapes;
-    if (!std::filesystem::exists(art.path(file))) return shapes;
-    collectShapes(readSvg(art, file).child("svg"), shapes);
-    return shapes;
-}
-
-/// Where the second room draws again, somewhere else, a drawing of the first that the first did
-/// not mark: the same lamp hung in two rooms, perhaps in another colour. Things of the building
-/// that every room has stand in the same place, and a run of plain boards says nothing.
-std::optional<std::pair<float, float>> movedCopy(const std::vector<std::optional<Shape>>& first,
-                                                 const std::vector<std::optional<Shape>>& second) {
-    for (std::size_t i = 0; i < first.size(); ++i) {
-        if (!first[i]) continue;
-        for (std::size_t j = 0; j < second.size(); ++j) {
-            if (!second[j] || second[j]->outline != first[i]->outline) continue;
-            const float dx = second[j]->x - first[i]->x, dy = second[j]->y - first[i]->y;
-            if (dx == 0 && dy == 0) continue;
-            std::size_t length = 0;
-            bool telling = false;
-            while (i + length < first.size() && j + length < second.size()) {
-                const auto& one = first[i + length];
-                const auto& other = second[j + length];
-                if (!one || !other || one->outline != other->outline || other->x - one->x != dx ||
-                    other->y - one->y != dy)
-                    break;
-                telling = telling || one->telling;
-                ++length;
+/// Everything a level's rooms show that could be drawn twice: each room's picture, its decor and
+/// its views' props, in the room's units.
+std::vector<Source> sourcesOf(const BuiltLevel& level) {
+    const Scene& scene = level.scene;
+    const std::set<std::uint64_t>& common = commonOutlines(level.art);
+    std::vector<Source> sources;
+    std::vector<RoomArt> rooms;
+    for (std::size_t index = 0; index < scene.rooms.size(); ++index) {
+        const int room = static_cast<int>(index) + 1;
+        const Scene::Room& choice = scene.rooms[index];
+        const std::string file = roomFile(scene.theme, choice.name);
+        rooms.push_back(std::filesystem::exists(level.art.path(file))
+                            ? RoomArt::load(level.art, scene.theme, choice.name)
+                            : RoomArt{.name = choice.name});
+        if (choice.mirrored) rooms.back() = rooms.back().mirrored();
+        Names drawn;
+        for (const std::string& mark : rooms.back().drawn) {
+            for (std::string& name : familyOf(level.art, mark)) drawn.push_back(std::move(name));
+        }
+        const Matrix mirror = choice.mirrored ? Matrix{-1, 0, 0, 1, 712, 0} : Matrix{};
+        sources.push_back({room, true, std::move(drawn), "", "the room " + choice.name,
+                           placed(strokesOfRoom(level.art, file), mirror, common)});
+        for (const auto& [spotName, name] : choice.decor) {
+            const Spot* spot = rooms.back().findSpot(spotName);
+            if (!isProp(name) || !spot || level.art.hasIcon(name)) continue;
+            if (const PropDrawing* prop = propDrawing(level.art, name)) {
+                const float share = spot->kind == "door" ? 0.76f : 0.96f;
+                sources.push_back(
+                    {room, false, familyOf(level.art, name), "", name + " as decor in " + spotName,
+                     placed(prop->strokes, standing(*spot, prop->box, share), common)});
             }
-            if (length >= 2 && telling) return std::pair{second[j]->x, second[j]->y};
         }
     }
-    return std::nullopt;
+    for (const View& view : level.sheet.views) {
+        const auto look = scene.views.find(view.label());
+        if (view.inner || look == scene.views.end() || !isProp(look->second.prop) ||
+            view.room < 1 || view.room > std::ssize(rooms))
+            continue;
+        const Spot* spot = rooms[view.room - 1].findSpot(look->second.spot);
+        const std::string& name = look->second.prop;
+        const PropDrawing* prop = propDrawing(level.art, name);
+        if (!spot || !prop) continue;
+        sources.push_back({view.room, false, familyOf(level.art, name), view.clip,
+                           name + " playing " + view.label(),
+                           placed(prop->strokes, standing(*spot, prop->box, 1), common)});
+    }
+    return sources;
 }
 
-bool isProp(const std::string& name) {
-    return !name.empty() && name != Scene::NONE && name != Scene::SOCKET;
+std::string where(const Rect& box) {
+    return fmt::format("{:.0f} {:.0f}", box.x, box.y);
+}
+
+/// A drawing that two rooms show, each under a name of its own or none: the same shelf on its
+/// brackets in the hall and the kitchen, a plinth made a little taller, gears of a door on a box.
+/// What two rooms show under one name the names find; icons are things that the names find too.
+Breaches likenessesOf(const BuiltLevel& level) {
+    Breaches found;
+    const std::vector<Source> sources = sourcesOf(level);
+    for (const Source& other : sources) {
+        for (const Source& one : sources) {
+            if (one.room >= other.room || shareAny(one.family, other.family)) continue;
+            for (const Likeness& copy :
+                 likenesses(one.strokes, other.strokes, {.ofRoom = one.ofRoom || other.ofRoom})) {
+                // Marked alike in both, it is one thing that the names find.
+                if (!copy.marks.empty()) continue;
+                found.push_back(
+                    {roomLabel(other.room), other.clip, 0,
+                     fmt::format("{} draws at {} what {} in {} draws at {}{}", other.from,
+                                 where(copy.second), one.from, roomLabel(one.room),
+                                 where(copy.first), copy.exact ? "" : ", in other proportions")});
+            }
+        }
+    }
+    return found;
+}
+
+/// The `data-picture` marks of every document that a clip and its children draw.
+void picturesIn(const Movie& movie, SymbolId id, std::set<SymbolId>& seen,
+                std::set<std::string>& found) {
+    if (!seen.insert(id).second) return;
+    for (const Placement& child : movie[id].children) {
+        if (const auto* picture = std::get_if<PictureId>(&child.content)) {
+            const std::string& markup = movie.documents.at(movie[*picture].document);
+            constexpr std::string_view MARK = "data-picture=\"";
+            for (auto at = markup.find(MARK); at != std::string::npos;
+                 at = markup.find(MARK, at + 1)) {
+                const auto begin = at + MARK.size();
+                found.insert(markup.substr(begin, markup.find('"', begin) - begin));
+            }
+        } else if (const auto* symbol = std::get_if<SymbolId>(&child.content)) {
+            picturesIn(movie, *symbol, seen, found);
+        }
+    }
+}
+
+/// Two boards of a level that restore one picture: the second is a copy of the first.
+Breaches picturesOf(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    if (movie.symbols.empty()) return {};
+    SymbolId scene = movie.root;
+    for (const char* name : {"gamecontainer", "gameMc"}) {
+        const auto& children = movie[scene].children;
+        const auto child = std::ranges::find(children, name, &Placement::name);
+        if (child == children.end() || !std::holds_alternative<SymbolId>(child->content)) return {};
+        scene = std::get<SymbolId>(child->content);
+    }
+    Breaches found;
+    std::map<std::string, std::string> firstBoard;
+    for (const MiniPuzzle& puzzle : level.sheet.puzzles) {
+        const std::string name = "puzz" + std::to_string(puzzle.number);
+        const auto& children = movie[scene].children;
+        const auto board = std::ranges::find(children, name, &Placement::name);
+        if (board == children.end() || !std::holds_alternative<SymbolId>(board->content)) continue;
+        std::set<SymbolId> seen;
+        std::set<std::string> pictures;
+        picturesIn(movie, std::get<SymbolId>(board->content), seen, pictures);
+        for (const std::string& picture : pictures) {
+            const auto [first, isNew] = firstBoard.try_emplace(picture, name);
+            if (!isNew)
+                found.push_back({zoomLabel(puzzle.number), name, 0,
+                                 fmt::format("the board shows the picture {} that {} shows too",
+                                             picture, first->second)});
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -294,14 +370,15 @@ Breaches checkPlace(const BuiltLevel& level) {
     for (std::size_t index = 0; index < scene.rooms.size(); ++index) {
         const int room = static_cast<int>(index) + 1;
         const Scene::Room& choice = scene.rooms[index];
-        const Marks marks =
-            marksOf(level.art, "assets/themes/" + scene.theme + "/rooms/" + choice.name + ".svg");
+        const std::string file = roomFile(scene.theme, choice.name);
+        const Marks marks = marksOf(level.art, file);
         for (const std::string& name : marks.decor) {
             things.push_back({name, {room, "", "drawn in the room " + choice.name}});
             for (const std::string& kin : kinOf(level.art, name))
                 things.push_back({kin, {room, "", "as " + name + " drawn in " + choice.name}});
         }
-        for (const std::string& name : unmarkedCopies(level.art, decor, scene.theme, choice.name)) {
+        for (const std::string& name :
+             unmarkedCopies(level.art, decor, strokesOfRoom(level.art, file))) {
             found.push_back({roomLabel(room), "", 0,
                              fmt::format("the room {} draws {} without data-decor=\"{}\"",
                                          choice.name, name, name)});
@@ -328,23 +405,6 @@ Breaches checkPlace(const BuiltLevel& level) {
         if (!file.empty())
             addSkies(marksOf(level.art, file).skies, {view.room, view.clip, "in " + prop});
     }
-    std::vector<std::vector<std::optional<Shape>>> shapes;
-    for (const Scene::Room& choice : scene.rooms)
-        shapes.push_back(
-            shapesOf(level.art, "assets/themes/" + scene.theme + "/rooms/" + choice.name + ".svg"));
-    for (std::size_t second = 1; second < shapes.size(); ++second) {
-        for (std::size_t first = 0; first < second; ++first) {
-            if (scene.rooms[first].name == scene.rooms[second].name) continue;
-            if (const auto at = movedCopy(shapes[first], shapes[second])) {
-                found.push_back(
-                    {roomLabel(static_cast<int>(second) + 1), "", 0,
-                     fmt::format("the room {} draws at {} {} what {} in {} draws too",
-                                 scene.rooms[second].name, at->first, at->second,
-                                 scene.rooms[first].name, roomLabel(static_cast<int>(first) + 1))});
-                break;
-            }
-        }
-    }
     std::ranges::stable_sort(things, {}, [](const auto& thing) { return thing.second.room; });
 
     std::map<std::string, int> firstRoom;
@@ -355,6 +415,8 @@ Breaches checkPlace(const BuiltLevel& level) {
             {roomLabel(seen.room), seen.clip, 0,
              fmt::format("{} {} stands in {} too", name, seen.from, roomLabel(first->second))});
     }
+    for (Breach& breach : likenessesOf(level)) found.push_back(std::move(breach));
+    for (Breach& breach : picturesOf(level)) found.push_back(std::move(breach));
     if (skies.size() > 1) {
         const auto& [time, first] = *skies.begin();
         for (auto other = std::next(skies.begin()); other != skies.end(); ++other) {

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "authoring/kit/movie_builder.h"
 #include "authoring/level/casting.h"
+#include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
 
@@ -18,6 +20,7 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::SizeIs;
 
 const ArtLibrary& art() {
     static const ArtLibrary library(LUMORA_SOURCE_DIR);
@@ -31,6 +34,13 @@ Sheet twoRooms(std::vector<View> views = {}) {
 Breaches placeOf(const Sheet& sheet, const Scene& scene, const ArtLibrary& library = art()) {
     const Movie movie;
     return checkPlace({movie, sheet, scene, library});
+}
+
+/// The breaches as the check prints them, which read better than their fields in a failure.
+Names told(const Breaches& breaches) {
+    Names lines;
+    for (const Breach& breach : breaches) lines.push_back(describe(2, breach));
+    return lines;
 }
 
 Scene crypt(std::map<std::string, std::string> decor1, std::map<std::string, std::string> decor2) {
@@ -59,7 +69,7 @@ TEST(PlaceRule, KeepsALevelWhereEachThingStandsOnce) {
                         {{"wall2", "crypt-wreath"}, {"wall3", "none"}, {"wall4", "none"}});
     scene.views["zoom1"].prop = "chest";
     scene.views["zoom2"].prop = "cabinet";
-    EXPECT_THAT(placeOf(sheet, scene), IsEmpty());
+    EXPECT_THAT(told(placeOf(sheet, scene)), IsEmpty());
 }
 
 TEST(PlaceRule, CountsADecorPropAsWhatItShows) {
@@ -74,13 +84,15 @@ TEST(PlaceRule, CountsADecorPropAsWhatItShows) {
 }
 
 TEST(PlaceRule, CountsAViewsPropAsWhatItShows) {
-    // A tied sack to cut open and a heap of sacks as decor are sacks in two rooms.
+    // A tied sack to cut open and a heap of sacks as decor are sacks in two rooms, as a lectern
+    // is the open book it holds.
     const struct {
         std::string prop, decor;
         bool clash;
     } cases[] = {{"tied-sack", "ship-sacks", true},
                  {"covered-basket", "noto/basket", true},
                  {"covered-basket", "cottage-apples", true},
+                 {"lectern", "open-book", true},
                  {"tied-sack", "noto/basket", false}};
     for (const auto& [prop, decor, clash] : cases) {
         SCOPED_TRACE(prop + " and " + decor);
@@ -91,12 +103,134 @@ TEST(PlaceRule, CountsAViewsPropAsWhatItShows) {
             EXPECT_THAT(found, ElementsAre(AllOf(Field(&Breach::label, "main2"),
                                                  Field(&Breach::what, HasSubstr(decor)))));
         } else {
-            EXPECT_THAT(found, IsEmpty());
+            EXPECT_THAT(told(found), IsEmpty());
         }
     }
 }
 
-/// A project of two rooms that draw the same stool, one by day and one by night.
+/// Whatever the theme, casting fills the rooms without repeating a thing, by name or by drawing.
+TEST(PlaceRule, CastingPutsNothingInTwoRoomsInAnyTheme) {
+    for (const std::string& theme : Catalogue::themes(art())) {
+        SCOPED_TRACE(theme);
+        const Scene scene = castScene(art(), Catalogue(art(), theme), Theme::load(art(), theme),
+                                      everyKind(), {.theme = theme});
+        std::size_t decor = 0;
+        for (const Scene::Room& room : scene.rooms) decor += room.decor.size();
+        EXPECT_GT(decor, 10u);
+        EXPECT_THAT(told(placeOf(everyKind(), scene)), IsEmpty());
+    }
+}
+
+/// Two pictures of a few shapes each, in a room's units.
+std::vector<Stroke> drawing(const std::string& markup) {
+    return strokesOf(markup);
+}
+
+/// A hanging lamp: a shade, its chain and a rim, the same wherever it hangs.
+std::string lamp(const std::string& place, const char* colour = "#2c7a6c") {
+    return fmt::format(
+        R"(<g transform="{}"><path d="M0 0q4-14 20-16v-7h12v7q16 2 20 16q-26 6-52 0z" fill="{}"/>)"
+        R"(<path d="M26-23v-30M22-53h8" stroke="#222"/>)"
+        R"(<path d="M2 1q24 8 48 0q-2 6-6 7q-18 5-36 0q-4-1-6-7z" fill="#ddd"/>)"
+        R"(<circle cx="26" cy="-56" r="3"/></g>)",
+        place, colour);
+}
+
+/// A plinth of three tiers seen a little from the right, `wide` across, as the rooms draw them:
+/// each tier a side, a top and a front, all with a texture over them, and a lit and a dark edge.
+std::string plinth(float x, float wide) {
+    std::string markup;
+    float y = 300;
+    for (const float share : {1.f, 0.84f, 1.f}) {
+        const float width = wide * share, left = x + (wide - width) / 2;
+        const float height = share < 1 ? 44 : 9;
+        for (const char* paint : {"#777", "url(#speck)"}) {
+            markup += fmt::format(
+                R"(<path d="M{0} {1}l-20-20v{2}l20 20z" fill="{3}"/><path d="M{0} {1}l-20-20h{4})"
+                R"(l20 20z" fill="{3}"/><rect x="{0}" y="{1}" width="{4}" height="{2}" )"
+                R"(fill="{3}"/>)",
+                left, y, height, paint, width);
+        }
+        markup += fmt::format(R"(<path d="M{0} {1}h{2}" stroke="#fff"/><path d="M{0} {3}h{2}" )"
+                              R"(stroke="#000"/>)",
+                              left, y + 0.5f, width, y + height);
+        y += height;
+    }
+    return markup;
+}
+
+TEST(Likeness, FindsADrawingMovedScaledMirroredOrRecoloured) {
+    const std::vector<Stroke> room = drawing(lamp("translate(100 100)"));
+    const struct {
+        std::string other;
+        std::size_t copies;
+    } cases[] = {
+        {lamp("translate(480 60)", "#a04040"), 1},
+        {lamp("translate(300 200) scale(1.6)"), 1},
+        {lamp("translate(300 200) scale(-0.7 0.7)"), 1},
+        // The lamp of the building, which every room has, may hang anywhere.
+        {"<g data-building=\"lamp\">" + lamp("translate(480 60)") + "</g>", 0},
+        // A shade of other proportions and one of the lamp's shapes are no lamp.
+        {lamp("translate(300 200) scale(1.6 1)"), 0},
+        {R"(<path d="M300 200q4-14 20-16v-7h12v7q16 2 20 16q-26 6-52 0z"/>)", 0},
+    };
+    for (const auto& [other, copies] : cases) {
+        SCOPED_TRACE(other);
+        EXPECT_THAT(likenesses(room, drawing(other)), SizeIs(copies));
+    }
+}
+
+/// A low cupboard: its shadow, a moulded top, and a front of one door or of a dozen drawers.
+std::string cupboard(float x, bool drawers) {
+    std::string markup = fmt::format(
+        R"svg(<ellipse cx="{0}" cy="380" rx="70" ry="8"/><path d="M{1} 300l6-8h{2}l6 8z" fill="#a85"/>)svg"
+        R"svg(<path d="M{1} 300l6-8h{2}l6 8z" fill="url(#grain)"/><rect x="{1}" y="300" )svg"
+        R"svg(width="{3}" height="8" fill="#864"/><path d="M{1} 300.5h{3}" stroke="#fff"/>)svg"
+        R"svg(<path d="M{4} 308q4 6 0 10h{5}q-4-4 0-10" fill="#753"/>)svg",
+        x + 60, x, 108, 120, x + 4, 112);
+    if (!drawers)
+        return markup +
+               fmt::format(R"svg(<rect x="{}" y="318" width="112" height="56"/>)svg", x + 4);
+    for (int drawer = 0; drawer < 12; ++drawer) {
+        const float left = x + 6 + drawer % 4 * 28, top = 320 + drawer / 4 * 18;
+        markup +=
+            fmt::format(R"svg(<rect x="{}" y="{}" width="24" height="15" rx="2"/>)svg", left, top);
+        markup += fmt::format(R"svg(<circle cx="{}" cy="{}" r="2"/>)svg", left + 12, top + 7);
+    }
+    return markup;
+}
+
+TEST(Likeness, FindsFurnitureMadeWiderButNotBoardsOrATopOnAnotherBody) {
+    const std::vector<Stroke> room = drawing(plinth(100, 100));
+    const auto stretched = likenesses(room, drawing(plinth(500, 130)));
+    ASSERT_THAT(stretched, SizeIs(1));
+    EXPECT_FALSE(stretched.front().exact);
+    // Props are drawn from one kit of boards and frames, and a plinth's likeness between two of
+    // them is a kit's.
+    EXPECT_THAT(likenesses(room, drawing(plinth(500, 130)), {.ofRoom = false}), IsEmpty());
+    // Boards in a row are no piece of furniture, and a cupboard's top on a chest of drawers is a
+    // chest: most of what stands there is not the cupboard.
+    std::string boards, moved;
+    for (int row = 0; row < 16; ++row) {
+        boards += fmt::format(R"(<rect x="400" y="{}" width="120" height="8"/>)", 40 + 10 * row);
+        moved += fmt::format(R"(<rect x="60" y="{}" width="120" height="8"/>)", 90 + 10 * row);
+    }
+    EXPECT_THAT(likenesses(drawing(boards), drawing(moved)), IsEmpty());
+    EXPECT_THAT(likenesses(drawing(cupboard(100, false)), drawing(cupboard(400, false))),
+                SizeIs(1));
+    EXPECT_THAT(likenesses(drawing(cupboard(100, false)), drawing(cupboard(400, true))), IsEmpty());
+}
+
+TEST(Likeness, LeavesOutWhatAShutCupboardHides) {
+    // The inside of a chest, drawn first and covered by its front, is no part of its look.
+    std::vector<Stroke> chest = drawing(
+        lamp("translate(20 70)") + R"(<rect x="0" y="0" width="100" height="90" fill="#864"/>)");
+    dropHidden(chest);
+    EXPECT_THAT(chest, SizeIs(1));
+    EXPECT_THAT(likenesses(chest, drawing(lamp("translate(300 100)"))), IsEmpty());
+}
+
+/// A project of its own: rooms of one theme, its decor, and props, written for each test.
 class MarkedRooms : public testing::Test {
 protected:
     void SetUp() override {
@@ -109,9 +243,7 @@ protected:
         room("bare", R"(<g data-sky="day"/>)");
         std::ofstream(root_ / "assets/themes/hut/theme.toml")
             << "[decor]\nfloor = [\"churn\", \"noto/cow-face\"]\n";
-        std::ofstream(root_ / "assets/props/churn.svg")
-            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 56 77">)" << CHURN
-            << "</svg>";
+        prop("churn", "0 0 56 77", R"(<g id="body">)" + std::string(CHURN) + "</g>");
         library_ = std::make_unique<ArtLibrary>(root_);
     }
     void TearDown() override { std::filesystem::remove_all(root_); }
@@ -119,14 +251,28 @@ protected:
     void room(const std::string& name, const std::string& markup) const {
         std::ofstream(root_ / ("assets/themes/hut/rooms/" + name + ".svg"))
             << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 800 480">)" << markup
-            << "</svg>";
+            << R"(<rect class="spot" id="floor1" data-kind="floor" x="80" y="300" width="120" )"
+            << R"(height="120"/></svg>)";
     }
 
-    static constexpr const char* CHURN =
-        R"(<path d="M-22 0v-44l10-16v-10h24v10l10 16V0z"/><path d="M-22-42h44M-22-7h44M0 0"/>)";
+    void prop(const std::string& name, const std::string& box, const std::string& parts) const {
+        std::ofstream(root_ / ("assets/props/" + name + ".svg"))
+            << R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox=")" << box
+            << R"(" data-mount="floor" data-use="open">)" << parts << "</svg>";
+    }
 
-    Breaches check(const std::string& first, const std::string& second) const {
-        return placeOf(twoRooms(), {.theme = "hut", .rooms = {{first}, {second}}}, *library_);
+    /// A milk churn: a body with a neck and shoulders, a lid and a band.
+    static constexpr const char* CHURN =
+        R"(<path d="M6 77q-6-30 2-44l10-12v-12q0-5 10-5t10 5v12l10 12q8 14 2 44z" fill="#ccd"/>)"
+        R"(<path d="M16 4q12-8 24 0q-12 4-24 0z" fill="#889"/>)"
+        R"(<path d="M4 52q24 8 48 0"/><path d="M20 14q8-8 16 0"/>)";
+
+    Breaches check(const std::string& first, const std::string& second, const Scene::Look& one = {},
+                   const Scene::Look& other = {}) const {
+        Scene scene{.theme = "hut", .rooms = {{first}, {second}}};
+        if (!one.prop.empty()) scene.views["zoom1"] = one;
+        if (!other.prop.empty()) scene.views["zoom2"] = other;
+        return placeOf(twoRooms({zoom(1, main1), zoom(2, main2)}), scene, *library_);
     }
 
     // A folder of its own: tests of this suite run side by side.
@@ -143,60 +289,102 @@ TEST_F(MarkedRooms, FindTheFurnitureThatTheRoomPicturesRepeatAndSkiesAtTwoTimes)
                 ElementsAre(Field(&Breach::what, HasSubstr("stool drawn in the room night")),
                             AllOf(Field(&Breach::label, "main2"),
                                   Field(&Breach::what, HasSubstr("at night")))));
-    EXPECT_THAT(check("day", "bare"), IsEmpty());
+    EXPECT_THAT(told(check("day", "bare")), IsEmpty());
 }
 
 TEST_F(MarkedRooms, FindTheDecorThatARoomDrawsWithoutItsMark) {
-    // A copy in a definition counts where it is used, and a bare icon is the thing itself.
-    room("barn", std::string("<defs><g id=\"can\">") + CHURN +
-                     R"(</g></defs><use href="#can"/><use href="icon:noto/cow-face"/>)");
+    // A copy in a definition counts where it is used, larger and in other colours, and a bare icon
+    // is the thing itself.
+    room("barn",
+         std::string(R"(<defs><g id="can" fill="#a33">)") + CHURN +
+             R"svg(</g></defs><use href="#can" transform="translate(300 200) scale(1.5)"/>)svg"
+             R"(<use href="icon:noto/cow-face"/>)");
     room("dairy", std::string(R"(<g data-decor="churn">)") + CHURN +
                       R"(</g><use href="icon:noto/cow-face" data-decor="noto/cow-face"/>)");
     // One outline of the churn, like a band on a barrel, is not the churn.
-    room("cellar", R"(<path d="M-22-42h44M-22-7h44M0 0"/>)");
+    room("cellar", R"(<path d="M4 52q24 8 48 0"/>)");
     EXPECT_THAT(check("bare", "barn"),
                 ElementsAre(AllOf(Field(&Breach::label, "main2"),
                                   Field(&Breach::what, HasSubstr("barn draws churn"))),
                             Field(&Breach::what, HasSubstr("barn draws noto/cow-face"))));
-    EXPECT_THAT(check("dairy", "cellar"), IsEmpty());
+    EXPECT_THAT(told(check("dairy", "cellar")), IsEmpty());
 }
 
-TEST_F(MarkedRooms, FindADrawingThatTwoRoomsHangInDifferentPlaces) {
-    const auto lamp = [](int x, const char* colour) {
-        return fmt::format(
-            R"(<circle cx="{}" cy="88" r="7"/><path d="M{} 87q4-14 20-16v-7h12v7q16 2 20 16z" fill="{}"/>)",
-            x + 26, x, colour);
-    };
-    room("boiler", lamp(462, "#2c7a6c"));
-    room("still", lamp(120, "#a04040"));
-    // The same beam and floor in the same place are the building's, as is a marked lamp's own mark.
-    room("cellar",
-         lamp(462, "#2c7a6c") + R"(<g data-decor="still-lamp">)" + lamp(120, "#a04040") + "</g>");
-    // Boards of one size are too plain to be one thing.
-    room(
-        "shed",
-        R"(<rect x="10" y="10" width="96" height="8"/><rect x="10" y="30" width="96" height="8"/>)");
-    room(
-        "barn",
-        R"(<rect x="70" y="40" width="96" height="8"/><rect x="70" y="60" width="96" height="8"/>)");
+TEST_F(MarkedRooms, FindADrawingThatTwoRoomsShowWhereverAndHoweverLarge) {
+    room("boiler", lamp("translate(462 88)"));
+    room("still", lamp("translate(120 100) scale(0.8)", "#a04040"));
+    room("cellar", R"(<g data-building="lamp">)" + lamp("translate(120 100)") + "</g>");
+    room("vault", plinth(400, 90));
+    room("crypt", plinth(100, 120));
     EXPECT_THAT(check("boiler", "still"),
                 ElementsAre(AllOf(Field(&Breach::label, "main2"),
-                                  Field(&Breach::what, HasSubstr("still draws at 146 88")))));
-    EXPECT_THAT(check("boiler", "cellar"), IsEmpty());
-    EXPECT_THAT(check("shed", "barn"), IsEmpty());
+                                  Field(&Breach::what, HasSubstr("the room still draws at 120 ")),
+                                  Field(&Breach::what, HasSubstr("the room boiler in main1")))));
+    EXPECT_THAT(check("vault", "crypt"),
+                ElementsAre(Field(&Breach::what, HasSubstr("in other proportions"))));
+    // The building's lamp may hang in every room.
+    EXPECT_THAT(told(check("boiler", "cellar")), IsEmpty());
 }
 
-/// Whatever the theme, casting fills the rooms without repeating a thing.
-TEST(PlaceRule, CastingPutsNothingInTwoRoomsInAnyTheme) {
-    for (const std::string& theme : Catalogue::themes(art())) {
-        SCOPED_TRACE(theme);
-        const Scene scene = castScene(art(), Catalogue(art(), theme), Theme::load(art(), theme),
-                                      everyKind(), {.theme = theme});
-        std::size_t decor = 0;
-        for (const Scene::Room& room : scene.rooms) decor += room.decor.size();
-        EXPECT_GT(decor, 10u);
-        EXPECT_THAT(placeOf(everyKind(), scene), IsEmpty());
+TEST_F(MarkedRooms, FindAnOrnamentThatTwoPropsShare) {
+    // A pair of gears on a door and on a box, where two boxes that share a plain frame are two.
+    const std::string gears =
+        R"svg(<g transform="translate(10 10) scale(1.4)"><path d="M30 8l3-7 6 1v7l7 4 6-4 4 5-4 )svg"
+        R"svg(6 3 6 7 1 1 6-7 2-1 7 5 5-3 5-6-1-5 4 1 7-6 3-4-6-7 1-3 7-6-1v-7l-7-4z" fill="#c93"/>)svg"
+        R"svg(<circle cx="36" cy="30" r="6" fill="#642"/></g>)svg";
+    const std::string frame =
+        R"(<rect x="4" y="40" width="92" height="56" fill="#753"/><rect x="10" y="46" )"
+        R"(width="80" height="44" fill="#864"/><path d="M10 90V46h80" stroke="#fff"/>)"
+        R"(<path d="M10 90h80V46" stroke="#000"/><rect x="40" y="60" width="20" height="8"/>)";
+    prop("geared-door", "0 0 100 200",
+         R"(<g id="leaf"><rect width="100" height="200"/>)" + gears + "</g>");
+    prop("geared-box", "0 0 100 100", R"(<g id="body">)" + frame + gears + "</g>");
+    prop("plain-box", "0 0 100 100", R"(<g id="body">)" + frame + "</g>");
+    prop("plain-chest", "0 0 120 100", R"(<g id="body">)" + frame + "</g>");
+    const auto standing = [](const char* name) {
+        return Scene::Look{.spot = "floor1", .prop = name};
+    };
+    EXPECT_THAT(check("bare", "bare", standing("geared-door"), standing("geared-box")),
+                ElementsAre(AllOf(Field(&Breach::what, HasSubstr("geared-box playing zoom2")),
+                                  Field(&Breach::what, HasSubstr("geared-door playing zoom1")))));
+    EXPECT_THAT(told(check("bare", "bare", standing("plain-box"), standing("plain-chest"))),
+                IsEmpty());
+}
+
+/// A level whose boards show the pictures named.
+Breaches boardsShowing(const Names& pictures) {
+    MovieBuilder movie;
+    SymbolBuilder scene(2);
+    scene.label("zoom61", 1).label("zoom62", 2);
+    Sheet sheet = twoRooms();
+    for (std::size_t index = 0; index < pictures.size(); ++index) {
+        const int number = 61 + static_cast<int>(index);
+        SymbolBuilder tile;
+        tile.add(
+            movie.picture(fmt::format(R"(<g data-picture="{}"><rect width="60" height="60"/></g>)",
+                                      pictures[index]),
+                          {0, 0, 60, 60}));
+        SymbolBuilder board;
+        board.add(movie.add(tile), "i1");
+        board.add(
+            movie.picture(R"(<rect width="400" height="300" fill="#432"/>)", {0, 0, 400, 300}));
+        scene.add(movie.add(board), "puzz" + std::to_string(number));
+        sheet.puzzles.push_back({.number = number});
     }
+    SymbolBuilder container;
+    container.add(movie.add(scene), "gameMc");
+    SymbolBuilder root;
+    root.add(movie.add(container), "gamecontainer");
+    const Movie built = std::move(movie).finish(movie.add(root));
+    const Scene scenery{.theme = "crypt", .rooms = {{"ossuary"}, {"chapel"}}};
+    return checkPlace({built, sheet, scenery, art()});
+}
+
+TEST(PlaceRule, FindsTwoBoardsThatRestoreOnePicture) {
+    EXPECT_THAT(boardsShowing({"crypt", "crypt"}),
+                ElementsAre(AllOf(Field(&Breach::label, "zoom62"), Field(&Breach::clip, "puzz62"),
+                                  Field(&Breach::what, HasSubstr("picture crypt that puzz61")))));
+    EXPECT_THAT(told(boardsShowing({"crypt", "tomb"})), IsEmpty());
 }
 
 }  // namespace

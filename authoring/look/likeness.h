@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <pugixml.hpp>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "authoring/level/prop.h"
+
+// Telling one drawing in another picture, wherever it stands there, however large and in whatever
+// colours: the same cupboard in two rooms of a house is a set, not a house.
+
+namespace lumora {
+
+/// A shape that a picture paints, as it lands on the picture.
+struct Stroke {
+    std::uint64_t kind = 0;  ///< its sort and the steps of its outline, whatever its size
+    Rect box;
+    std::vector<Point> points;  ///< its corners and control points
+    int pieces = 1;             ///< the outlines it is made of, as a path may hold several
+    /// Its outline whatever its place, size or mirror: equal for a shape and its copies.
+    std::uint64_t outline = 0;
+    std::string icon;       ///< for a use of an icon, its name
+    Names marks;            ///< the `data-decor` of the groups it stands in
+    bool building = false;  ///< in a group marked `data-building`
+    bool covers = false;    ///< opaque, so that it hides what lies behind it
+    bool polygon = false;   ///< and hides it within its points, not its whole box
+    bool common = false;    ///< a rivet, a flame or a keyhole that many drawings have
+};
+
+/// The shapes of a picture in the order they are painted, through `place`. Definitions count
+/// where they are used, an icon is one shape, and what only measures (spots, markers) or lights a
+/// room is left out.
+std::vector<Stroke> strokesOf(const pugi::xml_node& svg, const Matrix& place = {});
+std::vector<Stroke> strokesOf(std::string_view markup, const Matrix& place = {});
+
+/// Leaves out what a later opaque board hides, such as the inside of a shut cupboard.
+void dropHidden(std::vector<Stroke>& strokes);
+
+/// A drawing of one picture that another paints again.
+struct Likeness {
+    Rect first;   ///< where it stands in the first picture
+    Rect second;  ///< and in the second
+    /// The same outlines, only moved, scaled or mirrored; otherwise the same shapes in the same
+    /// order and places, with their proportions changed.
+    bool exact = false;
+    Names marks;  ///< that every shape of it wears, in both pictures
+    std::vector<std::pair<std::size_t, std::size_t>> pairs;  ///< its shapes in the two pictures
+};
+
+/// How large a drawing must be to be one: more than a dot, less than the walls and the floor.
+struct Telling {
+    float least = 24;  ///< the longer side of its box, in both pictures
+    float most = 420;
+    /// Whether one of the pictures is a room's own. Props share frames and panels, so between two
+    /// of them a copy in other proportions counts only with an outline of its own in it.
+    bool ofRoom = true;
+};
+
+/// Every drawing that both pictures paint, the largest first, none sharing a shape with another.
+/// Shapes of the building take no part.
+std::vector<Likeness> likenesses(const std::vector<Stroke>& first,
+                                 const std::vector<Stroke>& second, const Telling& telling = {});
+
+}  // namespace lumora
