@@ -334,9 +334,10 @@ bool telling(const Stroke& stroke) {
 Names sharedMarks(const std::vector<Stroke>& first, const std::vector<Stroke>& second,
                   const Pairs& pairs) {
     Names marks = first[pairs.front().first].marks;
-    for (const auto& [i, j] : pairs) {
+    for (const auto& pair : pairs) {
         std::erase_if(marks, [&](const std::string& mark) {
-            return !includes(first[i].marks, mark) || !includes(second[j].marks, mark);
+            return !includes(first[pair.first].marks, mark) ||
+                   !includes(second[pair.second].marks, mark);
         });
     }
     return marks;

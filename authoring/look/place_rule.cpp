@@ -54,10 +54,10 @@ std::string roomFile(const std::string& theme, const std::string& room) {
 
 /// The file of a prop, which is shared or a theme's own.
 std::string propFile(const ArtLibrary& art, const std::string& name) {
-    const std::string shared = "assets/props/" + name + ".svg";
+    std::string shared = "assets/props/" + name + ".svg";
     if (std::filesystem::exists(art.path(shared))) return shared;
     for (const std::string& theme : Catalogue::themes(art)) {
-        const std::string own = "assets/themes/" + theme + "/props/" + name + ".svg";
+        std::string own = "assets/themes/" + theme + "/props/" + name + ".svg";
         if (std::filesystem::exists(art.path(own))) return own;
     }
     return "";

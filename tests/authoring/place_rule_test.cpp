@@ -375,7 +375,8 @@ Breaches boardsShowing(const Names& pictures) {
     container.add(movie.add(scene), "gameMc");
     SymbolBuilder root;
     root.add(movie.add(container), "gamecontainer");
-    const Movie built = std::move(movie).finish(movie.add(root));
+    const SymbolId top = movie.add(root);
+    const Movie built = std::move(movie).finish(top);
     const Scene scenery{.theme = "crypt", .rooms = {{"ossuary"}, {"chapel"}}};
     return checkPlace({built, sheet, scenery, art()});
 }
