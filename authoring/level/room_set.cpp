@@ -23,7 +23,7 @@ constexpr float SMALL_PROP_SIDE = 80;
 /// How much fewer pixels a light, or a close-up's backdrop, is drawn with each way.
 constexpr std::uint8_t SOFT = 2;
 /// Likewise for what stands beside a close-up's prop, which should not seem to be worked there.
-constexpr std::uint8_t BLURRED = 3;
+constexpr std::uint8_t BLURRED = 4;
 /// Likewise for what is nothing but gradients.
 constexpr std::uint8_t SMOOTH = 4;
 
@@ -32,7 +32,7 @@ constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
 
 /// Lies over a close-up's room and what stands beside its prop.
-constexpr const char* BESIDE_SHADE = R"(fill="#07050a" fill-opacity=".28")";
+constexpr const char* BESIDE_SHADE = R"(fill="#07050a" fill-opacity=".36")";
 
 /// Lies over the table behind an inner view, lighter than a room's shade: the table is dark
 /// already, and nothing on it competes with the item.
