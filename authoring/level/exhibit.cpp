@@ -251,7 +251,7 @@ void addProp(Rig& rig, Exhibit& exhibit) {
 void addCluePieces(Rig& rig, Exhibit& exhibit) {
     const Studio& studio = rig.production.studio;
     const Rect inside = TORN_SHEET.grown(-8);
-    const bool sheets = sheetsJoined(rig.production, rig.view);
+    const bool sheets = piecesCarryStrips(rig.view);
     // Sheets carry their writing themselves.
     const SymbolId content =
         sheets ? SymbolId{}
@@ -265,7 +265,7 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
         SymbolBuilder piece;
         const Rect& strip = strips[index];
         if (sheets) {
-            // Each strip is the sheet found, drawn as its slot draws it, seal and all.
+            // Each strip is the piece found, drawn as its slot draws it, seal or tag and all.
             const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
             piece.add(studio.picture(source.strip, source.stripBox));
         } else {
@@ -273,15 +273,6 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
             writing.mask({strip.x, strip.y, strip.width + 4, strip.height}).add(content);
             piece.add(studio.picture(tornStrip(index, count, "", ""), strip.grown(5)));
             piece.add(studio.movie.add(writing));
-        }
-        if (!sheets && std::ssize(rig.view.openers) == count) {
-            // Each strip wears the item that it comes from, which need not be paper at all.
-            const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
-            const Rect tag =
-                Rect::around({strips[index].centre().x, TORN_SHEET.bottom() + 4}, 28, 28);
-            piece.add(studio.picture(
-                svg::placed(source.picture(studio.art), tag.centre(), tag.width / ITEM_BOX.width),
-                tag));
         }
         const SceneChild child{rig.view.cluePieces[index].child, studio.movie.add(piece), {}};
         if (rig.view.clip.empty()) {

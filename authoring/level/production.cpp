@@ -11,6 +11,7 @@
 #include "authoring/level/plate.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/skins/level_chrome.h"
+#include "authoring/ui/svg.h"
 
 namespace lumora {
 namespace {
@@ -117,9 +118,10 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
         boards[label] = blaming(label, [&] { return drawBoard(board, sheet.number, puzzle); });
     }
     // Each piece of a torn sheet shows its share of what the sheet shows, so that the pieces
-    // found are plainly the sheet that they make.
+    // found are plainly the sheet that they make, whatever they are: a leaf or a coin carries its
+    // strip with its own picture at the foot.
     for (const View& view : sheet.views) {
-        if (view.cluePieces.empty() || !sheetsJoined(*this, view)) continue;
+        if (!piecesCarryStrips(view)) continue;
         const Rect inside = TORN_SHEET.grown(-8);
         const std::vector<Clue> clues = cluesIn(view);
         const std::string writing =
@@ -128,9 +130,17 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
         for (int index = 0; index < count; ++index) {
             ItemLook& look = items.at(view.openers[index]);
             if (!look.strip.empty()) continue;
-            const std::string seal = look.seal(sealCorner(index, count), STRIP_SEAL_SCALE);
-            look.strip = tornStrip(index, count, writing, seal);
-            look.stripBox = stripBox(index, count, !seal.empty());
+            if (look.isPaper()) {
+                const std::string seal = look.seal(sealCorner(index, count), STRIP_SEAL_SCALE);
+                look.strip = tornStrip(index, count, writing, seal);
+                look.stripBox = stripBox(index, count, !seal.empty());
+                continue;
+            }
+            const Rect tag = stripTag(index, count);
+            look.strip =
+                tornStrip(index, count, writing, "") +
+                svg::placed(look.picture(studio.art), tag.centre(), tag.width / ITEM_BOX.width);
+            look.stripBox = stripBox(index, count, false).united(tag);
         }
     }
 }

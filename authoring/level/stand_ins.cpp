@@ -168,6 +168,17 @@ Rect stripOf(int piece, int pieces) {
 
 }  // namespace
 
+bool piecesCarryStrips(const View& view) {
+    return !view.cluePieces.empty() && std::ssize(view.openers) == std::ssize(view.cluePieces);
+}
+
+Rect stripTag(int piece, int pieces) {
+    const Rect strip = stripOf(piece, pieces);
+    // Below the writing, half over the torn foot, so that it hides none of the clue.
+    const float side = std::min(30.f, strip.width * 0.5f);
+    return Rect::around({strip.centre().x, strip.bottom() + side / 4}, side, side);
+}
+
 Point sealCorner(int piece, int pieces) {
     const Rect strip = stripOf(piece, pieces);
     return {strip.right() - 18, strip.bottom() - 1};

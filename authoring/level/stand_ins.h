@@ -15,6 +15,11 @@ Prop propOf(const Production& production, const View& view);
 /// strips are those sheets themselves.
 bool sheetsJoined(const Production& production, const View& view);
 
+/// Whether each piece of the view's torn clue is an item found, which then shows its strip.
+bool piecesCarryStrips(const View& view);
+/// Where a piece that is not paper wears its own picture on its strip, at the strip's foot.
+Rect stripTag(int piece, int pieces);
+
 /// The outline of one of the strips that the sheet is torn into.
 std::string tornOutline(int piece, int pieces);
 /// The box of that strip, torn edges and any seal included.

@@ -162,8 +162,9 @@ bool draws(const Movie& movie, SymbolId symbol, PictureId picture) {
     });
 }
 
-/// A sheet torn into pieces is made of the sheets found: each one, in its slot and where it lies,
-/// shows the strip that it is of the joined sheet, and the view joins those very strips.
+/// A sheet torn into pieces is made of the pieces found, paper or a leaf, a coin or a skull: each
+/// one, in its slot and where it lies, shows the strip that it is of the joined sheet, and the
+/// view joins those very strips.
 std::vector<std::string> piecesUnlikeTheirStrips(LevelProduction& made) {
     const Production& production = made.production;
     std::vector<std::string> strange;
@@ -174,7 +175,7 @@ std::vector<std::string> piecesUnlikeTheirStrips(LevelProduction& made) {
     };
     std::vector<std::pair<Shot, Shot>> pairs;
     for (const View& view : production.sheet.views) {
-        if (view.cluePieces.empty() || !sheetsJoined(production, view)) continue;
+        if (!piecesCarryStrips(view)) continue;
         const Prop prop = propOf(production, view);
         const Exhibit exhibit =
             buildExhibit(production, view, prop, frameView(production, view, prop, std::nullopt));
