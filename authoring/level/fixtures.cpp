@@ -213,7 +213,9 @@ SceneChild addLock(Rig& rig, const Code& code) {
 }
 
 void addSockets(Rig& rig, const PieceSet& set) {
-    const bool stays = rig.staysOnFace(rig.prop.face->box);
+    // What the player put in stays in sight on the part it sits in, and goes with it as it opens:
+    // pieces that fade before the panel moves read as taken back.
+    constexpr bool stays = true;
     auto piece = set.pieces.begin();
     for (const Rect& cell : faceCells(rig, set.pieces.size(), 1)) {
         const Pose seat = addSocket(rig, piece->item, cell, stays);
