@@ -1,5 +1,6 @@
 #include "authoring/level/level_compiler.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
@@ -78,6 +79,33 @@ TEST(LevelCompiler, ClipsHaveTheFramesThatTheScriptsNeed) {
     EXPECT_EQ(scene["zm6_mc"].totalFrames(), frames);
     scene.gotoAndStop("main3");
     EXPECT_TRUE(scene.find("zm8_mc.eye"));
+}
+
+TEST(LevelCompiler, PlacedPiecesRideTheirPanelThroughTheOpening) {
+    // A tambour that rolls up, a picture that swings aside, and a casket whose body stays put.
+    Sheet sheet = sheetWith({zoom(4, main1).pieces({1, 2}, puzzle(1))});
+    sheet.strInventoryObject.back() = "Gear";
+    for (const char* prop : {"manor-bureau", "manor-painting", "manor-casket"}) {
+        SCOPED_TRACE(prop);
+        const auto movie = std::make_shared<const Movie>(
+            compileLevel(art(), sheet, sceneOf(fmt::format("views.4.prop = '{}'", prop))));
+        const ManualClock clock;
+        Stage stage(clock);
+        const OwnedClip root = stage.create(movie, movie->root);
+        const Clip scene = root.find("gamecontainer.gameMc");
+        scene.gotoAndStop("zoom4");
+        const Clip view = scene["zm4_mc"];
+        ASSERT_GT(view.totalFrames(), 20);
+        for (int frame = 2; frame <= view.totalFrames(); ++frame) {
+            view.gotoAndStop(frame);
+            for (const char* piece : {"i1", "i2"}) {
+                const Clip placed = view[piece];
+                ASSERT_TRUE(placed) << piece << " is gone on frame " << frame;
+                EXPECT_TRUE(placed.visible()) << piece << " on frame " << frame;
+                EXPECT_GT(placed.pose().alpha, 0.9f) << piece << " on frame " << frame;
+            }
+        }
+    }
 }
 
 TEST(LevelCompiler, RefusalsNameTheLevelAndTheView) {
