@@ -129,7 +129,7 @@ RoomSet::Thing RoomSet::place(const View& view) {
         pose = clearOfChrome(pose, reach, anchor);
     }
     const Rect box = pose.matrix().apply(prop.box);
-    // Apart from the room, so that a close-up that leaves the thing out leaves its shadow too.
+    // Apart from the backdrop, so that a close-up that leaves the thing out leaves its shadow too.
     std::optional<PictureId> shadow;
     if (!bare && !prop.is("exit")) {
         const Rect under = shadowUnder(box, spot);
@@ -212,20 +212,13 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         if (thing->shadow) scene.add(*thing->shadow).at(camera).on(frame).inert();
     }
     if (subject.shadow) scene.add(*subject.shadow).at(camera).on(frame).inert();
+    // Out of focus, as the room behind it, and under the names by which the controller shows the
+    // room's copy as it is now.
     for (const Thing* thing : beside) {
-        const Thing& other = *thing;
-        const Pose pose = within(camera, other.pose);
-        // Out of focus, as the room behind it, and under the names by which the controller shows
-        // the room's copy as it is now.
-        scene.add(outOfFocus(movie, other.exhibit.inRoom, BLURRED, blurred_), other.view->clip)
-            .at(pose)
+        scene.add(outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_), thing->view->clip)
+            .at(within(camera, thing->pose))
             .on(frame)
             .inert();
-        for (const SceneChild& object : other.exhibit.looseObjects)
-            scene.add(outOfFocus(movie, object.symbol, BLURRED, blurred_), object.name)
-                .at(within(pose, object.pose))
-                .on(frame)
-                .inert();
     }
     // Lit less than what is looked at, so that nothing around it seems to be the thing to work.
     scene.add(movie.picture(svg::rect(STAGE, 0, BESIDE_SHADE) + VIGNETTE, STAGE, false, SMOOTH))
