@@ -4,6 +4,7 @@
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/drawing.h"
 #include "authoring/look/look_rules.h"
+#include "scene_movie.h"
 
 namespace lumora {
 namespace {
@@ -69,11 +70,7 @@ struct Fixture {
         scene.add(loose, "obj5").on(1);
         scene.add(beside, name).on(2).inert();
         scene.add(first, "zm1_mc").on(2);
-        SymbolBuilder container;
-        container.add(movie.add(scene), "gameMc");
-        SymbolBuilder root;
-        root.add(movie.add(container), "gamecontainer");
-        const Movie built = std::move(movie).finish(movie.add(root));
+        const Movie built = withScene(std::move(movie), scene);
 
         Sheet sheet{.number = 2, .rooms = 1};
         sheet.views.push_back(zoom(1, main1).oneClick(puzzle(1)));

@@ -5,6 +5,7 @@
 #include "authoring/level/drawing.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/chrome_regions.h"
+#include "scene_movie.h"
 
 namespace lumora {
 namespace {
@@ -59,11 +60,7 @@ struct Fixture {
         }
         scene.add(zoom, "zm1_mc").on(2);
         scene.add(inner, "in1_mc").on(3);
-        SymbolBuilder container;
-        container.add(movie.add(scene), "gameMc");
-        SymbolBuilder root;
-        root.add(movie.add(container), "gamecontainer");
-        const Movie built = std::move(movie).finish(movie.add(root));
+        const Movie built = withScene(std::move(movie), scene);
 
         const Sheet sheet{.number = 2,
                           .rooms = 1,

@@ -4,6 +4,7 @@
 #include "authoring/level/grips.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/level_chrome.h"
+#include "scene_movie.h"
 
 namespace lumora {
 namespace {
@@ -45,12 +46,7 @@ Movie movieOf(const Screens& screens) {
     scene.add(movie.add(view), "zm1_mc").on(2);
     scene.add(box(movie, Rect::around({}, 42, 42)), "downbtn").at(356, 458).on(2);
 
-    SymbolBuilder container;
-    container.add(movie.add(scene), "gameMc");
-    SymbolBuilder root;
-    root.add(movie.add(container), "gamecontainer");
-    const SymbolId top = movie.add(root);
-    return std::move(movie).finish(top);
+    return withScene(std::move(movie), scene);
 }
 
 Breaches breachesOf(const Screens& screens) {

@@ -6,6 +6,7 @@
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
+#include "scene_movie.h"
 
 namespace lumora {
 namespace {
@@ -46,19 +47,12 @@ struct LidMovie {
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
         scene.add(movie.add(clip), "zm1_mc").on(2);
-        SymbolBuilder gameMc, container;
-        gameMc.add(movie.add(scene), "gameMc");
-        container.add(movie.add(gameMc), "gamecontainer");
-        const SymbolId root = movie.add(container);
-        return std::move(movie).finish(root);
+        return withScene(std::move(movie), scene);
     }
 };
 
 Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
-    Names found;
-    for (const Breach& breach : checkLids({movie, sheet, scene, art()}))
-        found.push_back(fmt::format("{} {} {}", breach.label, breach.clip, breach.frame));
-    return found;
+    return placesOf(checkLids({movie, sheet, scene, art()}));
 }
 
 TEST(LidRule, FindsALidClearOfItsBox) {

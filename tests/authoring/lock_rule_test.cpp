@@ -6,6 +6,7 @@
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
+#include "scene_movie.h"
 
 namespace lumora {
 namespace {
@@ -88,19 +89,12 @@ struct LockMovie {
         scene.add(mechanism, "zm1_mc").at(0, 0).on(1);
         scene.add(mechanism, "zm1_mc").at(0, 0).on(2);
         scene.add(movie.add(button), "lock1").at(buttonOffPlate ? 600 : 470, 240).on(2);
-        SymbolBuilder gameMc, container;
-        gameMc.add(movie.add(scene), "gameMc");
-        container.add(movie.add(gameMc), "gamecontainer");
-        const SymbolId root = movie.add(container);
-        return std::move(movie).finish(root);
+        return withScene(std::move(movie), scene);
     }
 };
 
 Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
-    Names found;
-    for (const Breach& breach : checkLocks({movie, sheet, scene, art()}))
-        found.push_back(fmt::format("{} {} {}", breach.label, breach.clip, breach.frame));
-    return found;
+    return placesOf(checkLocks({movie, sheet, scene, art()}));
 }
 
 TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) {

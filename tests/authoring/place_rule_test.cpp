@@ -11,6 +11,7 @@
 #include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
+#include "scene_movie.h"
 
 namespace lumora {
 namespace {
@@ -371,12 +372,7 @@ Breaches boardsShowing(const Names& pictures) {
         scene.add(movie.add(board), "puzz" + std::to_string(number));
         sheet.puzzles.push_back({.number = number});
     }
-    SymbolBuilder container;
-    container.add(movie.add(scene), "gameMc");
-    SymbolBuilder root;
-    root.add(movie.add(container), "gamecontainer");
-    const SymbolId top = movie.add(root);
-    const Movie built = std::move(movie).finish(top);
+    const Movie built = withScene(std::move(movie), scene);
     const Scene scenery{.theme = "crypt", .rooms = {{"ossuary"}, {"chapel"}}};
     return checkPlace({built, sheet, scenery, art()});
 }
