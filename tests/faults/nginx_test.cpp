@@ -31,18 +31,26 @@ struct Nginx : testing::Test {
     void SetUp() override {
         std::ifstream file(LUMORA_SOURCE_DIR "/docs/nginx.conf");
         const std::string text(std::istreambuf_iterator<char>(file), {});
-        folder.put("nginx.conf", bytesOf(std::regex_replace(text, std::regex("listen 443"),
-                                                            "listen " + address)));
         std::filesystem::remove(folder.path / "www");
         std::filesystem::create_directory_symlink(buildFolder() / "www", folder.path / "www");
-        // As one process it keeps our user, who can read the build.
-        nginx.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-p", folder.path, "-c",
-                                               "nginx.conf", "-g",
-                                               "daemon off; master_process off;"});
-        for (int tries = 0; fetch("").error == Http::Unreachable; ++tries) {
-            ASSERT_LT(tries, 200) << nginx->readLine();
-            std::this_thread::sleep_for(50ms);
+        // Another program may take the probed port before nginx binds it; nginx then ends,
+        // and the next free port is tried. Only ours, with our certificate, answers 404 here.
+        for (int start = 0; start < 5 && !nginx; ++start) {
+            address = freeAddress();
+            folder.put("nginx.conf", bytesOf(std::regex_replace(text, std::regex("listen 443"),
+                                                                "listen " + address)));
+            // As one process it keeps our user, who can read the build.
+            nginx.emplace(std::vector<std::string>{"/usr/sbin/nginx", "-p", folder.path, "-c",
+                                                   "nginx.conf", "-g",
+                                                   "daemon off; master_process off;"});
+            for (int tries = 0; fetch("").error != 404; ++tries) {
+                ASSERT_LT(tries, 200) << nginx->readLine();
+                if (nginx->hasEnded()) break;
+                std::this_thread::sleep_for(50ms);
+            }
+            if (nginx->hasEnded()) nginx.reset();
         }
+        ASSERT_TRUE(nginx) << "nginx found no free port";
     }
 
     /// By the app's own client, while the game's clock stands still.
@@ -62,7 +70,7 @@ struct Nginx : testing::Test {
 
     ScratchFolder folder;
     Certificate certificate{folder.path};
-    std::string address = freeAddress();
+    std::string address;
     std::optional<Process> nginx;
     std::counting_semaphore<> mail{0};
     Mailbox mailbox{[this] { mail.release(); }};

@@ -65,6 +65,11 @@ int Process::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+bool Process::hasEnded() {
+    if (id_ > 0 && waitpid(id_, nullptr, WNOHANG) == id_) id_ = 0;
+    return id_ <= 0;
+}
+
 int Process::stop() {
     if (id_ <= 0) return -1;
     kill(id_, SIGTERM);

@@ -31,6 +31,8 @@ public:
     std::string readLine() const;
     /// Waits for the end, and returns the exit status.
     int wait();
+    /// Whether it has ended, without waiting.
+    bool hasEnded();
     /// Asks it to end, and waits.
     int stop();
 
