@@ -91,11 +91,17 @@ Prop heldItem(const Production& production, const View& view) {
                  : Code::of(view) ? Rect{-60, 4, 120, 56}
                                   : scaled(ITEM_BOX, 0.7f)};
     if (replaced) prop.face->motion = givesWay;
-    // What it is made into takes its place at its size.
-    prop.cavity = {
-        replaced ? Rect::around({}, ITEM_BOX.width * view.objects.size(), ITEM_BOX.height) : beside,
-        {},
-        prop.parts.size()};
+    // What it is made into takes its place at its size; things of one kind that it breaks into
+    // share its own room, as its pieces.
+    const bool broken =
+        view.objects.size() > 1 && std::ranges::all_of(view.objects, [&](const Object& object) {
+            return production.items.at(object.item).kind.name ==
+                   production.items.at(view.objects.front().item).kind.name;
+        });
+    const float across = broken ? 1.2f : static_cast<float>(view.objects.size());
+    prop.cavity = {replaced ? Rect::around({}, ITEM_BOX.width * across, ITEM_BOX.height) : beside,
+                   {},
+                   prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
     // A clue that it simply carries lies on a card beside it, where it leaves the thing in sight.
     if (!view.hasMechanism() && !production.cluesIn(view).empty()) {
