@@ -44,7 +44,8 @@ std::string gap(const Code& code, const Rect& box) {
     return svg::rect(scaled(box, 0.85f), box.width * 0.15f, stroked(code.ink, 1.4f, 0.45f, "3 4"));
 }
 
-std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box) {
+std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
+                         std::vector<Rect>& shown) {
     const int length = code.length();
     const float aspect = code.style == Code::Style::Heights ? 0.5f : 0.78f;
     // Wheels are shown in the rows they have on the plate.
@@ -76,6 +77,7 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box) {
                                 stroked(code.colour, 1.8f, 0.7f, "2 4"));
         }
         last = sign.centre();
+        if (clue.shows(place, length)) shown.push_back(sign);
         markup += clue.shows(place, length) ? code.sign(code.answer[place], sign) : gap(code, sign);
         markup += placeMark(code, ++place, length, {last.x, top + height - mark * 0.7f}, mark);
     }
@@ -83,7 +85,7 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box) {
 }
 
 /// Things to count: for a wheel its number, for a keypad how often to press that key.
-std::string heaps(const Code& code, const Clue& clue, const Rect& box) {
+std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vector<Rect>& shown) {
     auto groups = code.runs();
     if (code.dial) {
         groups.clear();
@@ -103,6 +105,7 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box) {
             const float size = std::min(room.width / columns, room.height / rowsFor(most, columns));
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
+            shown.push_back(heap);
             for (const Rect& one : gridCells(heap, count, columns))
                 markup += icon(code.symbols[(symbol - 1) % code.symbols.size()], scaled(one, 0.88f),
                                code.ink);
@@ -114,7 +117,8 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box) {
     return markup;
 }
 
-std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box) {
+std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box,
+                         std::vector<Rect>& shown) {
     const Rect keys{0, 0, static_cast<float>(code.columns),
                     static_cast<float>(rowsFor(code.values, code.columns))};
     const auto cells = gridCells(fitted(keys, box).matrix().apply(keys), code.values, code.columns);
@@ -126,6 +130,7 @@ std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box) {
     for (int place = 0; place < code.length(); ++place) {
         if (!clue.shows(place, code.length())) continue;
         const Point at = cells[code.answer[place] - 1].centre();
+        shown.push_back(cells[code.answer[place] - 1]);
         if (place > 0 && clue.shows(place - 1, code.length())) {
             const Point from = cells[code.answer[place - 1] - 1].centre();
             markup +=
@@ -137,28 +142,37 @@ std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box) {
     return markup + stops;
 }
 
-using Layout = std::string (*)(const Code&, const Clue&, const Rect&);
+using Layout = std::string (*)(const Code&, const Clue&, const Rect&, std::vector<Rect>&);
 
 /// The answer under the lock's motif, inside a border of its colour.
-std::string framed(const Code& code, const Clue& clue, const Rect& box, Layout layout) {
+std::string framed(const Code& code, const Clue& clue, const Rect& box, Layout layout,
+                   std::vector<Rect>* shown = nullptr) {
     const float scale = std::sqrt(box.width * box.height * 1.5f) / WIDTH;
     const Rect sheet{0, 0, box.width / scale, box.height / scale};
     constexpr float MOTIF = 38;
     const Rect border{3, MOTIF / 2, sheet.width - 6, sheet.height - MOTIF / 2 - 3};
     const Rect inside{9, MOTIF + 2, sheet.width - 18, sheet.height - MOTIF - 10};
+    std::vector<Rect> signs;
+    const std::string answer = layout(code, clue, inside, signs);
+    if (shown) {
+        for (const Rect& sign : signs)
+            shown->push_back({box.x + sign.x * scale, box.y + sign.y * scale, sign.width * scale,
+                              sign.height * scale});
+    }
     return svg::placed(svg::rect(border, 9, stroked(code.colour, 2, 0.8f)) +
-                           code.motif({(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF}) +
-                           layout(code, clue, inside),
+                           code.motif({(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF}) + answer,
                        {box.x, box.y}, scale);
 }
 
 }  // namespace
 
-std::string cluePicture(const Code& code, const Clue& clue, const Rect& box) {
+std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
+                        std::vector<Rect>* shown) {
     return framed(code, clue, box,
                   code.style == Code::Style::Count  ? heaps
                   : code.style == Code::Style::Path ? pathOverKeys
-                                                    : signsInOrder);
+                                                    : signsInOrder,
+                  shown);
 }
 
 std::string hintPicture(const Code& code, const Rect& box) {

@@ -5,8 +5,10 @@
 
 namespace lumora {
 
-/// A part of a code's answer, in its style, as markup that fills a pale box.
-std::string cluePicture(const Code& code, const Clue& clue, const Rect& box);
+/// A part of a code's answer, in its style, as markup that fills a pale box. `shown`, if given,
+/// gets the boxes of the signs that it shows, not of the gaps left for the other parts.
+std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
+                        std::vector<Rect>* shown = nullptr);
 /// The whole answer with nothing left to work out.
 std::string hintPicture(const Code& code, const Rect& box);
 /// The least width, in stage units, of a box of 3 by 2 in which the clue can be read.

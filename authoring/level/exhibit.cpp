@@ -259,19 +259,19 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
             ? studio.movie.still(studio.picture(flourish(inside, studio.theme.ink), inside))
             : rig.production.drawClues(rig.framing.onSurface, inside);
     const int count = static_cast<int>(rig.view.cluePieces.size());
-    const auto strips = gridCells(TORN_SHEET, count, count);
+    const Tearing& tearing = rig.production.tearingOf(rig.view);
     // Later strips lie behind, or their torn edges would hide what is written next to them.
     for (int index = count - 1; index >= 0; --index) {
         SymbolBuilder piece;
-        const Rect& strip = strips[index];
+        const Rect strip = tearing.piece(index);
         if (sheets) {
             // Each strip is the piece found, drawn as its slot draws it, seal or tag and all.
             const ItemLook& source = rig.production.items.at(rig.view.openers[index]);
             piece.add(studio.picture(source.strip, source.stripBox));
         } else {
             SymbolBuilder writing;
-            writing.mask({strip.x, strip.y, strip.width + 4, strip.height}).add(content);
-            piece.add(studio.picture(tornStrip(index, count, "", ""), strip.grown(5)));
+            writing.mask({strip.x, strip.y, strip.width + 4, strip.height + 4}).add(content);
+            piece.add(studio.picture(tornStrip(index, tearing, "", ""), strip.grown(5)));
             piece.add(studio.movie.add(writing));
         }
         const SceneChild child{rig.view.cluePieces[index].child, studio.movie.add(piece), {}};
@@ -281,11 +281,11 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
         }
         // Each lies in the other's place, a little smaller so that a gap shows between them
         // and none reaches past the board.
-        const float across = strips[count - 1 - index].x - strips[index].x;
+        const Point moved = tearing.misplaced(index) - Point{strip.x, strip.y};
         const Point middle = strip.centre();
-        const Pose apart{middle.x * (1 - APART_SCALE) + across,
-                         middle.y * (1 - APART_SCALE) + (index % 2 ? 6.f : -6.f), APART_SCALE,
-                         APART_SCALE};
+        const Pose apart{middle.x * (1 - APART_SCALE) + moved.x,
+                         middle.y * (1 - APART_SCALE) + moved.y + (index % 2 ? 6.f : -6.f),
+                         APART_SCALE, APART_SCALE};
         animate(rig.clip.add(child.symbol, child.name).inert(), rig.life(), [&](int frame) {
             return mix(apart, {}, eased(Ease::InOut, rig.opening.share(frame)));
         });

@@ -117,6 +117,12 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
         const Studio board{studio.movie, studio.art, pictured};
         boards[label] = blaming(label, [&] { return drawBoard(board, sheet.number, puzzle); });
     }
+    // The sheet of a clue in pieces is torn so that each piece carries some of the clue.
+    for (const View& view : sheet.views) {
+        if (view.cluePieces.empty()) continue;
+        const std::vector<LaidClue> laid = laidClues(cluesIn(view), TORN_SHEET.grown(-8));
+        tearings[view.label()] = tearingFor(static_cast<int>(view.cluePieces.size()), laid);
+    }
     // Each piece of a torn sheet shows its share of what the sheet shows, so that the pieces
     // found are plainly the sheet that they make, whatever they are: a leaf or a coin carries its
     // strip with its own picture at the foot.
@@ -126,21 +132,22 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
         const std::vector<Clue> clues = cluesIn(view);
         const std::string writing =
             clues.empty() ? flourish(inside, studio.theme.ink) : clueMarkup(clues, inside);
+        const Tearing& tearing = tearingOf(view);
         const int count = static_cast<int>(view.cluePieces.size());
         for (int index = 0; index < count; ++index) {
             ItemLook& look = items.at(view.openers[index]);
             if (!look.strip.empty()) continue;
             if (look.isPaper()) {
-                const std::string seal = look.seal(sealCorner(index, count), STRIP_SEAL_SCALE);
-                look.strip = tornStrip(index, count, writing, seal);
-                look.stripBox = stripBox(index, count, !seal.empty());
+                const std::string seal = look.seal(sealCorner(index, tearing), STRIP_SEAL_SCALE);
+                look.strip = tornStrip(index, tearing, writing, seal);
+                look.stripBox = stripBox(index, tearing, !seal.empty());
                 continue;
             }
-            const Rect tag = stripTag(index, count);
+            const Rect tag = stripTag(index, tearing);
             look.strip =
-                tornStrip(index, count, writing, "") +
+                tornStrip(index, tearing, writing, "") +
                 svg::placed(look.picture(studio.art), tag.centre(), tag.width / ITEM_BOX.width);
-            look.stripBox = stripBox(index, count, false).united(tag);
+            look.stripBox = stripBox(index, tearing, false).united(tag);
         }
     }
 }
@@ -182,6 +189,27 @@ SymbolId Production::drawClues(const std::vector<Clue>& clues, const Rect& box) 
         ++clue;
     }
     return studio.movie.add(symbol);
+}
+
+const Tearing& Production::tearingOf(const View& view) const {
+    return tearings.at(view.label());
+}
+
+std::vector<LaidClue> Production::laidClues(const std::vector<Clue>& clues, const Rect& box) const {
+    std::vector<LaidClue> laid;
+    if (clues.empty()) return laid;
+    const int count = static_cast<int>(clues.size());
+    auto clue = clues.begin();
+    for (const Rect& cell : gridCells(box, count, bestColumns(box, count, 1.3f))) {
+        LaidClue& one = laid.emplace_back(LaidClue{cell, {}});
+        // A board's strip is all answer.
+        if (codes.contains(clue->lock))
+            cluePicture(codes.at(clue->lock), *clue, scaled(cell, 0.97f), &one.shown);
+        else
+            one.shown.push_back(fitted(BOARD_AREA, cell).matrix().apply(BOARD_AREA));
+        ++clue;
+    }
+    return laid;
 }
 
 std::string Production::clueMarkup(const std::vector<Clue>& clues, const Rect& box) const {

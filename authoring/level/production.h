@@ -4,6 +4,7 @@
 #include "authoring/level/clue_trail.h"
 #include "authoring/level/code.h"
 #include "authoring/level/item_looks.h"
+#include "authoring/level/tearing.h"
 
 namespace lumora {
 
@@ -24,6 +25,10 @@ struct Production {
     SymbolId drawClues(const std::vector<Clue>& clues, const Rect& box) const;
     /// The same as markup, for what an item carries.
     std::string clueMarkup(const std::vector<Clue>& clues, const Rect& box) const;
+    /// Where those two lay each clue out, and the signs it shows.
+    std::vector<LaidClue> laidClues(const std::vector<Clue>& clues, const Rect& box) const;
+    /// How the sheet of a view's clue pieces is torn.
+    const Tearing& tearingOf(const View& view) const;
     /// What the view's hint button shows.
     SymbolId drawHint(const View& view) const;
 
@@ -33,8 +38,9 @@ struct Production {
     const Scene& scene;
     ItemLooks items;
     ClueTrail trail;
-    std::map<std::string, Code> codes;    ///< by label
-    std::map<std::string, Board> boards;  ///< by label
+    std::map<std::string, Code> codes;        ///< by label
+    std::map<std::string, Board> boards;      ///< by label
+    std::map<std::string, Tearing> tearings;  ///< by label, for views of clue pieces
 };
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/drawing.h"
@@ -90,11 +91,17 @@ Prop heldItem(const Production& production, const View& view) {
                  : Code::of(view) ? Rect{-60, 4, 120, 56}
                                   : scaled(ITEM_BOX, 0.7f)};
     if (replaced) prop.face->motion = givesWay;
-    // What it is made into takes its place at its size.
-    prop.cavity = {
-        replaced ? Rect::around({}, ITEM_BOX.width * view.objects.size(), ITEM_BOX.height) : beside,
-        {},
-        prop.parts.size()};
+    // What it is made into takes its place at its size; things of one kind that it breaks into
+    // share its own room, as its pieces.
+    const bool broken =
+        view.objects.size() > 1 && std::ranges::all_of(view.objects, [&](const Object& object) {
+            return production.items.at(object.item).kind.name ==
+                   production.items.at(view.objects.front().item).kind.name;
+        });
+    const float across = broken ? 1.2f : static_cast<float>(view.objects.size());
+    prop.cavity = {replaced ? Rect::around({}, ITEM_BOX.width * across, ITEM_BOX.height) : beside,
+                   {},
+                   prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
     // A clue that it simply carries lies on a card beside it, where it leaves the thing in sight.
     if (!view.hasMechanism() && !production.cluesIn(view).empty()) {
@@ -145,63 +152,104 @@ Prop propOf(const Production& production, const View& view) {
     return prop;
 }
 
-std::string tornOutline(int piece, int pieces) {
-    constexpr int TEETH = 14;
-    const auto corner = [&](int tear, int tooth) {
-        const float jag = tear % pieces == 0 ? 0.8f : 3.5f;
-        const float wobble =
-            Random(tear * 100 + tooth).between(3, 10) / 10.f * (tooth % 2 ? jag : -jag);
-        return fmt::format("{:.1f} {:.1f} ", TORN_SHEET.width * tear / pieces + wobble,
-                           TORN_SHEET.height * tooth / TEETH);
-    };
-    std::string outline = "M";
-    for (int tooth = 0; tooth <= TEETH; ++tooth) outline += corner(piece, tooth);
-    for (int tooth = TEETH; tooth >= 0; --tooth) outline += corner(piece + 1, tooth);
-    return outline + "z";
-}
-
 namespace {
 
-Rect stripOf(int piece, int pieces) {
-    return gridCells(TORN_SHEET, pieces, pieces)[piece];
+constexpr int TEETH = 14;
+
+/// A point of a tear's jagged line, the same for the pieces on both its sides. The sheet's own
+/// edges are cut almost straight.
+float wobble(int line, int tooth, bool edge) {
+    const float jag = edge ? 0.8f : 3.5f;
+    return Random(line * 100 + tooth).between(3, 10) / 10.f * (tooth % 2 ? jag : -jag);
+}
+
+/// The points of a tear down the sheet, from `from` to `to`. Tears meet at their crossings,
+/// where neither wobbles.
+void alongDown(std::string& outline, const Tearing& tearing, int down, float from, float to) {
+    const float x = tearing.downs[down];
+    const bool edge = down == 0 || down == tearing.columns();
+    const float step = TORN_SHEET.height / TEETH;
+    std::vector<std::pair<float, float>> points{{x, from}};
+    for (int tooth = 1; tooth < TEETH; ++tooth) {
+        const float y = tooth * step;
+        if (y > std::min(from, to) + 1 && y < std::max(from, to) - 1)
+            points.emplace_back(x + wobble(static_cast<int>(x), tooth, edge), y);
+    }
+    if (from > to) std::reverse(points.begin() + 1, points.end());
+    points.emplace_back(x, to);
+    for (const auto& [px, py] : points) outline += fmt::format("{:.1f} {:.1f} ", px, py);
+}
+
+/// The points of a tear across the sheet at `across`, strictly between `from` and `to`.
+void alongAcross(std::string& outline, const Tearing& tearing, int across, float from, float to) {
+    const float y = tearing.acrosses[across];
+    if (across == 0 || across == tearing.rows()) return;  // the sheet's straight top and foot
+    const float step = TORN_SHEET.width / (TEETH * 1.5f);
+    std::vector<int> teeth;
+    for (int tooth = 1; tooth * step < TORN_SHEET.width; ++tooth) {
+        const float x = tooth * step;
+        if (x > std::min(from, to) + 1 && x < std::max(from, to) - 1) teeth.push_back(tooth);
+    }
+    if (from > to) std::ranges::reverse(teeth);
+    for (const int tooth : teeth)
+        outline += fmt::format("{:.1f} {:.1f} ", tooth * step,
+                               y + wobble(1000 + static_cast<int>(y), tooth, false));
 }
 
 }  // namespace
+
+std::string tornOutline(int piece, const Tearing& tearing) {
+    const int column = piece % tearing.columns(), row = piece / tearing.columns();
+    const Rect box = tearing.piece(piece);
+    std::string outline = "M";
+    alongDown(outline, tearing, column, box.y, box.bottom());
+    alongAcross(outline, tearing, row + 1, box.x, box.right());
+    alongDown(outline, tearing, column + 1, box.bottom(), box.y);
+    alongAcross(outline, tearing, row, box.right(), box.x);
+    return outline + "z";
+}
 
 bool piecesCarryStrips(const View& view) {
     return !view.cluePieces.empty() && std::ssize(view.openers) == std::ssize(view.cluePieces);
 }
 
-Rect stripTag(int piece, int pieces) {
-    const Rect strip = stripOf(piece, pieces);
-    // Below the writing, half over the torn foot, so that it hides none of the clue.
+Rect stripTag(int piece, const Tearing& tearing) {
+    const Rect strip = tearing.piece(piece);
+    // Beyond the writing, half over the sheet's foot, or its top where the piece has another
+    // below it, so that it hides none of the clue.
     const float side = std::min(30.f, strip.width * 0.5f);
-    return Rect::around({strip.centre().x, strip.bottom() + side / 4}, side, side);
+    const bool above = strip.bottom() < TORN_SHEET.bottom() - 1;
+    return Rect::around({strip.centre().x, above ? strip.y - side / 4 : strip.bottom() + side / 4},
+                        side, side);
 }
 
-Point sealCorner(int piece, int pieces) {
-    const Rect strip = stripOf(piece, pieces);
+Point sealCorner(int piece, const Tearing& tearing) {
+    const Rect strip = tearing.piece(piece);
     return {strip.right() - 18, strip.bottom() - 1};
 }
 
-Rect stripBox(int piece, int pieces, bool sealed) {
+Rect stripBox(int piece, const Tearing& tearing, bool sealed) {
     // Room for the torn teeth, and for the tails of a seal below the corner.
-    const Rect box = stripOf(piece, pieces).grown(5);
-    return sealed ? box.united(Rect::around(sealCorner(piece, pieces) + Point{0, 6}, 30, 40)) : box;
+    const Rect box = tearing.piece(piece).grown(5);
+    return sealed ? box.united(Rect::around(sealCorner(piece, tearing) + Point{0, 6}, 30, 40))
+                  : box;
 }
 
-std::string tornStrip(int piece, int pieces, const std::string& writing, const std::string& seal) {
-    const std::string clip = fmt::format("strip-{}-of-{}", piece, pieces);
+std::string tornStrip(int piece, const Tearing& tearing, const std::string& writing,
+                      const std::string& seal) {
+    const Rect box = tearing.piece(piece);
+    const std::string clip =
+        fmt::format("strip-{:.0f}-{:.0f}-{:.0f}-{:.0f}", box.x, box.y, box.width, box.height);
     // Lit as one sheet, so that the strips joined are plainly the sheet again.
     return fmt::format(
                R"svg(<linearGradient id="tone" gradientUnits="userSpaceOnUse" x1="{}" y1="{}" x2="{}" y2="{}"><stop offset="0" stop-color="#fffaea"/><stop offset=".45" stop-color="#f5e6bc"/><stop offset="1" stop-color="#d9bf86"/></linearGradient>)svg",
                TORN_SHEET.x, TORN_SHEET.y, TORN_SHEET.right(), TORN_SHEET.bottom()) +
-           svg::path(tornOutline(piece, pieces),
+           svg::path(tornOutline(piece, tearing),
                      R"svg(fill="url(#tone)" stroke="#8a6a3a" stroke-width=".7")svg") +
            // Cut along the same tear as the paper, so that the strips joined meet edge to edge.
            fmt::format(
                R"svg(<clipPath id="{0}"><path d="{1}"/></clipPath><g clip-path="url(#{0})">{2}</g>)svg",
-               clip, tornOutline(piece, pieces), writing) +
+               clip, tornOutline(piece, tearing), writing) +
            seal;
 }
 

@@ -181,7 +181,7 @@ std::vector<std::string> piecesUnlikeTheirStrips(LevelProduction& made) {
             buildExhibit(production, view, prop, frameView(production, view, prop, std::nullopt));
         const auto children = childrenOnceDone(made.builder, exhibit, exhibit.loosePieces);
         const int count = static_cast<int>(view.cluePieces.size());
-        const auto strips = gridCells(TORN_SHEET, count, count);
+        const Tearing& tearing = production.tearingOf(view);
         for (int index = 0; index < count; ++index) {
             const int item = view.openers[index];
             const std::string what =
@@ -194,7 +194,7 @@ std::vector<std::string> piecesUnlikeTheirStrips(LevelProduction& made) {
             }
             if (strip->pose != Pose{}) strange.push_back(what + " is not joined in its place");
             const PictureId slot = production.itemPicture(item);
-            pairs.push_back({{what, strip->symbol, strips[index].grown(30)},
+            pairs.push_back({{what, strip->symbol, tearing.piece(index).grown(30)},
                              {what, made.builder.still(slot), ITEM_BOX}});
             // Where it lies it is its slot's drawing.
             for (const View& place : production.sheet.views) {

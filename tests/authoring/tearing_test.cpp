@@ -1,0 +1,130 @@
+#include <gmock/gmock.h>
+
+#include <ranges>
+#include <set>
+#include <sstream>
+
+#include "authoring/level/drawing.h"
+#include "authoring/level/stand_ins.h"
+#include "level_production.h"
+#include "levels/levels.h"
+
+// A clue torn into pieces that are found one by one: each piece has to carry some of what the
+// clue shows, or a player holds a blank scrap, and the pieces have to meet again as one sheet.
+
+namespace lumora {
+namespace {
+
+const ArtLibrary& art() {
+    static const ArtLibrary library(LUMORA_SOURCE_DIR);
+    return library;
+}
+
+/// What is wrong with a tearing of these clues, in words; empty if nothing.
+std::vector<std::string> blanks(const Tearing& tearing, const std::vector<LaidClue>& clues) {
+    std::vector<std::string> wrong;
+    for (int index = 0; index < tearing.pieces(); ++index) {
+        const Rect piece = tearing.piece(index);
+        const bool carries = std::ranges::any_of(clues, [&](const LaidClue& clue) {
+            return std::ranges::any_of(clue.shown,
+                                       [&](const Rect& sign) { return piece.overlaps(sign); });
+        });
+        if (!carries) wrong.push_back("piece " + std::to_string(index) + " shows no sign");
+    }
+    for (std::size_t clue = 0; clue < clues.size(); ++clue) {
+        const auto holding = std::ranges::count_if(
+            std::views::iota(0, tearing.pieces()),
+            [&](int index) { return tearing.piece(index).overlaps(clues[clue].cell); });
+        if (tearing.pieces() > 1 && holding < 2)
+            wrong.push_back("clue " + std::to_string(clue) + " lies whole on one piece");
+    }
+    return wrong;
+}
+
+LaidClue signsIn(const Rect& cell, int columns, int rows, std::vector<int> shown = {}) {
+    LaidClue clue{cell, {}};
+    const float width = cell.width / columns * 0.6f, height = cell.height / rows * 0.6f;
+    for (int at = 0; at < columns * rows; ++at) {
+        if (!shown.empty() && !std::ranges::count(shown, at)) continue;
+        const Point middle{cell.x + cell.width * (at % columns + 0.5f) / columns,
+                           cell.y + cell.height * (at / columns + 0.5f) / rows};
+        clue.shown.push_back(Rect::around(middle, width, height));
+    }
+    return clue;
+}
+
+TEST(Tearing, EveryPieceCarriesPartOfTheClue) {
+    const Rect inside = TORN_SHEET.grown(-8);
+    const Rect left{inside.x, inside.y, inside.width / 2, inside.height};
+    const Rect right{inside.centre().x, inside.y, inside.width / 2, inside.height};
+    // The signs of a clue laid out in two rows, in the middle of its frame.
+    const Rect middle = scaled(inside, 0.5f);
+    const struct {
+        const char* what;
+        int pieces;
+        std::vector<LaidClue> clues;
+    } cases[]{
+        {"a row of signs", 3, {signsIn(inside, 4, 1)}},
+        {"two by two in the middle", 4, {signsIn(middle, 2, 2)}},
+        {"two clues side by side", 2, {signsIn(left, 4, 1), signsIn(right, 2, 2)}},
+        {"only the last signs shown", 2, {signsIn(inside, 4, 1, {2, 3})}},
+    };
+    for (const auto& [what, pieces, clues] : cases) {
+        SCOPED_TRACE(what);
+        const Tearing tearing = tearingFor(pieces, clues);
+        EXPECT_EQ(tearing.pieces(), pieces);
+        EXPECT_THAT(blanks(tearing, clues), testing::IsEmpty());
+    }
+    // Where even strips serve, the sheet is torn in even strips.
+    EXPECT_EQ(tearingFor(3, {signsIn(inside, 4, 1)}).downs, Tearing::even(3).downs);
+    EXPECT_EQ(tearingFor(3, {}).downs, Tearing::even(3).downs);
+}
+
+/// The corners of an outline, rounded to a tenth.
+std::vector<Point> cornersOf(const std::string& outline) {
+    std::istringstream numbers(outline.substr(1, outline.size() - 2));
+    std::vector<Point> corners;
+    for (float x = 0, y = 0; numbers >> x >> y;) corners.push_back({x, y});
+    return corners;
+}
+
+// Two pieces side by side, or one above the other, follow one tear, so that they close up.
+TEST(Tearing, NeighboursMeetAlongOneTear) {
+    Tearing uneven;
+    uneven.downs = {0, 210, 300};
+    for (const Tearing& tearing : {Tearing::even(3), Tearing::even(4, 2), uneven}) {
+        for (int one = 0; one < tearing.pieces(); ++one) {
+            for (int other = one + 1; other < tearing.pieces(); ++other) {
+                const Rect shared =
+                    tearing.piece(one).intersection(tearing.piece(other).grown(0.5f));
+                if ((shared.width > 1) == (shared.height > 1)) continue;  // not neighbours
+                const auto along = [&](int piece) {
+                    std::set<std::pair<float, float>> points;
+                    for (const Point corner : cornersOf(tornOutline(piece, tearing)))
+                        if (shared.grown(6).contains(corner)) points.emplace(corner.x, corner.y);
+                    return points;
+                };
+                SCOPED_TRACE(std::to_string(one) + " and " + std::to_string(other));
+                EXPECT_GT(along(one).size(), 2u);
+                EXPECT_EQ(along(one), along(other));
+            }
+        }
+    }
+}
+
+TEST(Tearing, EveryLevelsPiecesEachCarryPartOfTheirClue) {
+    for (const int level : levelNumbers()) {
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
+        for (const View& view : production.sheet.views) {
+            if (view.cluePieces.empty()) continue;
+            const auto clues = production.laidClues(production.cluesIn(view), TORN_SHEET.grown(-8));
+            if (clues.empty()) continue;
+            SCOPED_TRACE("level " + std::to_string(level) + " " + view.label());
+            EXPECT_THAT(blanks(production.tearingOf(view), clues), testing::IsEmpty());
+        }
+    }
+}
+
+}  // namespace
+}  // namespace lumora
