@@ -469,9 +469,12 @@ bool sized(const Likeness& found, const Telling& telling) {
     return true;
 }
 
-/// Whether a player sees both: what a picture draws past the stage's edge is no one's.
+/// Whether both stand within the stage: what runs past its edge is the room's walls and floor.
 bool onStage(const Likeness& found) {
-    return STAGE.contains(found.first.centre()) && STAGE.contains(found.second.centre());
+    const Rect stage = STAGE.grown(4);
+    return std::ranges::all_of(std::array{found.first, found.second}, [&](const Rect& box) {
+        return stage.contains({box.x, box.y}) && stage.contains({box.right(), box.bottom()});
+    });
 }
 
 std::size_t pointsOf(const std::vector<Stroke>& strokes, const Pairs& pairs) {

@@ -272,6 +272,9 @@ TEST(Likeness, FindsAPieceStretchedOrRedrawnWhenAskedButNotOneOfOtherMake) {
     // A counter made longer keeps its panels' size and has more of them.
     EXPECT_THAT(likenesses(drawing(counter(100, 3)), drawing(counter(380, 4)), {.redrawn = true}),
                 SizeIs(1));
+    // Panelling that runs past the stage's edge is a side wall's, and every room has one.
+    EXPECT_THAT(likenesses(drawing(counter(100, 3)), drawing(counter(680, 4)), {.redrawn = true}),
+                IsEmpty());
     // Shelves are long and thin whatever their make: the brackets tell.
     EXPECT_THAT(likenesses(drawing(shelf(100, 120, false)), drawing(shelf(400, 200, true)),
                            {.redrawn = true}),
