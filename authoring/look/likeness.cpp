@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <map>
 #include <optional>
@@ -31,13 +32,64 @@ std::uint64_t hashOf(std::string_view text) {
     return hash;
 }
 
-/// The steps of a path, absolute and in their plainest letters, and the points they name.
-bool readPath(std::string_view data, std::string& steps, std::vector<Point>& points) {
+using Rings = std::vector<std::vector<Point>>;
+
+/// The points along an arc of a path, from its centre as the path's notation leaves it to be
+/// found, so that a round end is round in the silhouette too.
+void traceArc(Point from, Point to, double rx, double ry, double turn, bool large, bool sweep,
+              std::vector<Point>& ring) {
+    rx = std::abs(rx), ry = std::abs(ry);
+    if (rx < 1e-6 || ry < 1e-6 || (from.x == to.x && from.y == to.y)) {
+        ring.push_back(to);
+        return;
+    }
+    const double angle = turn * M_PI / 180, cs = std::cos(angle), sn = std::sin(angle);
+    const double hx = (from.x - to.x) / 2.0, hy = (from.y - to.y) / 2.0;
+    const double x1 = cs * hx + sn * hy, y1 = -sn * hx + cs * hy;
+    const double grow = x1 * x1 / (rx * rx) + y1 * y1 / (ry * ry);
+    if (grow > 1) rx *= std::sqrt(grow), ry *= std::sqrt(grow);
+    const double top = rx * rx * ry * ry - rx * rx * y1 * y1 - ry * ry * x1 * x1;
+    const double bottom = rx * rx * y1 * y1 + ry * ry * x1 * x1;
+    double root = std::sqrt(std::max(0.0, top / bottom));
+    if (large == sweep) root = -root;
+    const double cx1 = root * rx * y1 / ry, cy1 = -root * ry * x1 / rx;
+    const double cx = cs * cx1 - sn * cy1 + (from.x + to.x) / 2.0;
+    const double cy = sn * cx1 + cs * cy1 + (from.y + to.y) / 2.0;
+    const double start = std::atan2((y1 - cy1) / ry, (x1 - cx1) / rx);
+    double span = std::atan2((-y1 - cy1) / ry, (-x1 - cx1) / rx) - start;
+    if (sweep && span < 0) span += 2 * M_PI;
+    if (!sweep && span > 0) span -= 2 * M_PI;
+    constexpr int STEPS = 8;
+    for (int step = 1; step <= STEPS; ++step) {
+        const double at = start + span * step / STEPS;
+        const double ex = rx * std::cos(at), ey = ry * std::sin(at);
+        ring.push_back({float(cs * ex - sn * ey + cx), float(sn * ex + cs * ey + cy)});
+    }
+}
+
+/// The steps of a path, absolute and in their plainest letters, the points they name, and the
+/// outlines they trace, curves followed.
+bool readPath(std::string_view data, std::string& steps, std::vector<Point>& points, Rings& rings) {
     SvgNumbers numbers(data);
     double x = 0, y = 0, startX = 0, startY = 0, controlX = 0, controlY = 0;
     char command = 0, previous = 0;
     const auto add = [&](double px, double py) {
         points.push_back({static_cast<float>(px), static_cast<float>(py)});
+    };
+    const auto trace = [&](Point point) {
+        if (rings.empty()) rings.emplace_back();
+        rings.back().push_back(point);
+    };
+    /// A curve from where the path stands through the last `count` points named.
+    const auto traceCurve = [&](std::size_t count) {
+        const Point p0{float(x), float(y)};
+        const Point* p = &points[points.size() - count];
+        for (const float t : {0.25f, 0.5f, 0.75f, 1.f}) {
+            const float u = 1 - t;
+            trace(count == 3 ? p0 * (u * u * u) + p[0] * (3 * u * u * t) + p[1] * (3 * u * t * t) +
+                                   p[2] * (t * t * t)
+                             : p0 * (u * u) + p[0] * (2 * u * t) + p[1] * (t * t));
+        }
     };
     while (!numbers.atEnd()) {
         if (!numbers.startsNumber()) command = numbers.take();
@@ -62,6 +114,8 @@ bool readPath(std::string_view data, std::string& steps, std::vector<Point>& poi
                 if (!px || !py) return false;
                 x = baseX + *px, y = baseY + *py;
                 add(x, y);
+                if (kind == 'm') rings.emplace_back();
+                trace(points.back());
                 steps += kind == 'm' ? 'M' : 'L';
                 if (kind == 'm') {
                     startX = x, startY = y;
@@ -75,6 +129,7 @@ bool readPath(std::string_view data, std::string& steps, std::vector<Point>& poi
                 if (!value) return false;
                 (kind == 'h' ? x : y) = (kind == 'h' ? baseX : baseY) + *value;
                 add(x, y);
+                trace(points.back());
                 steps += 'L';
                 break;
             }
@@ -93,6 +148,7 @@ bool readPath(std::string_view data, std::string& steps, std::vector<Point>& poi
                     if (pair == pairs - 2) controlX = px, controlY = py;
                     add(px, py);
                 }
+                traceCurve(kind == 'c' || kind == 's' ? 3 : 2);
                 x = px, y = py;
                 steps += kind == 'c' || kind == 's' ? 'C' : 'Q';
                 break;
@@ -102,8 +158,12 @@ bool readPath(std::string_view data, std::string& steps, std::vector<Point>& poi
                 const auto large = numbers.flag(), sweep = numbers.flag();
                 const auto px = numbers.next(), py = numbers.next();
                 if (!rx || !ry || !turn || !large || !sweep || !px || !py) return false;
+                const Point from{float(x), float(y)};
                 x = baseX + *px, y = baseY + *py;
                 add(x, y);
+                if (rings.empty()) rings.push_back({from});
+                traceArc(from, points.back(), *rx, *ry, *turn, *large != 0, *sweep != 0,
+                         rings.back());
                 steps += 'A';
                 break;
             }
@@ -138,6 +198,36 @@ std::uint64_t outlineOf(const Stroke& stroke) {
         best = mirrored ? std::min(best, hash) : hash;
     }
     return best;
+}
+
+/// The cells of its box that a shape's outlines enclose, by the even-odd rule.
+Silhouette silhouetteOf(const Rings& rings) {
+    std::vector<Point> all;
+    for (const auto& ring : rings) all.insert(all.end(), ring.begin(), ring.end());
+    const Rect box = Rect::enclosing(all);
+    Silhouette shape;
+    if (box.width <= 0 || box.height <= 0) return shape;
+    std::vector<float> crossings;
+    for (int row = 0; row < 16; ++row) {
+        const float y = box.y + (float(row) + 0.5f) * box.height / 16;
+        crossings.clear();
+        for (const auto& ring : rings) {
+            for (std::size_t k = 0; k < ring.size(); ++k) {
+                const Point a = ring[k], b = ring[(k + 1) % ring.size()];
+                if ((a.y > y) == (b.y > y)) continue;
+                crossings.push_back(a.x + (y - a.y) * (b.x - a.x) / (b.y - a.y));
+            }
+        }
+        std::ranges::sort(crossings);
+        for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+            for (int column = 0; column < 16; ++column) {
+                const float x = box.x + (float(column) + 0.5f) * box.width / 16;
+                if (x >= crossings[k] && x < crossings[k + 1])
+                    shape.rows[std::size_t(row)] |= std::uint16_t(1u << column);
+            }
+        }
+    }
+    return shape;
 }
 
 /// What a shape is painted with, as far as it tells whether the shape hides what is behind it.
@@ -176,9 +266,10 @@ public:
         std::string steps;
         std::string icon;
         std::vector<Point> points;
+        Rings rings;
         double rounding = 0;
         if (tag == "path") {
-            if (!readPath(node.attribute("d").value(), steps, points)) return;
+            if (!readPath(node.attribute("d").value(), steps, points, rings)) return;
             steps.insert(0, "path ");
         } else if (tag == "rect") {
             const double x = number(node, "x"), y = number(node, "y");
@@ -198,6 +289,12 @@ public:
                       {float(cx + rx), float(cy)},
                       {float(cx), float(cy + ry)}};
             steps = "ellipse";
+            rings.emplace_back();
+            for (int step = 0; step < 16; ++step) {
+                const double at = step * M_PI / 8;
+                rings.back().push_back(
+                    {float(cx + rx * std::cos(at)), float(cy + ry * std::sin(at))});
+            }
         } else if (tag == "line") {
             points = {{float(number(node, "x1")), float(number(node, "y1"))},
                       {float(number(node, "x2")), float(number(node, "y2"))}};
@@ -249,6 +346,10 @@ public:
             return;
         }
         if (points.empty()) return;
+        if (rings.empty()) rings.push_back(points);
+        for (std::vector<Point>& ring : rings) {
+            for (Point& point : ring) point = place.apply(point);
+        }
         Stroke stroke{.kind = hashOf(steps),
                       .icon = std::move(icon),
                       .marks = std::move(marks),
@@ -257,6 +358,10 @@ public:
         stroke.box = Rect::enclosing(points);
         stroke.points = std::move(points);
         stroke.outline = outlineOf(stroke);
+        stroke.silhouette = silhouetteOf(rings);
+        std::vector<Point> traced;
+        for (const auto& ring : rings) traced.insert(traced.end(), ring.begin(), ring.end());
+        stroke.traced = Rect::enclosing(traced);
         stroke.pieces = std::max<int>(1, static_cast<int>(std::ranges::count(steps, 'M')));
         const bool solid = paint.fill != "none" && paint.fill != "transparent" &&
                            !paint.fill.starts_with("url(#shadow") &&
@@ -362,6 +467,14 @@ bool sized(const Likeness& found, const Telling& telling) {
         if (sideOf(box) < telling.least || sideOf(box) > telling.most) return false;
     }
     return true;
+}
+
+/// Whether both stand within the stage: what runs past its edge is the room's walls and floor.
+bool onStage(const Likeness& found) {
+    const Rect stage = STAGE.grown(4);
+    return std::ranges::all_of(std::array{found.first, found.second}, [&](const Rect& box) {
+        return stage.contains({box.x, box.y}) && stage.contains({box.right(), box.bottom()});
+    });
 }
 
 std::size_t pointsOf(const std::vector<Stroke>& strokes, const Pairs& pairs) {
@@ -570,6 +683,278 @@ std::vector<Likeness> looseCopies(const std::vector<Stroke>& first,
     return found;
 }
 
+/// What a shape is, as far as its silhouette goes: a board or a disc is in every drawing, a
+/// shape of its own tells one from another.
+enum class Sort { Dot, Thin, Board, Round, Icon, Shaped };
+
+Sort sortOf(const Stroke& stroke) {
+    static const Silhouette DISC = [] {
+        Rings ring(1);
+        for (int step = 0; step < 32; ++step) {
+            const double at = step * M_PI / 16;
+            ring[0].push_back({float(std::cos(at)), float(std::sin(at))});
+        }
+        return silhouetteOf(ring);
+    }();
+    if (!stroke.icon.empty()) return Sort::Icon;
+    if (sideOf(stroke.traced) < 4) return Sort::Dot;
+    const int filled = stroke.silhouette.filled();
+    // A moulding or a rod is its length, whatever its ends.
+    const float across = std::min(stroke.traced.width, stroke.traced.height);
+    if (filled < 24 || across < 4 || sideOf(stroke.traced) > 6 * across) return Sort::Thin;
+    if (filled >= 244) return Sort::Board;
+    if (stroke.silhouette.overlap(DISC) >= 0.93f) return Sort::Round;
+    return Sort::Shaped;
+}
+
+/// Marks the shapes that stand in a row or a column of their like, each apart from the others.
+void markPatterns(std::vector<Stroke>& strokes) {
+    for (std::size_t i = 0; i < strokes.size(); ++i) {
+        const Rect& box = strokes[i].traced;
+        if (sideOf(box) < 4) continue;
+        int like = 0;
+        for (std::size_t k = 0; k < strokes.size() && like < 2; ++k) {
+            const Rect& other = strokes[k].traced;
+            const Point away = other.centre() - box.centre();
+            if (k == i || std::abs(other.width - box.width) > 0.1f * box.width + 1 ||
+                std::abs(other.height - box.height) > 0.1f * box.height + 1 ||
+                std::hypot(away.x, away.y) < 0.5f * sideOf(box))
+                continue;
+            const Silhouette& shape = strokes[k].silhouette;
+            const bool inLine = std::abs(away.x) <= 1.5f || std::abs(away.y) <= 1.5f;
+            if (inLine && std::max(shape.overlap(strokes[i].silhouette),
+                                   shape.overlap(strokes[i].silhouette.mirrored())) >= 0.9f)
+                ++like;
+        }
+        strokes[i].pattern = like >= 2;
+    }
+}
+
+/// The scale of a map that stretches one way: the one nearer to keeping the size, as a piece
+/// made longer keeps its height.
+float evenScale(const Map& map) {
+    const float kx = std::abs(map.kx), ky = std::abs(map.ky);
+    return std::abs(std::log(kx)) < std::abs(std::log(ky)) ? kx : ky;
+}
+
+/// Whether parts found alike make a piece of furniture of their own, not a board or two that
+/// every piece has: parts of their own shapes, or boards built up in some number, where a part
+/// painted in layers (a face, its grain, its rim) counts once.
+bool tellsApart(const std::vector<Stroke>& strokes, const std::vector<Sort>& sorts,
+                const std::vector<Stroke>& others, const Pairs& pairs, const Rect& seedBox,
+                const Telling& sizes) {
+    std::vector<std::size_t> own, parts;
+    int layers = 0;
+    for (const auto& [k, m] : pairs) {
+        const Stroke& stroke = strokes[k];
+        const float slack = 0.08f * sideOf(stroke.traced) + 1;
+        const bool known = std::ranges::any_of(parts, [&](std::size_t n) {
+            const Rect& box = strokes[n].traced;
+            return std::abs(box.x - stroke.traced.x) <= slack &&
+                   std::abs(box.y - stroke.traced.y) <= slack &&
+                   std::abs(box.right() - stroke.traced.right()) <= slack &&
+                   std::abs(box.bottom() - stroke.traced.bottom()) <= slack;
+        });
+        if (!known && sorts[k] != Sort::Thin) parts.push_back(k);
+        if (sorts[k] != Sort::Shaped) continue;
+        ++layers;
+        const bool shapeKnown = std::ranges::any_of(own, [&](std::size_t n) {
+            return strokes[n].silhouette.overlap(stroke.silhouette) >= 0.9f;
+        });
+        if (!shapeKnown) own.push_back(k);
+    }
+    // Props are drawn from one kit of boards and frames: between two of them, only a shape of
+    // their own tells.
+    if (own.empty()) return sizes.ofRoom && parts.size() >= 5;
+    if (own.size() >= 2 || (sizes.ofRoom && parts.size() >= 3)) return parts.size() >= 3;
+    // One shape alone tells when it is no strip, and is painted in layers alike in both.
+    const float across = std::min(seedBox.width, seedBox.height);
+    const auto close = std::ranges::count_if(pairs, [&](const auto& pair) {
+        const Silhouette& shape = strokes[pair.first].silhouette;
+        const Silhouette& copy = others[pair.second].silhouette;
+        return sorts[pair.first] == Sort::Shaped &&
+               std::max(shape.overlap(copy), shape.mirrored().overlap(copy)) >= 0.88f;
+    });
+    return layers >= 3 && close >= 3 && sideOf(seedBox) <= 2.5f * across && across >= 16;
+}
+
+/// Drawings whose parts are alike in shape and stand alike under one map, which may stretch one
+/// way more than the other: a shield drawn again with other curves, a counter made longer with
+/// its panels, a lantern drawn again with other points. A part of some size in each decides the
+/// map, and the parts around it join it that the map lays onto alike ones, or that keep their size
+/// at the same distance from an end of it.
+std::vector<Likeness> redrawnCopies(const std::vector<Stroke>& first,
+                                    const std::vector<Stroke>& second, const Telling& sizes) {
+    constexpr float ALIKE = 0.8f;
+    constexpr float MOST_STRETCH = 1.8f;
+    constexpr float LEAST_SEED = 16;
+    std::vector<Sort> firstSorts, secondSorts;
+    for (const Stroke& stroke : first) firstSorts.push_back(sortOf(stroke));
+    for (const Stroke& stroke : second) secondSorts.push_back(sortOf(stroke));
+    std::vector<Silhouette> flipped;
+    for (const Stroke& stroke : first) flipped.push_back(stroke.silhouette.mirrored());
+    const auto seeds = [&](const std::vector<Stroke>& strokes, const std::vector<Sort>& sorts,
+                           std::size_t k) {
+        const Rect& box = strokes[k].traced;
+        if (strokes[k].building || strokes[k].pattern) return false;
+        switch (sorts[k]) {
+            case Sort::Board:
+            case Sort::Round:
+                return sideOf(box) >= LEAST_SEED;
+            case Sort::Shaped:
+                // Every kit has boards of every proportion: only a shape's own outline is
+                // common.
+                return !strokes[k].common && sideOf(box) >= LEAST_SEED / 2;
+            default:
+                return false;
+        }
+    };
+    // The second's parts from left to right, to find those near a place quickly.
+    std::vector<std::size_t> byLeft;
+    for (std::size_t m = 0; m < second.size(); ++m) {
+        if (!second[m].building && secondSorts[m] != Sort::Dot) byLeft.push_back(m);
+    }
+    std::ranges::sort(byLeft, {}, [&](std::size_t m) { return second[m].traced.x; });
+    std::vector<std::size_t> secondSeeds;
+    for (std::size_t j = 0; j < second.size(); ++j) {
+        if (seeds(second, secondSorts, j)) secondSeeds.push_back(j);
+    }
+
+    // Stretched, a rim turns into a strip: what a part is made of counts, not its proportions.
+    const auto madeOf = [](Sort sort, const Stroke& stroke) {
+        if (sort != Sort::Thin || stroke.silhouette.filled() < 24 ||
+            std::min(stroke.traced.width, stroke.traced.height) < 2)
+            return sort;
+        return stroke.silhouette.filled() >= 244 ? Sort::Board : Sort::Shaped;
+    };
+    const auto alike = [&](std::size_t k, std::size_t m, bool mirrored) {
+        const Sort sort = madeOf(firstSorts[k], first[k]);
+        if (sort != madeOf(secondSorts[m], second[m])) return false;
+        switch (sort) {
+            case Sort::Icon:
+                return first[k].icon == second[m].icon;
+            case Sort::Shaped:
+                return (mirrored ? flipped[k] : first[k].silhouette)
+                           .overlap(second[m].silhouette) >= ALIKE;
+            default:
+                return true;
+        }
+    };
+
+    std::vector<Likeness> found;
+    std::set<std::pair<std::size_t, std::size_t>> seen;
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (!seeds(first, firstSorts, i)) continue;
+        const Rect& seedBox = first[i].traced;
+        const Rect window = seedBox.grown(0.75f * sideOf(seedBox));
+        std::vector<std::size_t> around;
+        for (std::size_t k = 0; k < first.size(); ++k) {
+            // What is far larger than the part it is found by is the wall, the floor or the
+            // glow around.
+            const Rect& box = first[k].traced;
+            const bool huge = sideOf(box) > 2.5f * std::max(sideOf(seedBox), LEAST_SEED) ||
+                              !window.contains({box.x, box.y}) ||
+                              !window.contains({box.right(), box.bottom()});
+            if (k != i && !first[k].building && firstSorts[k] != Sort::Dot && !huge)
+                around.push_back(k);
+        }
+        std::ranges::sort(around, {}, [&](std::size_t k) {
+            const Point away = first[k].traced.centre() - seedBox.centre();
+            return std::hypot(away.x, away.y);
+        });
+        for (const std::size_t j : secondSeeds) {
+            if (seen.contains({i, j})) continue;
+            const Rect& to = second[j].traced;
+            const float kx = to.width / std::max(seedBox.width, 1e-3f);
+            const float ky = to.height / std::max(seedBox.height, 1e-3f);
+            if (firstSorts[i] != secondSorts[j] || kx > MOST_STRETCH * ky || ky > MOST_STRETCH * kx)
+                continue;
+            for (const bool mirrored : {false, true}) {
+                if (!alike(i, j, mirrored)) continue;
+                const float sx = mirrored ? -kx : kx;
+                Map map{sx, ky, (mirrored ? to.right() : to.x) - sx * seedBox.x,
+                        to.y - ky * seedBox.y};
+                Pairs pairs{{i, j}};
+                std::set<std::size_t> taken{j};
+                std::size_t missed = 0;
+                const Rect reach = map.apply(window);
+                for (const std::size_t k : around) {
+                    // Most seeds are chance: a board on a board. Their neighbours soon say so.
+                    if (pairs.size() == 1 && ++missed > 6) break;
+                    const Rect& part = first[k].traced;
+                    const Rect want = map.apply(part);
+                    // Each side within a share of its own length, so that strips keep their
+                    // thickness.
+                    const float slackX = 0.06f * want.width + 0.03f * to.width + 1;
+                    const float slackY = 0.06f * want.height + 0.03f * to.height + 1;
+                    // Made longer, a piece keeps the size of its brackets, handles and panels:
+                    // they stand at the same distance from one end, or in a row of more.
+                    const bool row = first[k].pattern;
+                    const float even = evenScale(map);
+                    const float wide = part.width * even, high = part.height * even;
+                    std::vector<Rect> places{want};
+                    const float fromLeft = even * (part.x - seedBox.x);
+                    const float fromRight = even * (seedBox.right() - part.right());
+                    const float fromTop = even * (part.y - seedBox.y);
+                    const float fromBottom = even * (seedBox.bottom() - part.bottom());
+                    const float middleY = want.centre().y - high / 2;
+                    const float middleX = want.centre().x - wide / 2;
+                    for (const float x :
+                         {mirrored ? to.right() - fromLeft - wide : to.x + fromLeft,
+                          mirrored ? to.x + fromRight : to.right() - fromRight - wide})
+                        places.push_back({x, middleY, wide, high});
+                    for (const float y : {to.y + fromTop, to.bottom() - fromBottom - high})
+                        places.push_back({middleX, y, wide, high});
+                    const auto fits = [&](const Rect& b) {
+                        if (row) {
+                            const float small = 0.08f * std::max(wide, high) + 1;
+                            return std::abs(b.width - wide) <= small &&
+                                   std::abs(b.height - high) <= small &&
+                                   std::abs(b.centre().y - want.centre().y) <= slackY &&
+                                   std::abs(b.centre().x - want.centre().x) <=
+                                       slackX + 0.5f * reach.width;
+                        }
+                        return std::ranges::any_of(places, [&](const Rect& place) {
+                            const float sx = 0.06f * place.width + 0.03f * to.width + 1;
+                            const float sy = 0.06f * place.height + 0.03f * to.height + 1;
+                            return std::abs(b.x - place.x) <= sx && std::abs(b.y - place.y) <= sy &&
+                                   std::abs(b.right() - place.right()) <= sx &&
+                                   std::abs(b.bottom() - place.bottom()) <= sy;
+                        });
+                    };
+                    float left = reach.x, right = reach.right();
+                    if (!row) {
+                        left = std::ranges::min(places, {}, &Rect::x).x - slackX - wide;
+                        right = std::ranges::max(places, {}, &Rect::x).x + slackX + wide;
+                    }
+                    const auto from = std::ranges::lower_bound(
+                        byLeft, left, {}, [&](std::size_t m) { return second[m].traced.x; });
+                    for (auto at = from; at != byLeft.end(); ++at) {
+                        const Rect& b = second[*at].traced;
+                        if (b.x > right) break;
+                        if (taken.contains(*at) || row != second[*at].pattern || !fits(b) ||
+                            !alike(k, *at, mirrored))
+                            continue;
+                        pairs.emplace_back(k, *at);
+                        taken.insert(*at);
+                        break;
+                    }
+                }
+                if (pairs.size() < 3 ||
+                    !tellsApart(first, firstSorts, second, pairs, seedBox, sizes))
+                    continue;
+                Likeness copy = likenessOf(first, second, pairs, false);
+                if (!sized(copy, sizes) || !onStage(copy) || !wholeOf(first, second, pairs, copy))
+                    continue;
+                for (const auto& pair : pairs) seen.insert(pair);
+                found.push_back(std::move(copy));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
 /// Whether `board`, painted later, hides all of `stroke`.
 bool hides(const Stroke& board, const Stroke& stroke) {
     const Rect& box = stroke.box;
@@ -590,9 +975,35 @@ bool hides(const Stroke& board, const Stroke& stroke) {
 
 }  // namespace
 
+int Silhouette::filled() const {
+    int count = 0;
+    for (const std::uint16_t row : rows) count += std::popcount(row);
+    return count;
+}
+
+Silhouette Silhouette::mirrored() const {
+    Silhouette flipped;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        for (int column = 0; column < 16; ++column) {
+            if (rows[row] & (1u << column)) flipped.rows[row] |= std::uint16_t(1u << (15 - column));
+        }
+    }
+    return flipped;
+}
+
+float Silhouette::overlap(const Silhouette& other) const {
+    int both = 0, either = 0;
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        both += std::popcount(std::uint16_t(rows[row] & other.rows[row]));
+        either += std::popcount(std::uint16_t(rows[row] | other.rows[row]));
+    }
+    return either == 0 ? 0 : float(both) / float(either);
+}
+
 std::vector<Stroke> strokesOf(const pugi::xml_node& svg, const Matrix& place) {
     Reader reader(svg);
     for (const pugi::xml_node& child : svg.children()) reader.read(child, place, {}, false, 0);
+    markPatterns(reader.strokes);
     return std::move(reader.strokes);
 }
 
@@ -617,6 +1028,10 @@ std::vector<Likeness> likenesses(const std::vector<Stroke>& first,
                                  const std::vector<Stroke>& second, const Telling& telling) {
     std::vector<Likeness> all = exactCopies(first, second, telling);
     for (Likeness& loose : looseCopies(first, second, telling)) all.push_back(std::move(loose));
+    if (telling.redrawn) {
+        for (Likeness& redrawn : redrawnCopies(first, second, telling))
+            all.push_back(std::move(redrawn));
+    }
     std::ranges::stable_sort(all, std::greater{},
                              [](const Likeness& copy) { return copy.pairs.size(); });
     // The largest of those that share a shape stands for them all.

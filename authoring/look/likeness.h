@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <pugixml.hpp>
 #include <string>
@@ -12,6 +13,17 @@
 // colours: the same cupboard in two rooms of a house is a set, not a house.
 
 namespace lumora {
+
+/// What a shape covers of its own box, on a grid of 16 by 16, whatever its size and proportions:
+/// alike for a shape stretched or drawn again with other points.
+struct Silhouette {
+    std::array<std::uint16_t, 16> rows{};
+
+    int filled() const;
+    Silhouette mirrored() const;
+    /// The share of the cells that either covers that both cover.
+    float overlap(const Silhouette& other) const;
+};
 
 /// A shape that a picture paints, as it lands on the picture.
 struct Stroke {
@@ -27,6 +39,11 @@ struct Stroke {
     bool covers = false;    ///< opaque, so that it hides what lies behind it
     bool polygon = false;   ///< and hides it within its points, not its whole box
     bool common = false;    ///< a rivet, a flame or a keyhole that many drawings have
+    Silhouette silhouette;  ///< as it lands on the picture
+    Rect traced;            ///< the box of its outline, curves followed rather than their handles
+    /// One of three or more like shapes of its picture, side by side: a panel of the wainscot, a
+    /// tile, a pane.
+    bool pattern = false;
 };
 
 /// The shapes of a picture in the order they are painted, through `place`. Definitions count
@@ -56,6 +73,9 @@ struct Telling {
     /// Whether one of the pictures is a room's own. Props share frames and panels, so between two
     /// of them a copy in other proportions counts only with an outline of its own in it.
     bool ofRoom = true;
+    /// Whether a drawing also counts when it is stretched, or its outlines are drawn again with
+    /// other points: the same parts, alike in shape, built up in the same way.
+    bool redrawn = false;
 };
 
 /// Every drawing that both pictures paint, the largest first, none sharing a shape with another.

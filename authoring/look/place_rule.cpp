@@ -172,6 +172,8 @@ std::vector<Stroke> placed(const std::vector<Stroke>& strokes, const Matrix& pla
         for (Point& point : stroke.points) point = place.apply(point);
         stroke.box = Rect::enclosing(stroke.points);
         stroke.common = common.contains(stroke.outline);
+        stroke.traced = place.apply(stroke.traced);
+        if (place.a < 0) stroke.silhouette = stroke.silhouette.mirrored();
     }
     return moved;
 }
@@ -214,7 +216,10 @@ Names unmarkedCopies(const ArtLibrary& art, const std::set<std::string>& names,
 struct Source {
     int room = 0;
     bool ofRoom = false;  ///< the room's own picture
-    Names family;         ///< the names under which the names find it: its own, its kin, its marks
+    /// A view's prop: the puzzles' props share a kit's carcasses and doors on purpose, so two of
+    /// them count only when drawn alike.
+    bool ofView = false;
+    Names family;  ///< the names under which the names find it: its own, its kin, its marks
     std::string clip;
     std::string from;  ///< said in the breach
     std::vector<Stroke> strokes;
@@ -245,7 +250,7 @@ std::vector<Source> sourcesOf(const BuiltLevel& level) {
             for (std::string& name : familyOf(level.art, mark)) drawn.push_back(std::move(name));
         }
         const Matrix mirror = choice.mirrored ? Matrix{-1, 0, 0, 1, 712, 0} : Matrix{};
-        sources.push_back({room, true, std::move(drawn), "", "the room " + choice.name,
+        sources.push_back({room, true, false, std::move(drawn), "", "the room " + choice.name,
                            placed(strokesOfRoom(level.art, file), mirror, common)});
         for (const auto& [spotName, name] : choice.decor) {
             const Spot* spot = rooms.back().findSpot(spotName);
@@ -253,7 +258,8 @@ std::vector<Source> sourcesOf(const BuiltLevel& level) {
             if (const PropDrawing* prop = propDrawing(level.art, name)) {
                 const float share = spot->kind == "door" ? 0.76f : 0.96f;
                 sources.push_back(
-                    {room, false, familyOf(level.art, name), "", name + " as decor in " + spotName,
+                    {room, false, false, familyOf(level.art, name), "",
+                     name + " as decor in " + spotName,
                      placed(prop->strokes, standing(*spot, prop->box, share), common)});
             }
         }
@@ -267,7 +273,7 @@ std::vector<Source> sourcesOf(const BuiltLevel& level) {
         const std::string& name = look->second.prop;
         const PropDrawing* prop = propDrawing(level.art, name);
         if (!spot || !prop) continue;
-        sources.push_back({view.room, false, familyOf(level.art, name), view.clip,
+        sources.push_back({view.room, false, true, familyOf(level.art, name), view.clip,
                            name + " playing " + view.label(),
                            placed(prop->strokes, standing(*spot, prop->box, 1), common)});
     }
@@ -288,7 +294,9 @@ Breaches likenessesOf(const BuiltLevel& level) {
         for (const Source& one : sources) {
             if (one.room >= other.room || shareAny(one.family, other.family)) continue;
             for (const Likeness& copy :
-                 likenesses(one.strokes, other.strokes, {.ofRoom = one.ofRoom || other.ofRoom})) {
+                 likenesses(one.strokes, other.strokes,
+                            {.ofRoom = one.ofRoom || other.ofRoom,
+                            .redrawn = level.strictPlace && !(one.ofView && other.ofView)})) {
                 // Marked alike in both, it is one thing that the names find.
                 if (!copy.marks.empty()) continue;
                 found.push_back(

@@ -32,9 +32,10 @@ Sheet twoRooms(std::vector<View> views = {}) {
     return {.number = 2, .rooms = 2, .strInventoryObject = {""}, .views = std::move(views)};
 }
 
-Breaches placeOf(const Sheet& sheet, const Scene& scene, const ArtLibrary& library = art()) {
+Breaches placeOf(const Sheet& sheet, const Scene& scene, const ArtLibrary& library = art(),
+                 bool strict = false) {
     const Movie movie;
-    return checkPlace({movie, sheet, scene, library});
+    return checkPlace({movie, sheet, scene, library, strict});
 }
 
 /// The breaches as the check prints them, which read better than their fields in a failure.
@@ -181,6 +182,49 @@ TEST(Likeness, FindsADrawingMovedScaledMirroredOrRecoloured) {
     }
 }
 
+/// The lamp drawn again by another hand: a shade of straight sides, a rim of other curves.
+std::string redrawnLamp(const std::string& place, const char* colour = "#2c7a6c") {
+    return fmt::format(
+        R"svg(<g transform="{}"><path d="M0 0l3-8 17-8v-7h12v7l17 8 3 8q-26 7-52 0z" fill="{}"/>)svg"
+        R"svg(<path d="M26-23v-30M22-53h8" stroke="#222"/>)svg"
+        R"svg(<path d="M2 1c16 5 32 5 48 0c-1 4-3 6-6 7c-12 3-24 3-36 0c-3-1-5-3-6-7z" fill="#ddd"/>)svg"
+        R"svg(<circle cx="26" cy="-56" r="3"/></g>)svg",
+        place, colour);
+}
+
+/// A wall shelf: a board on two brackets of their own make, and its shadow.
+std::string shelf(float x, float length, bool iron) {
+    const std::string bracket = iron ? "l-10 0v4l8 0-8 16h4z" : "h-12q0 14 12 20z";
+    std::string markup =
+        fmt::format(R"svg(<rect x="{0}" y="200" width="{1}" height="6" fill="#864"/>)svg"
+                    R"svg(<rect x="{0}" y="200" width="{1}" height="6" fill="url(#grain)"/>)svg"
+                    R"svg(<path d="M{0} 206.5h{1}" stroke="#000"/>)svg",
+                    x, length);
+    for (const float at : {x + 14, x + length - 2})
+        markup += fmt::format(R"svg(<path d="M{} 206{}" fill="{}"/>)svg", at, bracket,
+                              iron ? "#333" : "#753");
+    return markup;
+}
+
+/// A counter `panels` long: a top, a front and a row of sunk panels, each lit on one edge.
+std::string counter(float x, int panels) {
+    const float wide = 12 + 54.f * float(panels);
+    std::string markup = fmt::format(
+        R"svg(<path d="M{0} 300l8-14h{1}l8 14z" fill="#c7c6d0"/><rect x="{0}" y="300" )svg"
+        R"svg(width="{2}" height="50" fill="#34487c"/><rect x="{0}" y="300" width="{2}" )svg"
+        R"svg(height="50" fill="url(#speck)"/>)svg",
+        x, wide - 16, wide);
+    for (int panel = 0; panel < panels; ++panel) {
+        const float left = x + 7 + 54.f * float(panel);
+        markup += fmt::format(
+            R"svg(<rect x="{0}" y="310" width="48" height="29" rx="1" opacity="0.13"/>)svg"
+            R"svg(<path d="M{0} 339V310h48" stroke="#000"/><rect x="{1}" y="314" width="40" )svg"
+            R"svg(height="21" rx="1" fill="#fff" opacity="0.08"/>)svg",
+            left, left + 4);
+    }
+    return markup;
+}
+
 /// A low cupboard: its shadow, a moulded top, and a front of one door or of a dozen drawers.
 std::string cupboard(float x, bool drawers) {
     std::string markup = fmt::format(
@@ -199,6 +243,51 @@ std::string cupboard(float x, bool drawers) {
         markup += fmt::format(R"svg(<circle cx="{}" cy="{}" r="2"/>)svg", left + 12, top + 7);
     }
     return markup;
+}
+
+TEST(Likeness, FindsAPieceStretchedOrRedrawnWhenAskedButNotOneOfOtherMake) {
+    const std::vector<Stroke> room = drawing(lamp("translate(100 100)"));
+    const struct {
+        std::string other;
+        std::size_t copies;
+    } cases[] = {
+        {lamp("translate(300 200) scale(1.6 1)"), 1},
+        {lamp("translate(300 200) scale(1 1.5)", "#a04040"), 1},
+        {redrawnLamp("translate(480 60)"), 1},
+        {redrawnLamp("translate(300 200) scale(-1.3 1)", "#a04040"), 1},
+        // A cone of a shade with the same rim and chain is another lamp.
+        {R"svg(<g transform="translate(300 200)"><path d="M0 0l26-23 26 23z"/>)svg"
+         R"svg(<path d="M26-23v-30M22-53h8" stroke="#222"/>)svg"
+         R"svg(<path d="M2 1q24 8 48 0q-2 6-6 7q-18 5-36 0q-4-1-6-7z"/><circle cx="26" cy="-56" )svg"
+         R"svg(r="3"/></g>)svg",
+         0},
+        {"<g data-building=\"lamp\">" + redrawnLamp("translate(480 60)") + "</g>", 0},
+    };
+    for (const auto& [other, copies] : cases) {
+        SCOPED_TRACE(other);
+        EXPECT_THAT(likenesses(room, drawing(other), {.redrawn = true}), SizeIs(copies));
+        // Without asking, only copies in the same proportions count, as they always have.
+        EXPECT_THAT(likenesses(room, drawing(other)), IsEmpty());
+    }
+    // A counter made longer keeps its panels' size and has more of them.
+    EXPECT_THAT(likenesses(drawing(counter(100, 3)), drawing(counter(380, 4)), {.redrawn = true}),
+                SizeIs(1));
+    // Panelling that runs past the stage's edge is a side wall's, and every room has one.
+    EXPECT_THAT(likenesses(drawing(counter(100, 3)), drawing(counter(680, 4)), {.redrawn = true}),
+                IsEmpty());
+    // Shelves are long and thin whatever their make: the brackets tell.
+    EXPECT_THAT(likenesses(drawing(shelf(100, 120, false)), drawing(shelf(400, 200, true)),
+                           {.redrawn = true}),
+                IsEmpty());
+    // Nor are boards in a row a piece, however they are drawn.
+    std::string boards, moved;
+    for (int row = 0; row < 16; ++row) {
+        boards +=
+            fmt::format(R"svg(<rect x="400" y="{}" width="120" height="8"/>)svg", 40 + 10 * row);
+        moved +=
+            fmt::format(R"svg(<rect x="60" y="{}" width="150" height="9"/>)svg", 90 + 11 * row);
+    }
+    EXPECT_THAT(likenesses(drawing(boards), drawing(moved), {.redrawn = true}), IsEmpty());
 }
 
 TEST(Likeness, FindsFurnitureMadeWiderButNotBoardsOrATopOnAnotherBody) {
@@ -269,11 +358,11 @@ protected:
         R"(<path d="M4 52q24 8 48 0"/><path d="M20 14q8-8 16 0"/>)";
 
     Breaches check(const std::string& first, const std::string& second, const Scene::Look& one = {},
-                   const Scene::Look& other = {}) const {
+                   const Scene::Look& other = {}, bool strict = false) const {
         Scene scene{.theme = "hut", .rooms = {{first}, {second}}};
         if (!one.prop.empty()) scene.views["zoom1"] = one;
         if (!other.prop.empty()) scene.views["zoom2"] = other;
-        return placeOf(twoRooms({zoom(1, main1), zoom(2, main2)}), scene, *library_);
+        return placeOf(twoRooms({zoom(1, main1), zoom(2, main2)}), scene, *library_, strict);
     }
 
     // A folder of its own: tests of this suite run side by side.
@@ -325,6 +414,39 @@ TEST_F(MarkedRooms, FindADrawingThatTwoRoomsShowWhereverAndHoweverLarge) {
                 ElementsAre(Field(&Breach::what, HasSubstr("in other proportions"))));
     // The building's lamp may hang in every room.
     EXPECT_THAT(told(check("boiler", "cellar")), IsEmpty());
+}
+
+TEST_F(MarkedRooms, FindAPieceStretchedOrRedrawnInAnotherRoomOnlyWhenStrict) {
+    room("boiler", lamp("translate(462 88)") + counter(100, 3));
+    const struct {
+        std::string name, markup, what;
+    } cases[] = {
+        {"stretched", lamp("translate(120 100) scale(1.6 1)", "#a04040"), "at 120 "},
+        {"redrawn", redrawnLamp("translate(300 60) scale(0.9)"), "at 300 "},
+        {"longer", counter(300, 5), "at 300 286"},
+        // Another lamp on the same chain and rim, and shelves on brackets of two makes.
+        {"cone",
+         R"svg(<g transform="translate(120 100)"><path d="M0 0l26-23 26 23z"/>)svg"
+         R"svg(<path d="M26-23v-30M22-53h8" stroke="#222"/><path d="M2 1q24 8 48 0q-2 6-6 7)svg"
+         R"svg(q-18 5-36 0q-4-1-6-7z"/><circle cx="26" cy="-56" r="3"/></g>)svg" +
+             shelf(400, 160, true),
+         ""},
+    };
+    for (const auto& [name, markup, what] : cases) {
+        SCOPED_TRACE(name);
+        room(name, markup);
+        EXPECT_THAT(told(check("boiler", name)), IsEmpty());
+        const Breaches strict = check("boiler", name, {}, {}, true);
+        if (what.empty()) {
+            EXPECT_THAT(told(strict), IsEmpty());
+        } else {
+            EXPECT_THAT(strict,
+                        ElementsAre(AllOf(
+                            Field(&Breach::label, "main2"),
+                            Field(&Breach::what, HasSubstr("the room " + name + " draws " + what)),
+                            Field(&Breach::what, HasSubstr("in other proportions")))));
+        }
+    }
 }
 
 TEST_F(MarkedRooms, FindAnOrnamentThatTwoPropsShare) {
