@@ -225,12 +225,14 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         const View& there = *other.view;
         if (&other != &subject && other.box.overlaps(window) &&
             (there.hasMechanism() || there.objects.empty()) &&
-            offChrome(within(camera, other.pose).matrix().apply(other.reach)) &&
-            (!other.shadow || offChrome(camera.matrix().apply(other.shadow->box))))
+            offChrome(within(camera, other.pose).matrix().apply(other.reach)))
             beside.push_back(&other);
     }
     for (const Thing* thing : beside) {
-        if (thing->shadow) scene.add(thing->shadow->picture).at(camera).on(frame).inert();
+        // A wall thing's shadow spreads past it; where that would run under the chrome, the
+        // thing stands without it rather than leave.
+        if (thing->shadow && offChrome(camera.matrix().apply(thing->shadow->box)))
+            scene.add(thing->shadow->picture).at(camera).on(frame).inert();
     }
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
