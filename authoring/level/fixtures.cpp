@@ -196,9 +196,9 @@ SceneChild addLock(Rig& rig, const Code& code) {
         const Pose onWall = rig.fromStage(bay);
         rig.closeUpOnly.push_back([=](Rig& closeUp) {
             closeUp.mount(closeUp.clip.add(pointer).inert(), stays, closeUp.life(), fixedAt(inBay));
-            // Opened, it has done its work, and goes while the door swings.
-            const Span going{(closeUp.opening.first + closeUp.opening.last) / 2,
-                             closeUp.opening.last};
+            // Opened, it has done its work, and goes with the plate as the door starts to
+            // swing: left hanging there it would seem to belong to the open door.
+            const Span going = closeUp.leaving();
             const auto fading = [&](int frame) {
                 Pose pose = onWall;
                 pose.alpha = 1 - going.share(frame);

@@ -69,12 +69,16 @@ bool Rig::staysOnFace(const Rect& box) const {
            (framing.onSurface.empty() || !prop.surface || !there.overlaps(prop.surface->box));
 }
 
+Span Rig::leaving() const {
+    const int start =
+        opening.first + static_cast<int>(prop.face->motion.begin * (opening.last - opening.first));
+    return {start, std::min(start + 8, opening.last)};
+}
+
 void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
                 const std::function<Pose(int)>& pose) const {
     const Motion& motion = prop.face->motion;
-    const int start =
-        opening.first + static_cast<int>(motion.begin * (opening.last - opening.first));
-    const Span fading{start, std::min(start + 8, opening.last)};
+    const Span fading = leaving();
     if (!stays) span.last = std::max(span.first, std::min(span.last, fading.last - 1));
     animate(child, span, [&](int frame) {
         Pose result = within(motion.at(opening.share(frame)), pose(frame));

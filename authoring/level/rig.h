@@ -25,6 +25,8 @@ struct Rig {
     Pose fromStage(const Pose& pose) const;
     /// Whether something of this size on the face may stay there, clear of what the opening shows.
     bool staysOnFace(const Rect& box) const;
+    /// The frames over which what does not stay on the face fades, as the face starts to move.
+    Span leaving() const;
     /// Puts a child on the face. It goes with the face, and fades unless it `stays`.
     void mount(SymbolBuilder::Child child, bool stays, Span span,
                const std::function<Pose(int)>& pose) const;

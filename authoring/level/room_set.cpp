@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
@@ -81,12 +82,17 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     art_ = RoomArt::load(studio.art, studio.theme.name, choice.name);
     if (choice.mirrored) art_ = art_.mirrored();
 
-    backdrop_ = withPrivateIds(art_.markup, "room");
+    const auto complete = [&](const std::string& markup) {
+        return studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
+    };
+    const std::string walls = withPrivateIds(art_.markup, "room");
+    backdrop_ = walls;
     for (const auto& [spot, name] : choice.decor) {
-        if (name != Scene::NONE)
-            backdrop_ += blaming(roomLabel(room), [&, &name = name, &spot = spot] {
-                return decor(name, *art_.findSpot(spot));
-            });
+        if (name == Scene::NONE) continue;
+        decor_.push_back(blaming(roomLabel(room), [&, &name = name, &spot = spot] {
+            return decor(name, *art_.findSpot(spot));
+        }));
+        backdrop_ += decor_.back().markup;
     }
     for (const View& view : views) {
         if (!view.inner && view.room == room)
@@ -96,19 +102,23 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
 
     const auto mood = MOODS.find(production.scene.mood);
     if (mood == MOODS.end()) throw AuthoringError("there is no mood " + production.scene.mood);
-    backdrop_ += svg::rect(STAGE, 0, fmt::format(R"(fill="{}" fill-opacity=".06")", mood->second));
-    backdrop_ = studio.art.withIcons(definitionsFor(backdrop_, studio.theme.materials) + backdrop_);
+    tint_ = svg::rect(STAGE, 0, fmt::format(R"(fill="{}" fill-opacity=".06")", mood->second));
+    backdrop_ = complete(backdrop_ + tint_);
+    walls_ = complete(walls);
 }
 
-std::string RoomSet::decor(const std::string& name, const Spot& spot) const {
+RoomSet::Decor RoomSet::decor(const std::string& name, const Spot& spot) const {
     const bool isIcon = production_.studio.art.hasIcon(name);
     const Rect box = isIcon ? Rect{0, 0, 100, 96} : production_.catalogue.prop(name).box;
     const std::string markup =
         isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
                : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
     const Pose pose = spot.fit(box, isIcon || spot.kind == "door" ? 0.76f : 0.96f);
-    return contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
-           svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
+    std::string placed =
+        contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
+        svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
+    const Rect reach = inkOf(production_.studio, placed);
+    return {std::move(placed), reach};
 }
 
 RoomSet::Thing RoomSet::place(const View& view) {
@@ -130,10 +140,11 @@ RoomSet::Thing RoomSet::place(const View& view) {
     }
     const Rect box = pose.matrix().apply(prop.box);
     // Apart from the backdrop, so that a close-up that leaves the thing out leaves its shadow too.
-    std::optional<PictureId> shadow;
+    std::optional<Thing::Shadow> shadow;
     if (!bare && !prop.is("exit")) {
         const Rect under = shadowUnder(box, spot);
-        shadow = production_.studio.picture(contactShadow(under), under.grown(1), false, SMOOTH);
+        shadow = {production_.studio.picture(contactShadow(under), under.grown(1), false, SMOOTH),
+                  under.grown(1)};
     }
 
     const Rect pressed =
@@ -167,7 +178,7 @@ void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) cons
     const Studio& studio = production_.studio;
     scene.add(studio.movie.picture(backdrop_, STAGE, true)).on(frame);
     for (const Thing& thing : things_) {
-        if (thing.shadow) scene.add(*thing.shadow).on(frame).inert();
+        if (thing.shadow) scene.add(thing.shadow->picture).on(frame).inert();
     }
     for (const Thing& thing : things_) {
         scene.add(thing.exhibit.inRoom, thing.view->clip).at(thing.pose).on(frame).inert();
@@ -196,7 +207,16 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                       subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
-    scene.add(movie.picture(backdrop_, window, true, SOFT)).at(camera).on(frame);
+    scene.add(movie.picture(walls_, window, true, SOFT)).at(camera).on(frame);
+    // The room's decor stands beside the prop as its things do, so it too shows only where it
+    // stands whole off the chrome, and as far out of focus.
+    for (const Decor& decor : decor_) {
+        if (decor.reach.overlaps(window) && offChrome(camera.matrix().apply(decor.reach)))
+            scene.add(production_.studio.picture(decor.markup, decor.reach, false, BLURRED))
+                .at(camera)
+                .on(frame)
+                .inert();
+    }
     // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
     // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
     // as even out of focus its gleam asks to be picked up.
@@ -209,9 +229,11 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             beside.push_back(&other);
     }
     for (const Thing* thing : beside) {
-        if (thing->shadow) scene.add(*thing->shadow).at(camera).on(frame).inert();
+        // A wall thing's shadow spreads past it; where that would run under the chrome, the
+        // thing stands without it rather than leave.
+        if (thing->shadow && offChrome(camera.matrix().apply(thing->shadow->box)))
+            scene.add(thing->shadow->picture).at(camera).on(frame).inert();
     }
-    if (subject.shadow) scene.add(*subject.shadow).at(camera).on(frame).inert();
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
     for (const Thing* thing : beside) {
@@ -221,9 +243,13 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             .inert();
     }
     // Lit less than what is looked at, so that nothing around it seems to be the thing to work.
-    scene.add(movie.picture(svg::rect(STAGE, 0, BESIDE_SHADE) + VIGNETTE, STAGE, false, SMOOTH))
+    scene
+        .add(movie.picture(tint_ + svg::rect(STAGE, 0, BESIDE_SHADE) + VIGNETTE, STAGE, false,
+                           SMOOTH))
         .on(frame)
         .inert();
+    // The thing's shadow goes with it, in front of the shade, where it may reach as far as it.
+    if (subject.shadow) scene.add(subject.shadow->picture).at(camera).on(frame).inert();
     addExhibit(scene, frame, view, subject.exhibit, subject.camera);
 }
 

@@ -36,15 +36,29 @@ private:
         /// All that it draws in the states that a room shows, in its prop's coordinates.
         Rect reach;
         /// On the floor, wall or shelf under it, in the room's coordinates.
-        std::optional<PictureId> shadow;
+        struct Shadow {
+            PictureId picture;
+            Rect box;
+        };
+        std::optional<Shadow> shadow;
+    };
+
+    /// A small thing that stands in a spot for the look of the room, with its shadow.
+    struct Decor {
+        std::string markup;
+        Rect reach;  ///< in the room's coordinates
     };
 
     Thing place(const View& view);
-    std::string decor(const std::string& name, const Spot& spot) const;
+    Decor decor(const std::string& name, const Spot& spot) const;
 
     const Production& production_;
     RoomArt art_;
     std::string backdrop_;  ///< markup, complete with its definitions
+    /// The room without its decor or tint, behind a close-up, which places its decor apart.
+    std::string walls_;
+    std::vector<Decor> decor_;
+    std::string tint_;
     std::vector<Thing> things_;
     /// The things' clips out of focus, made once for all the close-ups that show them.
     mutable std::map<SymbolId, SymbolId> blurred_;

@@ -84,8 +84,8 @@ OwnNames ownNames(const Sheet& sheet, const std::string& label) {
 
 /// What the screen at this frame shows of its own: the named things of its views, and the
 /// unnamed clips that stand in front of the last solid picture covering the stage. Those behind a
-/// shade stand beside the prop.
-std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int frame,
+/// shade stand beside the prop, and in a close-up so do the pictures there.
+std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int frame, bool closeUp,
                                const OwnNames& names) {
     std::size_t front = 0;
     std::size_t shade = 0;
@@ -100,10 +100,14 @@ std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int fram
         const Placement& placement = scene.children[index];
         if (!livesOn(placement, frame)) continue;
         const auto named = names.find(placement.name);
-        // Only this screen's own frame: the chrome's clips live on many.
-        const bool unnamedThing = placement.name.empty() && index >= front &&
-                                  placement.firstFrame == frame && placement.lastFrame == frame &&
-                                  std::holds_alternative<SymbolId>(placement.content);
+        // Only this screen's own frame: the chrome's clips live on many. A picture counts where it
+        // stands beside a close-up's prop, as the room's decor does.
+        const bool ownFrame = placement.name.empty() && index >= front &&
+                              placement.firstFrame == frame && placement.lastFrame == frame;
+        const bool unnamedThing =
+            ownFrame &&
+            (std::holds_alternative<SymbolId>(placement.content) ||
+             (closeUp && index < shade && !coversStage(movie, placement, frame, false)));
         if (named != names.end())
             own.push_back({&placement, nameOf(placement, index), named->second.beside});
         else if (unnamedThing)
@@ -197,7 +201,7 @@ bool isBody(const Placement& child, const Symbol& clip) {
 void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const std::string& label,
                  int frame, bool closeUp, const OwnNames& names, Breaches& found) {
     std::set<std::pair<std::string, std::string>> told;
-    for (const Own& own : ownPlacements(movie, scene, frame, names)) {
+    for (const Own& own : ownPlacements(movie, scene, frame, closeUp, names)) {
         const Placement& top = *own.placement;
         const Pose pose = poseAt(top, frame);
         const auto report = [&](int at, const std::string& path, const std::string& what,

@@ -152,7 +152,13 @@ void SpriteRecorder::add(const RasterRecipe& whole, const Matrix& matrix, float 
         const bool upright = snapUpright(placing);
         const Rect visible = pixelsAround(placing.apply(UNIT_SQUARE)).intersection(masks_.back());
         if (visible.empty() || !placing.inverse()) continue;
-        const Point sidesOfPiece = sideLengths(placing);
+        Point sidesOfPiece = sideLengths(placing);
+        if (shrink > 1) {
+            // Out of focus as much on a large screen as on the stage's own size: a screen with
+            // more pixels than the stage has units would draw it sharper than it was meant.
+            const Point units = sideLengths(matrix * unitSquareTo(window));
+            sidesOfPiece = {std::min(sidesOfPiece.x, units.x), std::min(sidesOfPiece.y, units.y)};
+        }
         const RasterKey key{hashOf(whole.key.subject, hashBox(window)),
                             wholePixels({sidesOfPiece.x / static_cast<float>(shrink),
                                          sidesOfPiece.y / static_cast<float>(shrink)})};

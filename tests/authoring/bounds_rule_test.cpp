@@ -11,6 +11,7 @@ namespace lumora {
 namespace {
 
 using testing::AllOf;
+using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -40,9 +41,9 @@ struct Fixture {
     }
 
     /// What stands beside zoom1's prop: another view's clip of the same room, by that name or
-    /// unnamed and behind a shade.
+    /// unnamed and behind a shade, or a picture of the room's decor there.
     struct Beside {
-        SymbolId clip;
+        std::variant<PictureId, SymbolId> content;
         bool named = true;
     };
 
@@ -55,7 +56,10 @@ struct Fixture {
         // The chrome itself lies on its own regions, and is not the screen's.
         scene.add(box(TOP_BAR), "Home_btn").during(1, 3);
         if (beside) {
-            scene.add(beside->clip, beside->named ? "zm2_mc" : "").on(2);
+            const auto content =
+                std::visit([](auto id) { return std::variant<PictureId, SymbolId, Text>(id); },
+                           beside->content);
+            scene.add(content, beside->named ? "zm2_mc" : "").on(2);
             scene.add(box(STAGE)).on(2);
         }
         scene.add(zoom, "zm1_mc").on(2);
@@ -146,6 +150,20 @@ TEST(BoundsRule, KeepsWhatStandsBesideACloseUpsPropOffAllTheChrome) {
         }
         EXPECT_THAT(breachesWith({100, 200, 150, 170}, named), IsEmpty());
     }
+}
+
+TEST(BoundsRule, KeepsTheRoomsDecorBesideACloseUpsPropOffAllTheChrome) {
+    // A candle drawn apart from the room behind the close-up: at its edge it runs under the
+    // inventory, a little further in it stands whole.
+    const auto breachesWith = [](const Rect& candle) {
+        Fixture level;
+        const SymbolId calm = level.clip(CHEST, LID, {});
+        return level.check(calm, calm, calm, Fixture::Beside{level.box(candle), false});
+    };
+    EXPECT_THAT(breachesWith({INVENTORY.x - 40, 200, 80, 120}),
+                ElementsAre(AllOf(Field(&Breach::label, "zoom1"),
+                                  Field(&Breach::what, HasSubstr("the inventory")))));
+    EXPECT_THAT(breachesWith({INVENTORY.x - 120, 200, 80, 120}), IsEmpty());
 }
 
 TEST(BoundsRule, IgnoresWhatHasFadedAway) {

@@ -62,14 +62,23 @@ TEST_F(Sprites, AShrunkPictureHasFewerPixelsButCoversTheSame) {
     soft.pictures[1].shrink = 4;
     movie = std::make_shared<Movie>(std::move(soft));
     place(ROOM, {});
+    // On a screen larger than the stage it is drawn as on the stage, or it would be sharper.
     const std::vector<Sprite> sprites = recorder.finish();
     ASSERT_EQ(sprites.size(), 1);
-    EXPECT_EQ(sprites[0].recipe.key.size, (PixelSize{SCREEN.width / 4, SCREEN.height / 4}));
+    EXPECT_EQ(sprites[0].recipe.key.size, (PixelSize{200, 120}));
     EXPECT_EQ(sprites[0].visible, wholeOf(SCREEN));
 
     recorder.start(SCREEN);
     place(ROOM, {});
     EXPECT_EQ(std::ranges::count(painted().pixels, RED), SCREEN.area());
+
+    constexpr PixelSize SMALL{400, 240};
+    recorder.start(SMALL);
+    place(ROOM, {});
+    const std::vector<Sprite> small = recorder.finish();
+    ASSERT_EQ(small.size(), 1);
+    EXPECT_EQ(small[0].recipe.key.size, (PixelSize{100, 60}));
+    EXPECT_EQ(small[0].visible, wholeOf(SMALL));
 }
 
 TEST_F(Sprites, OnlyASolidPictureHidesWhatIsUnderIt) {
