@@ -201,10 +201,10 @@ void addObjects(Rig& rig, Exhibit& exhibit) {
     }
 }
 
-/// A lid's picture in a clip that says what it is, and where it turns.
-SymbolId lidOf(MovieBuilder& movie, PictureId picture, Point hinge) {
+/// A lid's or door's picture in a clip that says what it is, and where it turns.
+SymbolId hingedOf(MovieBuilder& movie, PictureId picture, Point hinge, const char* kind) {
     SymbolBuilder lid;
-    lid.className(LID_CLASS).add(picture);
+    lid.className(kind).add(picture);
     lid.add(movie.add(SymbolBuilder().className(HINGE_CLASS))).at(hinge);
     return movie.add(lid);
 }
@@ -237,9 +237,10 @@ void addProp(Rig& rig, Exhibit& exhibit) {
         }
         flush();
         const PictureId drawing = picture(markup);
-        auto child =
-            part.lid ? rig.clip.add(lidOf(rig.production.studio.movie, drawing, part.motion.pivot))
-                     : rig.clip.add(drawing);
+        const char* hinged = part.lid ? LID_CLASS : part.motion.swings() ? LEAF_CLASS : nullptr;
+        auto child = hinged ? rig.clip.add(hingedOf(rig.production.studio.movie, drawing,
+                                                    part.motion.pivot, hinged))
+                            : rig.clip.add(drawing);
         animate(child.inert(), rig.life(), [&](int frame) {
             return part.motion.at(showsNothing ? 0 : rig.opening.share(frame));
         });

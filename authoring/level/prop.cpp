@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 #include <sstream>
 
@@ -52,6 +53,15 @@ Pose within(const Pose& outer, const Pose& inner) {
             outer.scaleY * inner.scaleY,
             outer.rotation + inner.rotation,
             outer.alpha * inner.alpha};
+}
+
+bool Motion::swings() const {
+    // Along one axis only, and smaller: a door narrows as it swings, a flap shortens.
+    const bool acrossOnly = (shut.scaleX != open.scaleX) != (shut.scaleY != open.scaleY);
+    const bool smaller = std::abs(open.scaleX) < std::abs(shut.scaleX) ||
+                         std::abs(open.scaleY) < std::abs(shut.scaleY);
+    return shut.alpha == 1 && open.alpha == 1 && shut.rotation == open.rotation &&
+           shut.x == open.x && shut.y == open.y && acrossOnly && smaller;
 }
 
 Pose Motion::at(float share) const {

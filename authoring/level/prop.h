@@ -25,6 +25,9 @@ struct Motion {
     float end = 1;
 
     bool moves() const { return shut != open; }
+    /// Whether it turns on a hinge as a door, flap or panel does: shown shut, it only narrows or
+    /// shortens.
+    bool swings() const;
     /// Where the part stands when this share of the opening has passed.
     Pose at(float share) const;
 };

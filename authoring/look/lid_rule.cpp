@@ -10,9 +10,22 @@
 namespace lumora {
 namespace {
 
-bool isLid(const Movie& movie, const Placement& part) {
+bool isClass(const Movie& movie, const Placement& part, std::string_view kind) {
     const auto* symbol = std::get_if<SymbolId>(&part.content);
-    return symbol && movie[*symbol].className == LID_CLASS;
+    return symbol && movie[*symbol].className == kind;
+}
+
+/// A lid, or a door, flap or panel that swings open on a hinge.
+bool isLid(const Movie& movie, const Placement& part) {
+    return isClass(movie, part, LID_CLASS) || isClass(movie, part, LEAF_CLASS);
+}
+
+/// Below this share of its size across or down, a lid is taken for gone.
+constexpr float FLAT = 0.01f;
+
+/// Whether a lid shown shut as `seat` has gone, faded or squeezed to nothing.
+bool vanished(const std::optional<Rect>& now, const Rect& seat) {
+    return !now || now->width < FLAT * seat.width || now->height < FLAT * seat.height;
 }
 
 /// A part of the box: drawn on every frame, and never moving.
@@ -41,6 +54,7 @@ struct Lid {
     Rect seat;
     std::optional<Point> hinge;
     std::optional<Point> hingeShut;
+    bool setDown = true;  ///< it may be lifted off and laid by, as a lid; a door stays hung
 };
 
 /// Whether the lid still rests on the box: turning on a hinge that stays on it, or set down no
@@ -53,6 +67,7 @@ bool rests(const Lid& lid, const std::vector<Rect>& box) {
         std::abs(lid.hinge->y - lid.hingeShut->y) <= SLACK &&
         onBox(Rect::around(*lid.hinge, 2 * SLACK, 2 * SLACK)))
         return true;
+    if (lid.hinge && !lid.setDown) return false;
     return lid.now.bottom() >= lid.seat.bottom() - SLACK && onBox(lid.now.grown(SLACK));
 }
 
@@ -66,6 +81,21 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
         const Pose pose = poseAt(parts[lid], mechanism.clip.currentFrame());
         return mechanism.clip.toStage(pose.matrix().apply(*hinge));
     };
+    // A lid folded away out of sight is fine when another part opens out where it was, as a lid's
+    // back rising behind the rim or a folded sheet spreading.
+    const auto takenOver = [&](std::size_t lid, const Rect& seat) {
+        for (std::size_t other = 0; other < parts.size(); ++other) {
+            if (other == lid || !parts[other].name.empty()) continue;
+            mechanism.clip.gotoAndStop(1);
+            const auto before = mechanism.partAt(other);
+            mechanism.clip.gotoAndStop(frames);
+            const auto after = mechanism.partAt(other);
+            if (after && area(*after) > (before ? area(*before) : 0) + SLACK &&
+                after->overlaps(seat.grown(SLACK)))
+                return true;
+        }
+        return false;
+    };
     for (std::size_t lid = 0; lid < parts.size(); ++lid) {
         if (!isLid(movie, parts[lid])) continue;
         const auto hinge = hingeOf(movie, parts[lid]);
@@ -75,13 +105,27 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
         for (int frame = 2; seat && frame <= frames; ++frame) {
             mechanism.clip.gotoAndStop(frame);
             const auto there = mechanism.partAt(lid);
-            if (!there) continue;
-            std::vector<Rect> box;
+            if (vanished(there, *seat)) {
+                // A lid does not melt away: open, it shows folded back or set down.
+                if (frame == frames && !takenOver(lid, *seat))
+                    found.push_back(
+                        {label, mechanism.path, frame, "its lid shrinks to nothing as it opens"});
+                continue;
+            }
+            std::vector<Rect> box, others;
             for (std::size_t index = 0; index < parts.size(); ++index) {
                 const auto part = mechanism.partAt(index);
-                if (part && isStill(movie, parts[index], frames)) box.push_back(*part);
+                if (!part || index == lid) continue;
+                if (isStill(movie, parts[index], frames)) box.push_back(*part);
+                if (parts[index].name.empty()) others.push_back(*part);
             }
-            if (rests({*there, *seat, hingeAt(lid, hinge), hingeShut}, box)) continue;
+            // A thing held in the hand, an envelope or a folded sheet, may move all over while
+            // it opens: its flaps rest on the rest of it.
+            if (box.empty()) box = others;
+            if (rests({*there, *seat, hingeAt(lid, hinge), hingeShut,
+                       !isClass(movie, parts[lid], LEAF_CLASS)},
+                      box))
+                continue;
             found.push_back({label, mechanism.path, frame,
                              "its lid hangs in the air, clear of the box it closes"});
             break;

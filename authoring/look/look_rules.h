@@ -13,7 +13,8 @@ Breaches checkBounds(const BuiltLevel& level);
 /// lock shows no wheel off its answer and no shut padlock, in the close-up and in the room.
 Breaches checkLocks(const BuiltLevel& level);
 
-/// A lid, once it opens, still touches the box it closes or turns on its hinge there.
+/// A lid, or a door, flap or panel that swings, once it opens still touches the box it closes or
+/// turns on its hinge there, and does not shrink or fade to nothing.
 Breaches checkLids(const BuiltLevel& level);
 
 /// Decoration, pictures and furniture standing in two rooms of a level, and skies at two times of

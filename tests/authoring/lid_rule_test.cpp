@@ -4,6 +4,7 @@
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/level_compiler.h"
+#include "authoring/level/prop.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
 #include "scene_movie.h"
@@ -22,11 +23,14 @@ const ArtLibrary& art() {
 constexpr int FRAMES = 10;
 
 /// A box 200 by 100 about (400, 300) in the clip of zoom1, and a lid 200 by 40 that sits on it
-/// shut, turning about the middle of its lower edge.
+/// shut, turning about the middle of its lower edge, or a door that turns about its left edge.
 struct LidMovie {
     Pose shut{400, 230};
     Pose open{400, 230};
     bool hinged = true;  ///< the lid says where it turns
+    const char* kind = LID_CLASS;
+    Point hinge{0, 20};
+    bool back = false;  ///< the lid's back rises behind the rim as it folds away
 
     Movie movie() const {
         MovieBuilder movie;
@@ -37,11 +41,16 @@ struct LidMovie {
                                  bounds);
         };
         SymbolBuilder lid;
-        lid.className(LID_CLASS).add(box(200, 40));
-        if (hinged) lid.add(movie.add(SymbolBuilder().className(HINGE_CLASS))).at(0, 20);
+        lid.className(kind).add(box(200, 40));
+        if (hinged) lid.add(movie.add(SymbolBuilder().className(HINGE_CLASS))).at(hinge);
         SymbolBuilder clip(FRAMES);
         clip.label("a1", 2);
         clip.add(box(200, 100)).at(400, 300).inert();
+        if (back)
+            clip.add(box(200, 40))
+                .key(1, {400, 250, 1, 0}, Ease::Linear)
+                .key(FRAMES, {400, 230}, Ease::Linear)
+                .inert();
         clip.add(movie.add(lid)).key(1, shut, Ease::Linear).key(FRAMES, open, Ease::Linear).inert();
 
         SymbolBuilder scene(2);
@@ -71,6 +80,11 @@ TEST(LidRule, FindsALidClearOfItsBox) {
         {"it folds where it sat, saying nothing of a hinge",
          {.open = {400, 248, 1, 0.1f}, .hinged = false},
          {}},
+        {"it shrinks to nothing on its hinge", {.open = {400, 250, 1, 0}}, {"zoom1 zm1_mc 10"}},
+        {"it fades where it sat", {.open = {400, 230, 1, 1, 0, 0}}, {"zoom1 zm1_mc 10"}},
+        {"it folds away as its back rises behind the rim",
+         {.open = {400, 250, 1, 0}, .back = true},
+         {}},
     };
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
@@ -80,11 +94,59 @@ TEST(LidRule, FindsALidClearOfItsBox) {
     }
 }
 
+TEST(LidRule, FindsADoorThatLeavesItsHinge) {
+    // The door covers the box's middle, and turns about its left edge at x 300.
+    const auto door = [](Pose open) {
+        return LidMovie{.shut = {400, 300}, .open = open, .kind = LEAF_CLASS, .hinge = {-100, 0}};
+    };
+    const struct {
+        const char* what;
+        LidMovie door;
+        Names found;
+    } cases[]{
+        {"it swings aside on its hinge", door({314, 300, 0.14f, 1}), {}},
+        {"it swings out past its hinge", door({286, 300, -0.14f, 1}), {}},
+        {"it is lifted off", door({400, 150}), {"zoom1 zm1_mc 2"}},
+        {"it slides off its hinge as it narrows", door({470, 300, 0.14f, 1}), {"zoom1 zm1_mc 2"}},
+        {"it narrows to nothing", door({300, 300, 0, 1}), {"zoom1 zm1_mc 10"}},
+    };
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
+    const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(breachesOf(example.door.movie(), sheet, scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
+TEST(LidRule, TellsWhatSwingsOpen) {
+    const struct {
+        const char* what;
+        Motion motion;
+        bool swings;
+    } cases[]{
+        {"a door narrowing on its hinge", {.open = {.scaleX = 0.14f}}, true},
+        {"a door turning out past its hinge", {.open = {.scaleX = -0.3f}}, true},
+        {"a flap folding down", {.open = {.scaleY = 0.12f}}, true},
+        {"a sheet unrolling", {.shut = {.scaleX = 0.1f}}, false},
+        {"a back that rises as its lid folds", {.shut = {.scaleY = 0}}, false},
+        {"a cover fading", {.open = {.alpha = 0}}, false},
+        {"a ring swelling as it fades",
+         {.open = {.scaleX = 1.5f, .scaleY = 1.5f, .alpha = 0}},
+         false},
+        {"a rug rolled up both ways", {.open = {.scaleX = 0.76f, .scaleY = 0}}, false},
+        {"a drawer sliding out", {.open = {.x = 56}}, false},
+    };
+    for (const auto& example : cases)
+        EXPECT_EQ(example.motion.swings(), example.swings) << example.what;
+}
+
 TEST(LidRule, CompiledLidsKeepIt) {
     // Views 3, 7 and 10 hold what their locks keep, 4 what its drop frees.
     const Sheet sheet = everyKind();
-    for (const char* prop : {"stone-coffer", "barrel", "chest", "temple-lacquerbox",
-                             "mine-lunchtin", "icecave-casket", "crypt-sarcophagus"}) {
+    for (const char* prop :
+         {"stone-coffer", "barrel", "chest", "temple-lacquerbox", "mine-lunchtin", "icecave-casket",
+          "crypt-sarcophagus", "cottage-cupboard", "ship-deadlight", "cabinet", "target-board"}) {
         SCOPED_TRACE(prop);
         const Scene scene = Scene::parse(
             fmt::format("theme = 'manor'\n[views]\n3 = {{ prop = '{0}' }}\n4 = {{ prop = '{0}' }}\n"
