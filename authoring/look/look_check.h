@@ -21,8 +21,6 @@ struct BuiltLevel {
     const Sheet& sheet;
     const Scene& scene;  ///< with every choice filled in
     const ArtLibrary& art;
-    /// Whether furniture counts as repeated also when stretched or drawn again with other points.
-    bool strictPlace = false;
 };
 
 /// Every breach of the rules for pictures: nothing spills over the chrome or floats, no control

@@ -180,7 +180,7 @@ std::shared_ptr<const Movie> builtMovie(int level) {
 }
 
 /// Lists every breach of the rules for pictures, and returns how many there were.
-int checkLevels(const ArtLibrary& art, std::vector<int> levels, bool fresh, bool strictPlace) {
+int checkLevels(const ArtLibrary& art, std::vector<int> levels, bool fresh) {
     if (levels.empty()) levels = levelNumbers();
     int problems = 0;
     for (const int level : levels) {
@@ -189,7 +189,7 @@ int checkLevels(const ArtLibrary& art, std::vector<int> levels, bool fresh, bool
         const auto movie = fresh ? std::make_shared<const Movie>(compileLevel(art, sheet, scene))
                                  : builtMovie(level);
         const Scene cast = castSceneOf(art, sheet, scene);
-        for (const Breach& breach : checkLook({*movie, sheet, cast, art, strictPlace})) {
+        for (const Breach& breach : checkLook({*movie, sheet, cast, art})) {
             fmt::print("{}\n", describe(level, breach));
             ++problems;
         }
@@ -211,7 +211,6 @@ int main(int argc, char** argv) {
     bool draft = false;
     bool check = false;
     bool fresh = false;
-    bool strictPlace = false;
     std::vector<int> checked;
     CLI::App app("Draws a level's screens, shut, open and with their hints, on contact sheets.");
     app.add_option("level", level)->check(CLI::IsMember(levelNumbers()));
@@ -224,13 +223,11 @@ int main(int argc, char** argv) {
     app.add_option("--levels", checked, "With --check: only these levels")
         ->check(CLI::IsMember(levelNumbers()));
     app.add_flag("--fresh", fresh, "With --check: compile the levels from their sources");
-    app.add_flag("--strict-place", strictPlace,
-                 "With --check: count furniture as repeated also when stretched or redrawn");
     CLI11_PARSE(app, argc, argv);
 
     try {
         const ArtLibrary art(LUMORA_SOURCE_DIR);
-        if (check) return checkLevels(art, checked, fresh, strictPlace) == 0 ? 0 : 1;
+        if (check) return checkLevels(art, checked, fresh) == 0 ? 0 : 1;
         if (level == 0) throw AuthoringError("name a level, or --check");
         const Sheet& sheet = sheetOf(level);
         Scene scene = Scene::load(art, level);

@@ -293,10 +293,9 @@ Breaches likenessesOf(const BuiltLevel& level) {
     for (const Source& other : sources) {
         for (const Source& one : sources) {
             if (one.room >= other.room || shareAny(one.family, other.family)) continue;
-            for (const Likeness& copy :
-                 likenesses(one.strokes, other.strokes,
-                            {.ofRoom = one.ofRoom || other.ofRoom,
-                            .redrawn = level.strictPlace && !(one.ofView && other.ofView)})) {
+            for (const Likeness& copy : likenesses(one.strokes, other.strokes,
+                                                   {.ofRoom = one.ofRoom || other.ofRoom,
+                                                   .redrawn = !(one.ofView && other.ofView)})) {
                 // Marked alike in both, it is one thing that the names find.
                 if (!copy.marks.empty()) continue;
                 found.push_back(

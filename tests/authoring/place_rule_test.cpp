@@ -32,10 +32,9 @@ Sheet twoRooms(std::vector<View> views = {}) {
     return {.number = 2, .rooms = 2, .strInventoryObject = {""}, .views = std::move(views)};
 }
 
-Breaches placeOf(const Sheet& sheet, const Scene& scene, const ArtLibrary& library = art(),
-                 bool strict = false) {
+Breaches placeOf(const Sheet& sheet, const Scene& scene, const ArtLibrary& library = art()) {
     const Movie movie;
-    return checkPlace({movie, sheet, scene, library, strict});
+    return checkPlace({movie, sheet, scene, library});
 }
 
 /// The breaches as the check prints them, which read better than their fields in a failure.
@@ -358,11 +357,11 @@ protected:
         R"(<path d="M4 52q24 8 48 0"/><path d="M20 14q8-8 16 0"/>)";
 
     Breaches check(const std::string& first, const std::string& second, const Scene::Look& one = {},
-                   const Scene::Look& other = {}, bool strict = false) const {
+                   const Scene::Look& other = {}) const {
         Scene scene{.theme = "hut", .rooms = {{first}, {second}}};
         if (!one.prop.empty()) scene.views["zoom1"] = one;
         if (!other.prop.empty()) scene.views["zoom2"] = other;
-        return placeOf(twoRooms({zoom(1, main1), zoom(2, main2)}), scene, *library_, strict);
+        return placeOf(twoRooms({zoom(1, main1), zoom(2, main2)}), scene, *library_);
     }
 
     // A folder of its own: tests of this suite run side by side.
@@ -416,7 +415,7 @@ TEST_F(MarkedRooms, FindADrawingThatTwoRoomsShowWhereverAndHoweverLarge) {
     EXPECT_THAT(told(check("boiler", "cellar")), IsEmpty());
 }
 
-TEST_F(MarkedRooms, FindAPieceStretchedOrRedrawnInAnotherRoomOnlyWhenStrict) {
+TEST_F(MarkedRooms, FindAPieceStretchedOrRedrawnInAnotherRoom) {
     room("boiler", lamp("translate(462 88)") + counter(100, 3));
     const struct {
         std::string name, markup, what;
@@ -435,12 +434,11 @@ TEST_F(MarkedRooms, FindAPieceStretchedOrRedrawnInAnotherRoomOnlyWhenStrict) {
     for (const auto& [name, markup, what] : cases) {
         SCOPED_TRACE(name);
         room(name, markup);
-        EXPECT_THAT(told(check("boiler", name)), IsEmpty());
-        const Breaches strict = check("boiler", name, {}, {}, true);
+        const Breaches found = check("boiler", name);
         if (what.empty()) {
-            EXPECT_THAT(told(strict), IsEmpty());
+            EXPECT_THAT(told(found), IsEmpty());
         } else {
-            EXPECT_THAT(strict,
+            EXPECT_THAT(found,
                         ElementsAre(AllOf(
                             Field(&Breach::label, "main2"),
                             Field(&Breach::what, HasSubstr("the room " + name + " draws " + what)),
