@@ -30,8 +30,13 @@ Board draw(const Studio& studio, const BoardFile&, const StackPuzzle& rules) {
         const Point top = placeOf(stack, HEIGHT - 1) + Point{CELL.x, CELL.y};
         ground += board_art::tray({top.x, top.y, CELL.width, HEIGHT * CELL.height});
         for (int level = 0; level < HEIGHT; ++level) {
-            ground += svg::placed(svg::rect(CELL.grown(-3), 3, R"(fill="#fff" opacity=".06")"),
-                                  placeOf(stack, level));
+            // The cells above the picture are room to move pieces through: drawn as empty
+            // places, so that they do not read as a part of the picture gone dark.
+            const std::string look =
+                level < rows
+                    ? R"(fill="#fff" opacity=".06")"
+                    : R"(fill="#f3dca0" fill-opacity=".14" stroke="#f3dca0" stroke-opacity=".55" stroke-width="1.6" stroke-dasharray="5 4")";
+            ground += svg::placed(svg::rect(CELL.grown(-5), 4, look), placeOf(stack, level));
         }
     }
     BoardBuilder board(studio, ground);

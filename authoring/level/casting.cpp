@@ -262,7 +262,7 @@ private:
     bool looksLikeAnItem(const std::string& decor) const {
         return std::ranges::any_of(items_, [&](const auto& item) {
             const ItemKind& kind = item.second.kind;
-            return art_.hasIcon(decor) ? kind.picture == decor
+            return art_.hasIcon(decor) ? kind.picture == decor || includes(kind.lookalikes, decor)
                                        : includes(catalogue_.prop(decor).lookalikes, kind.name);
         });
     }

@@ -70,7 +70,7 @@ Catalogue::Catalogue(const ArtLibrary& art, const std::string& theme)
         items_.push_back({std::string(entry.first), namesOf(item["names"]),
                           item["picture"].value_or(""), namesOf(item["verbs"]),
                           item["closeup"].value_or(""),
-                          joinsOf(item["joins"], std::string(entry.first))});
+                          joinsOf(item["joins"], std::string(entry.first)), namesOf(item["like"])});
     }
 }
 

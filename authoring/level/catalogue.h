@@ -21,6 +21,7 @@ struct ItemKind {
     Names verbs;
     std::string closeup;
     std::vector<Join> joins;  ///< back to front; how its parts make it, when it is made of them
+    Names lookalikes;         ///< icons that decor could show and that would pass for it
 };
 
 /// Everything in the art kit that a scene in one theme can name. Rooms are read by `RoomArt::load`.

@@ -39,6 +39,12 @@ std::string placeMark(const Code& code, int place, int length, Point at, float s
     return pips;
 }
 
+/// The room that `placeMark` takes, so that a sign and its mark are reckoned as one.
+Rect placeMarkBox(int place, int length, Point at, float size) {
+    const float width = length > MOST_PIPS ? size * 1.24f : size * 0.56f * place;
+    return Rect::around(at, std::max(width, size * 0.5f), size * 1.24f);
+}
+
 /// Where another part of the clue holds the sign.
 std::string gap(const Code& code, const Rect& box) {
     return svg::rect(scaled(box, 0.85f), box.width * 0.15f, stroked(code.ink, 1.4f, 0.45f, "3 4"));
@@ -77,9 +83,11 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
                                 stroked(code.colour, 1.8f, 0.7f, "2 4"));
         }
         last = sign.centre();
-        if (clue.shows(place, length)) shown.push_back(sign);
+        const Point markAt{last.x, top + height - mark * 0.7f};
+        if (clue.shows(place, length))
+            shown.push_back(sign.united(placeMarkBox(place + 1, length, markAt, mark)));
         markup += clue.shows(place, length) ? code.sign(code.answer[place], sign) : gap(code, sign);
-        markup += placeMark(code, ++place, length, {last.x, top + height - mark * 0.7f}, mark);
+        markup += placeMark(code, ++place, length, markAt, mark);
     }
     return markup;
 }
@@ -105,7 +113,8 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
             const float size = std::min(room.width / columns, room.height / rowsFor(most, columns));
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
-            shown.push_back(heap);
+            shown.push_back(heap.united(
+                placeMarkBox(place + 1, length, {cell.centre().x, cell.bottom() - 8}, 13)));
             for (const Rect& one : gridCells(heap, count, columns))
                 markup += icon(code.symbols[(symbol - 1) % code.symbols.size()], scaled(one, 0.88f),
                                code.ink);

@@ -24,6 +24,16 @@ bool marksStep(const View& view, const Flag& flag) {
     return set && std::ranges::count(set->pieces, flag, &PieceSet::Piece::flag);
 }
 
+/// Whether the view is one of several to be seen: it earns, on every visit, a flag that the
+/// condition waits for together with others.
+bool oneOfSeveral(const View& view, const Condition& condition) {
+    if (condition.tests.size() < 2) return false;
+    return std::ranges::any_of(view.onEntry, [&](const Derivation& own) {
+        return own.when.tests.empty() &&
+               std::ranges::count(condition.tests, own.flag, &Condition::Test::flag);
+    });
+}
+
 /// Collects the views that earn what one lock waits for.
 class Tracer {
 public:
@@ -84,7 +94,10 @@ private:
             for (const Derivation& derivation : *derivations) {
                 if (derivation.flag != flag) continue;
                 earned = true;
-                const bool onlyShows = !view.hasMechanism() && view.objects.empty();
+                // A view that only shows the clue holds all of it, unless it is one of several
+                // that must all be seen: then each holds its share.
+                const bool onlyShows = !view.hasMechanism() && view.objects.empty() &&
+                                       !oneOfSeveral(view, derivation.when);
                 if (derivation.when.tests.empty() || onlyShows || !view.cluePieces.empty()) {
                     add(view, false, flag.name);
                 } else {

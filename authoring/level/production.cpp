@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "authoring/level/casting.h"
@@ -108,12 +109,17 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
             codes[view.label()] = *code;
         });
     }
-    // Each board restores a picture of its own, so that two boards of a level never show one.
+    // Each board restores a picture of its own, so that two boards of a level never show one,
+    // and its tokens bear symbols of their own, or two boards of tokens look like one.
     for (std::size_t index = 0; index < sheet.puzzles.size(); ++index) {
         const MiniPuzzle& puzzle = sheet.puzzles[index];
         const std::string label = zoomLabel(puzzle.number);
         Theme pictured = studio.theme;
         pictured.cover = studio.theme.pictures.at(index % studio.theme.pictures.size());
+        std::ranges::rotate(
+            pictured.symbols,
+            pictured.symbols.begin() + static_cast<std::ptrdiff_t>(index * pictured.symbols.size() /
+                                                                   sheet.puzzles.size()));
         const Studio board{studio.movie, studio.art, pictured};
         boards[label] = blaming(label, [&] { return drawBoard(board, sheet.number, puzzle); });
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace lumora {
 namespace {
@@ -41,11 +42,10 @@ bool carriesEnough(const Tearing& tearing, const std::vector<LaidClue>& clues) {
     return true;
 }
 
-/// Strips torn in the gaps between the signs, as near to even as the gaps allow.
-std::optional<Tearing> tornBetweenSigns(int pieces, const std::vector<LaidClue>& clues) {
-    std::vector<std::pair<float, float>> spans;
-    for (const LaidClue& clue : clues)
-        for (const Rect& sign : clue.shown) spans.emplace_back(sign.x, sign.right());
+/// Tear lines that run through the gaps between these spans of signs, as near to `count` even
+/// shares of the run from `from` to `to` as the gaps allow, the ends included.
+std::optional<std::vector<float>> tearsInGaps(std::vector<std::pair<float, float>> spans, int count,
+                                              float from, float to) {
     std::ranges::sort(spans);
     std::vector<float> gaps;
     for (std::size_t at = 0; at < spans.size();) {
@@ -56,19 +56,43 @@ std::optional<Tearing> tornBetweenSigns(int pieces, const std::vector<LaidClue>&
         if (next < spans.size()) gaps.push_back((right + spans[next].first) / 2);
         at = next;
     }
-    if (std::ssize(gaps) < pieces - 1) return std::nullopt;
-    Tearing tearing;
-    tearing.downs = {TORN_SHEET.x};
-    for (int tear = 1; tear < pieces; ++tear) {
-        const float even = TORN_SHEET.x + TORN_SHEET.width * tear / pieces;
-        const auto nearest = std::ranges::min_element(gaps, {}, [&](float gap) {
-            return gap <= tearing.downs.back() ? 1e9f : std::abs(gap - even);
-        });
-        if (*nearest <= tearing.downs.back()) return std::nullopt;
-        tearing.downs.push_back(*nearest);
+    if (std::ssize(gaps) < count - 1) return std::nullopt;
+    std::vector<float> tears{from};
+    for (int tear = 1; tear < count; ++tear) {
+        const float even = from + (to - from) * tear / count;
+        const auto nearest = std::ranges::min_element(
+            gaps, {}, [&](float gap) { return gap <= tears.back() ? 1e9f : std::abs(gap - even); });
+        if (*nearest <= tears.back()) return std::nullopt;
+        tears.push_back(*nearest);
     }
-    tearing.downs.push_back(TORN_SHEET.right());
+    tears.push_back(to);
+    return tears;
+}
+
+std::vector<std::pair<float, float>> spansOf(const std::vector<LaidClue>& clues, bool across) {
+    std::vector<std::pair<float, float>> spans;
+    for (const LaidClue& clue : clues)
+        for (const Rect& sign : clue.shown)
+            spans.emplace_back(across ? sign.y : sign.x, across ? sign.bottom() : sign.right());
+    return spans;
+}
+
+/// Strips torn in the gaps between the signs, as near to even as the gaps allow.
+std::optional<Tearing> tornBetweenSigns(int pieces, const std::vector<LaidClue>& clues) {
+    auto downs = tearsInGaps(spansOf(clues, false), pieces, TORN_SHEET.x, TORN_SHEET.right());
+    if (!downs) return std::nullopt;
+    Tearing tearing;
+    tearing.downs = std::move(*downs);
     return tearing;
+}
+
+/// Rows of strips. A tear across a sign would part it from its place mark and leave each on
+/// another piece, so the tears across keep to the gaps between rows of signs where there are any.
+Tearing rowsBetweenSigns(int pieces, int rows, const std::vector<LaidClue>& clues) {
+    Tearing grid = Tearing::even(pieces, rows);
+    if (auto acrosses = tearsInGaps(spansOf(clues, true), rows, TORN_SHEET.y, TORN_SHEET.bottom()))
+        grid.acrosses = std::move(*acrosses);
+    return grid;
 }
 
 }  // namespace
@@ -113,7 +137,7 @@ Tearing tearingFor(int pieces, const std::vector<LaidClue>& clues) {
         return *between;
     for (int rows = 2; rows <= pieces; ++rows) {
         if (pieces % rows) continue;
-        const Tearing grid = Tearing::even(pieces, rows);
+        const Tearing grid = rowsBetweenSigns(pieces, rows, clues);
         if (carriesEnough(grid, clues)) return grid;
     }
     return strips;

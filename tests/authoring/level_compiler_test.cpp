@@ -195,6 +195,21 @@ TEST(ClueTrail, FollowsItemsAndGivesAlternativesTheSamePart) {
               (Names{"iner1 1/2", "zoom3 2/2", "zoom4 2/2"}));
 }
 
+TEST(ClueTrail, ViewsThatMustAllBeSeenEachShowTheirShare) {
+    const Condition allSeen = puzzle(2) && puzzle(3) && puzzle(4);
+    const Sheet sheet = sheetWith({zoom(1, main1).dial({1, 2, 3}, puzzle(1), puzzle(9)),
+                                   zoom(2, main1).clue(puzzle(2)).clue(puzzle(9), allSeen),
+                                   zoom(3, main1).clue(puzzle(3)).clue(puzzle(9), allSeen),
+                                   zoom(4, main1).clue(puzzle(4)).clue(puzzle(9), allSeen)});
+    EXPECT_EQ(placesOf(traceClues(sheet, {}), "zoom1"),
+              (Names{"zoom2 1/3", "zoom3 2/3", "zoom4 3/3"}));
+    // One view that shows the clue once something else is done shows all of it.
+    const Sheet gated =
+        sheetWith({zoom(1, main1).dial({1, 2, 3}, puzzle(1), puzzle(9)),
+                   zoom(2, main1).oneClick(puzzle(5)), zoom(3, main1).clue(puzzle(9), puzzle(5))});
+    EXPECT_EQ(placesOf(traceClues(gated, {}), "zoom1"), Names{"zoom3 1/1"});
+}
+
 TEST(ClueTrail, ThePartsTogetherShowTheWholeAnswer) {
     for (int length = 1; length <= 10; ++length) {
         for (int parts = 1; parts <= 6; ++parts) {

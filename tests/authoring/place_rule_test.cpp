@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <ranges>
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/casting.h"
@@ -120,6 +121,28 @@ TEST(PlaceRule, CastingPutsNothingInTwoRoomsInAnyTheme) {
         EXPECT_GT(decor, 10u);
         EXPECT_THAT(told(placeOf(everyKind(), scene)), IsEmpty());
     }
+}
+
+/// Decor that would pass for an item the level has is left out: a test tube beside the syringes
+/// that a canister wants reads as one more of them.
+TEST(PlaceRule, CastingLeavesOutDecorThatPassesForAnItem) {
+    const Catalogue catalogue(art(), "laboratory");
+    const Theme theme = Theme::load(art(), "laboratory");
+    const auto tubesCast = [&](const std::string& item) {
+        Sheet sheet = everyKind();
+        sheet.strInventoryObject.back() = item;
+        int tubes = 0;
+        for (int seed = 0; seed < 24; ++seed) {
+            const Scene scene =
+                castScene(art(), catalogue, theme, sheet, {.theme = "laboratory", .seed = seed});
+            for (const Scene::Room& room : scene.rooms)
+                tubes += static_cast<int>(std::ranges::count(room.decor | std::views::values,
+                                                             std::string("noto/test-tube")));
+        }
+        return tubes;
+    };
+    EXPECT_GT(tubesCast("Bottle"), 0);
+    EXPECT_EQ(tubesCast("Syringe"), 0);
 }
 
 /// Two pictures of a few shapes each, in a room's units.

@@ -31,6 +31,16 @@ std::vector<std::string> blanks(const Tearing& tearing, const std::vector<LaidCl
         });
         if (!carries) wrong.push_back("piece " + std::to_string(index) + " shows no sign");
     }
+    // A tear across a sign would leave the sign on one piece and its place mark on another,
+    // where the sign is short enough to keep to one row.
+    for (std::size_t row = 1; row + 1 < tearing.acrosses.size(); ++row) {
+        const float tear = tearing.acrosses[row];
+        for (const LaidClue& clue : clues)
+            for (const Rect& sign : clue.shown)
+                if (sign.y < tear && tear < sign.bottom() &&
+                    sign.height < TORN_SHEET.height / tearing.rows())
+                    wrong.push_back("the tear across at " + std::to_string(tear) + " parts a sign");
+    }
     for (std::size_t clue = 0; clue < clues.size(); ++clue) {
         const auto holding = std::ranges::count_if(
             std::views::iota(0, tearing.pieces()),
@@ -59,6 +69,7 @@ TEST(Tearing, EveryPieceCarriesPartOfTheClue) {
     const Rect right{inside.centre().x, inside.y, inside.width / 2, inside.height};
     // The signs of a clue laid out in two rows, in the middle of its frame.
     const Rect middle = scaled(inside, 0.5f);
+    const Rect lower{middle.x, middle.y + 20, middle.width, middle.height};
     const struct {
         const char* what;
         int pieces;
@@ -66,6 +77,7 @@ TEST(Tearing, EveryPieceCarriesPartOfTheClue) {
     } cases[]{
         {"a row of signs", 3, {signsIn(inside, 4, 1)}},
         {"two by two in the middle", 4, {signsIn(middle, 2, 2)}},
+        {"two by two, the first row over the middle", 4, {signsIn(lower, 2, 2)}},
         {"two clues side by side", 2, {signsIn(left, 4, 1), signsIn(right, 2, 2)}},
         {"only the last signs shown", 2, {signsIn(inside, 4, 1, {2, 3})}},
     };
