@@ -345,8 +345,10 @@ bool growsOut(const Prop& prop) {
     return std::ranges::any_of(prop.parts, [](const Prop::Part& part) {
         const Pose& shut = part.motion.shut;
         const Pose& open = part.motion.open;
-        return (shut.alpha < UNSEEN && open.alpha >= UNSEEN) ||
-               (shut.scaleX * shut.scaleY == 0 && open.scaleX * open.scaleY != 0);
+        // A lid's or door's back only unfolds where the lid was: nothing new comes of it.
+        const bool fromNothing = shut.alpha < UNSEEN || (shut.scaleX == 0 && shut.scaleY == 0);
+        return !part.lid && fromNothing && open.alpha >= UNSEEN && open.scaleX != 0 &&
+               open.scaleY != 0;
     });
 }
 
