@@ -302,7 +302,11 @@ void addCard(Rig& rig, const Framing::Card& card) {
     const Span rising = card.whenOpen
                             ? Span{(rig.opening.first + rig.opening.last) / 2, rig.opening.last}
                             : Span{0, 1};
-    Pose start = fitted(card.box, Rect::around(rig.prop.face->box.centre(), 40, 40));
+    // Where the opening brings something out, the card would rise from behind it: it only
+    // fades in where it lies.
+    Pose start = growsOut(rig.prop)
+                     ? rig.fromStage({})
+                     : fitted(card.box, Rect::around(rig.prop.face->box.centre(), 40, 40));
     start.alpha = 0;
     animate(rig.clip.add(studio.movie.add(sheet)).inert(), {rising.first + 1, rig.life().last},
             [&](int frame) {

@@ -340,6 +340,18 @@ Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor) {
     return pose;
 }
 
+// A card laid over such a prop would hide the very thing the player made happen.
+bool growsOut(const Prop& prop) {
+    return std::ranges::any_of(prop.parts, [](const Prop::Part& part) {
+        const Pose& shut = part.motion.shut;
+        const Pose& open = part.motion.open;
+        // A lid's or door's back only unfolds where the lid was: nothing new comes of it.
+        const bool fromNothing = shut.alpha < UNSEEN || (shut.scaleX == 0 && shut.scaleY == 0);
+        return !part.lid && fromNothing && open.alpha >= UNSEEN && open.scaleX != 0 &&
+               open.scaleY != 0;
+    });
+}
+
 Rect subjectOf(const Prop& prop) {
     Rect subject = prop.focus;
     if (prop.face) subject = subject.united(prop.face->box);
@@ -381,7 +393,8 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
         const float width = std::clamp(1.3f * production.widthFor(onceOpen), 360.f, 520.f);
         framing.cards.push_back(
             {onceOpen, Rect::around(framing.area.centre(), width, width * 0.68f), true});
-        if (!atOnce.empty() || !view.objects.empty()) putCardsAside(framing, production, view);
+        if (!atOnce.empty() || !view.objects.empty() || growsOut(prop))
+            putCardsAside(framing, production, view);
     }
     framing.camera = fitted(subject, framing.area);
     if (room) {

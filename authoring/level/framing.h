@@ -34,6 +34,8 @@ bool offChrome(const Rect& box);
 
 /// What a close-up of the prop has to show, in the prop's coordinates.
 Rect subjectOf(const Prop& prop);
+/// Whether opening brings out a part that was not there shut, as a flower that blooms.
+bool growsOut(const Prop& prop);
 
 /// Where the prop and its seals reach as it opens, in its coordinates.
 Rect openingReach(const Production& production, const View& view, const Prop& prop);

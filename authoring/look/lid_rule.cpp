@@ -133,6 +133,49 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
     }
 }
 
+/// Risen by more than this share of its height, a part is lifted off what it sat on.
+constexpr float RISEN = 0.1f;
+/// Less than this share of its height still over the box, a lifted part is clear of it.
+constexpr float HELD = 0.25f;
+
+/// A part that is no lid but sits on the box, as a pile of books on a hollow one, may still be
+/// lifted: open, it is set down no higher than it sat, or it stays in the box, as a letter half
+/// out of its envelope. Lifted and left clear of the box, it hangs in the air.
+void checkLiftedOf(const std::string& label, const Placed& mechanism, Breaches& found) {
+    const Movie& movie = *mechanism.clip.movie();
+    const auto& parts = mechanism.parts();
+    const int frames = mechanism.clip.totalFrames();
+    for (std::size_t lifted = 0; lifted < parts.size(); ++lifted) {
+        const Placement& part = parts[lifted];
+        if (!part.name.empty() || isLid(movie, part) || isStill(movie, part, frames)) continue;
+        mechanism.clip.gotoAndStop(1);
+        const auto seat = mechanism.partAt(lifted);
+        mechanism.clip.gotoAndStop(frames);
+        const auto there = mechanism.partAt(lifted);
+        // What grows, shrinks or fades as it opens is no thing carried off whole.
+        if (!seat || !there || area(*there) < 0.5f * area(*seat) ||
+            there->bottom() >= seat->bottom() - std::max(SLACK, RISEN * seat->height))
+            continue;
+        // Only what sat on the box is lifted off it: a picture pushed up a wall is another matter.
+        bool sat = false;
+        float over = 0;
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            if (index == lifted || !isStill(movie, parts[index], frames)) continue;
+            mechanism.clip.gotoAndStop(1);
+            const auto under = mechanism.partAt(index);
+            sat = sat ||
+                  (under && under->y >= seat->centre().y &&
+                   under->bottom() > seat->bottom() + SLACK && under->overlaps(seat->grown(SLACK)));
+            mechanism.clip.gotoAndStop(frames);
+            if (const auto box = mechanism.partAt(index))
+                over = std::max(over, there->intersection(*box).height);
+        }
+        if (sat && over < HELD * there->height)
+            found.push_back({label, mechanism.path, frames,
+                             "it is lifted off and left in the air over the box"});
+    }
+}
+
 }  // namespace
 
 Breaches checkLids(const BuiltLevel& level) {
@@ -142,8 +185,10 @@ Breaches checkLids(const BuiltLevel& level) {
     for (const View& view : shownViews(level.sheet)) {
         if (!view.hasMechanism() || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
         // The room's copy is the same clip seen from afar.
-        if (const auto mechanism = placedIn(level.movie, scene, view.clip))
+        if (const auto mechanism = placedIn(level.movie, scene, view.clip)) {
             checkLidsOf(view.label(), *mechanism, found);
+            checkLiftedOf(view.label(), *mechanism, found);
+        }
     }
     return found;
 }

@@ -87,6 +87,24 @@ TEST(Framing, ShowsTheClueOfABareItemBesideIt) {
     EXPECT_FALSE(camera.apply(prop.surface->box).overlaps(camera.apply(ITEM_BOX)));
 }
 
+// What an opening brings out stays in sight beside the clue it earns: level 59's flower used to
+// bloom under a card laid over its pot.
+TEST(Framing, LaysTheCardBesideWhatTheOpeningBringsOut) {
+    const LevelProduction made(art(), 59);
+    const Production& production = made.production;
+    const View& view =
+        *std::ranges::find(production.sheet.views, std::string("zoom5"), &View::label);
+    const Prop prop = propOf(production, view);
+    ASSERT_TRUE(growsOut(prop));
+    const Framing framing = frameView(production, view, prop, std::nullopt);
+    ASSERT_EQ(framing.cards.size(), 1u);
+    EXPECT_TRUE(framing.cards.front().whenOpen);
+    const Rect flower = framing.camera.matrix().apply(prop.cavity->box);
+    EXPECT_FALSE(framing.cards.front().box.overlaps(flower));
+    // A chest's lid folding back brings nothing new out.
+    EXPECT_FALSE(growsOut(production.catalogue.prop("chest")));
+}
+
 // A part held bare waits where it lies in the item made of it, so that the made item grows out of
 // it at the part's own size; the axe head used to fill the view and shrink to half once joined.
 TEST(Framing, HoldsAPartWhereItLiesInWhatIsMadeOfIt) {

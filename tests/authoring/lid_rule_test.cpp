@@ -119,6 +119,37 @@ TEST(LidRule, FindsADoorThatLeavesItsHinge) {
     }
 }
 
+TEST(LidRule, FindsWhatIsLiftedOffTheBoxAndLeftInTheAir) {
+    // No lid: a pile that sits on the box, as books over a hollow one.
+    const auto pile = [](Pose shut, Pose open) {
+        return LidMovie{.shut = shut, .open = open, .hinged = false, .kind = ""};
+    };
+    const struct {
+        const char* what;
+        LidMovie pile;
+        Names found;
+    } cases[]{
+        {"it is lifted off", pile({400, 230}, {400, 150}), {"zoom1 zm1_mc 10"}},
+        {"it is raised a little", pile({400, 230}, {400, 220}), {"zoom1 zm1_mc 10"}},
+        {"it is lifted off, a little smaller",
+         pile({400, 230}, {400, 150, 0.8f, 0.84f}),
+         {"zoom1 zm1_mc 10"}},
+        {"it is set down beside the box", pile({400, 230}, {560, 330}), {}},
+        {"it slides along the box", pile({400, 230}, {440, 230}), {}},
+        {"it is pushed up the box it lies on, as a picture on a wall",
+         pile({400, 300}, {400, 260}),
+         {}},
+        {"it shrinks away as it rises", pile({400, 230}, {400, 150, 0.3f, 0.3f}), {}},
+    };
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
+    const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(breachesOf(example.pile.movie(), sheet, scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
 TEST(LidRule, TellsWhatSwingsOpen) {
     const struct {
         const char* what;
@@ -146,7 +177,8 @@ TEST(LidRule, CompiledLidsKeepIt) {
     const Sheet sheet = everyKind();
     for (const char* prop :
          {"stone-coffer", "barrel", "chest", "temple-lacquerbox", "mine-lunchtin", "icecave-casket",
-          "crypt-sarcophagus", "cottage-cupboard", "ship-deadlight", "cabinet", "target-board"}) {
+          "crypt-sarcophagus", "cottage-cupboard", "ship-deadlight", "cabinet", "target-board",
+          "book-stack"}) {
         SCOPED_TRACE(prop);
         const Scene scene = Scene::parse(
             fmt::format("theme = 'manor'\n[views]\n3 = {{ prop = '{0}' }}\n4 = {{ prop = '{0}' }}\n"
