@@ -124,8 +124,8 @@ TEST(LevelCompiler, WhatABottleHoldsIsSeenThroughItsGlassWhereItIsFreed) {
         ASSERT_TRUE(view);
         const auto& parts = view->parts();
         const int last = view->clip.totalFrames();
-        const auto freed =
-            std::ranges::find_if(parts, [&](const Placement& part) { return part.name == "obj16"; });
+        const auto freed = std::ranges::find_if(
+            parts, [&](const Placement& part) { return part.name == "obj16"; });
         ASSERT_NE(freed, parts.end());
         const Pose there = poseAt(*freed, last);
         // Shut, a picture stands where the thing will be, and goes once the thing is there.
