@@ -194,6 +194,13 @@ void addObjects(Rig& rig, Exhibit& exhibit) {
         // One that may not be there is left to the stop script, which decides before it is drawn.
         const bool certain = rig.view.objects[index].when.tests.empty();
         const Span appearing{certain ? (rig.opening.first + last) / 2 : last - 1, last};
+        // Behind glass, the thing is there from the start, where it will be freed; the one to
+        // take fades in over it.
+        if (rig.prop.seenThrough)
+            rig.clip.add(rig.production.itemPicture(rig.view.objects[index].item))
+                .at(objects[index].pose)
+                .during(1, appearing.last - 1)
+                .inert();
         animate(rig.clip.add(objects[index].symbol, objects[index].name),
                 {appearing.first + 1, last}, [&](int frame) {
                     return within({.alpha = appearing.share(frame)}, objects[index].pose);

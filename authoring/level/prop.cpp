@@ -96,6 +96,9 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
         } else if (includes({"cavity", "face", "surface", "aim", "focus"}, role)) {
             markers[role] = {.box = boxOf(node), .depth = prop.parts.size()};
             carriers[role] = node.attribute("data-on").value();
+            if (role == "cavity")
+                prop.seenThrough =
+                    std::string_view(node.attribute("data-seen").value()) == "through";
         } else if (std::string_view(node.name()) == "defs") {
             prop.defs += markupOf(node);
         } else {

@@ -65,6 +65,8 @@ struct Prop {
     std::string defs;
     std::vector<Part> parts;  ///< back to front
     std::optional<Marker> cavity;
+    /// Through glass, what the cavity holds is seen before it opens.
+    bool seenThrough = false;
     std::optional<Marker> face;
     std::optional<Marker> surface;
     std::optional<Marker> aim;

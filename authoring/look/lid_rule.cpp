@@ -57,18 +57,29 @@ struct Lid {
     bool setDown = true;  ///< it may be lifted off and laid by, as a lid; a door stays hung
 };
 
+/// Where a lid stands against its box.
+enum class Rest { OnHinge, SetDown, OverTheBox, InTheAir };
+
+/// A lid set down beside its box may lean on it, but one that lies mostly over the box's front
+/// hangs there.
+constexpr float OVER = 0.5f;
+
 /// Whether the lid still rests on the box: turning on a hinge that stays on it, or set down no
-/// higher than it sat, touching it.
-bool rests(const Lid& lid, const std::vector<Rect>& box) {
+/// higher than it sat, touching it and beside it.
+Rest restOf(const Lid& lid, const std::vector<Rect>& box) {
     const auto onBox = [&](const Rect& reach) {
         return std::ranges::any_of(box, [&](const Rect& part) { return reach.overlaps(part); });
     };
     if (lid.hinge && lid.hingeShut && std::abs(lid.hinge->x - lid.hingeShut->x) <= SLACK &&
         std::abs(lid.hinge->y - lid.hingeShut->y) <= SLACK &&
         onBox(Rect::around(*lid.hinge, 2 * SLACK, 2 * SLACK)))
-        return true;
-    if (lid.hinge && !lid.setDown) return false;
-    return lid.now.bottom() >= lid.seat.bottom() - SLACK && onBox(lid.now.grown(SLACK));
+        return Rest::OnHinge;
+    if (lid.hinge && !lid.setDown) return Rest::InTheAir;
+    if (lid.now.bottom() < lid.seat.bottom() - SLACK || !onBox(lid.now.grown(SLACK)))
+        return Rest::InTheAir;
+    float covered = 0;
+    for (const Rect& part : box) covered = std::max(covered, area(lid.now.intersection(part)));
+    return covered > OVER * area(lid.now) ? Rest::OverTheBox : Rest::SetDown;
 }
 
 /// In each frame from the opening on, a lid that still shows rests on the box it closes.
@@ -122,12 +133,16 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
             // A thing held in the hand, an envelope or a folded sheet, may move all over while
             // it opens: its flaps rest on the rest of it.
             if (box.empty()) box = others;
-            if (rests({*there, *seat, hingeAt(lid, hinge), hingeShut,
-                       !isClass(movie, parts[lid], LEAF_CLASS)},
-                      box))
-                continue;
+            const Rest rest = restOf({*there, *seat, hingeAt(lid, hinge), hingeShut,
+                                      !isClass(movie, parts[lid], LEAF_CLASS)},
+                                     box);
+            if (rest == Rest::OnHinge || rest == Rest::SetDown) continue;
+            // Only where it ends: on the way down it may pass over the box.
+            if (rest == Rest::OverTheBox && frame < frames) continue;
             found.push_back({label, mechanism.path, frame,
-                             "its lid hangs in the air, clear of the box it closes"});
+                             rest == Rest::OverTheBox
+                                 ? "its lid is set down over the front of the box it closes"
+                                 : "its lid hangs in the air, clear of the box it closes"});
             break;
         }
     }

@@ -7,6 +7,7 @@
 #include "authoring/level/clue_trail.h"
 #include "authoring/level/item_looks.h"
 #include "authoring/level/movie_checks.h"
+#include "authoring/look/placed.h"
 #include "every_kind.h"
 #include "platform/timeline/movie_file.h"
 #include "platform/timeline/stage.h"
@@ -105,6 +106,36 @@ TEST(LevelCompiler, PlacedPiecesRideTheirPanelThroughTheOpening) {
                 EXPECT_GT(placed.pose().alpha, 0.9f) << piece << " on frame " << frame;
             }
         }
+    }
+}
+
+TEST(LevelCompiler, WhatABottleHoldsIsSeenThroughItsGlassWhereItIsFreed) {
+    // Inner view 4 frees item 16 when its drop works.
+    for (const auto& [prop, seen] : {std::pair{"bottle", true}, {"hand-box", false}}) {
+        SCOPED_TRACE(prop);
+        const auto movie = std::make_shared<const Movie>(compileLevel(
+            art(), everyKind(), sceneOf(fmt::format("inner.4 = {{ prop = '{}' }}", prop))));
+        const ManualClock clock;
+        Stage stage(clock);
+        const OwnedClip root = stage.create(movie, movie->root);
+        const Clip scene = root.find("gamecontainer.gameMc");
+        scene.gotoAndStop("iner4");
+        const auto view = placedIn(*movie, scene, "in4_mc");
+        ASSERT_TRUE(view);
+        const auto& parts = view->parts();
+        const int last = view->clip.totalFrames();
+        const auto freed = std::ranges::find_if(
+            parts, [&](const Placement& part) { return part.name == "obj16"; });
+        ASSERT_NE(freed, parts.end());
+        const Pose there = poseAt(*freed, last);
+        // Shut, a picture stands where the thing will be, and goes once the thing is there.
+        const auto inside = std::ranges::count_if(parts, [&](const Placement& part) {
+            const Pose pose = poseAt(part, 1);
+            return part.name.empty() && alive(part, 1) && !alive(part, last) && pose.alpha > 0.9f &&
+                   std::abs(pose.x - there.x) < 0.01f && std::abs(pose.y - there.y) < 0.01f &&
+                   std::abs(pose.scaleX - there.scaleX) < 0.001f;
+        });
+        EXPECT_EQ(inside, seen ? 1 : 0);
     }
 }
 

@@ -73,6 +73,8 @@ TEST(LidRule, FindsALidClearOfItsBox) {
         {"it folds back on its hinge", {.open = {400, 248, 1, 0.1f}}, {}},
         {"it is lifted off", {.open = {400, 150}}, {"zoom1 zm1_mc 2"}},
         {"it is set down beside the box", {.open = {560, 330}}, {}},
+        {"it is set down over the box's front", {.open = {400, 300}}, {"zoom1 zm1_mc 10"}},
+        {"it leans on the box's side", {.open = {520, 320}}, {}},
         {"it fades while it rises", {.open = {400, 150, 1, 1, 0, 0}}, {"zoom1 zm1_mc 2"}},
         {"it turns on a hinge over the box, not on it",
          {.shut = {400, 150}, .open = {400, 168, 1, 0.1f}},
