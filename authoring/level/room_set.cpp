@@ -26,7 +26,9 @@ constexpr float SMALL_PROP_SIDE = 80;
 /// How much fewer pixels a light, or a close-up's backdrop, is drawn with each way.
 constexpr std::uint8_t SOFT = 2;
 /// Likewise for what stands beside a close-up's prop, which should not seem to be worked there.
-constexpr std::uint8_t BLURRED = 4;
+constexpr std::uint8_t BLURRED = 6;
+/// And it lets the room show through, as it belongs to the background.
+constexpr float BESIDE_ALPHA = 0.72f;
 /// Likewise for what is nothing but gradients.
 constexpr std::uint8_t SMOOTH = 4;
 
@@ -320,8 +322,10 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
     for (const Thing* thing : beside) {
+        Pose pose = within(camera, thing->pose);
+        pose.alpha = BESIDE_ALPHA;
         scene.add(outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_), thing->view->clip)
-            .at(within(camera, thing->pose))
+            .at(pose)
             .on(frame)
             .inert();
     }
