@@ -10,7 +10,7 @@ Names moods();
 
 /// How much of the room's own furniture a close-up shows where it would run under the chrome:
 /// enough to keep the wall behind it a room, too little for it to read as a thing to press.
-inline constexpr float FADED_FURNITURE = 0.2f;
+inline constexpr float FADED_FURNITURE = 0.12f;
 
 /// A room with its views standing in it, which it can put on frames of the scene.
 class RoomSet {
