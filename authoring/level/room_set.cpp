@@ -7,6 +7,8 @@
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/level/svg_source.h"
+#include "authoring/skins/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
 
@@ -24,7 +26,9 @@ constexpr float SMALL_PROP_SIDE = 80;
 /// How much fewer pixels a light, or a close-up's backdrop, is drawn with each way.
 constexpr std::uint8_t SOFT = 2;
 /// Likewise for what stands beside a close-up's prop, which should not seem to be worked there.
-constexpr std::uint8_t BLURRED = 4;
+constexpr std::uint8_t BLURRED = 6;
+/// And it lets the room show through, as it belongs to the background.
+constexpr float BESIDE_ALPHA = 0.72f;
 /// Likewise for what is nothing but gradients.
 constexpr std::uint8_t SMOOTH = 4;
 
@@ -67,6 +71,60 @@ std::string contactShadow(const Rect& shadow) {
     return svg::ellipse(shadow, R"svg(fill="url(#shadow)")svg");
 }
 
+std::string completed(const Studio& studio, const std::string& markup) {
+    return studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
+}
+
+/// The room art's markup as one element, to find its furniture in.
+pugi::xml_document parsedArt(const std::string& markup) {
+    pugi::xml_document document;
+    const std::string text = "<g>" + markup + "</g>";
+    if (!document.load_buffer(text.data(), text.size()))
+        throw AuthoringError("the room's art does not read as markup");
+    return document;
+}
+
+/// The furniture and ornaments that the room art draws, outermost groups only, in its order.
+std::vector<pugi::xml_node> furnitureIn(const pugi::xml_node& root) {
+    std::vector<pugi::xml_node> found;
+    for (const pugi::xpath_node& marked : root.select_nodes(".//*[@data-decor]")) {
+        bool inner = false;
+        for (pugi::xml_node up = marked.node().parent(); up && up != root; up = up.parent())
+            inner = inner || !up.attribute("data-decor").empty();
+        if (!inner) found.push_back(marked.node());
+    }
+    return found;
+}
+
+/// Where each piece of furniture of the room art paints, with the transforms of the groups it
+/// stands in, in the room's coordinates.
+std::vector<Rect> furnitureReach(const Studio& studio, const std::string& markup) {
+    const pugi::xml_document document = parsedArt(markup);
+    const pugi::xml_node root = document.first_child();
+    std::string defs;
+    for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
+        defs += markupOf(found.node());
+    std::vector<Rect> reach;
+    for (const pugi::xml_node& group : furnitureIn(root)) {
+        std::string placed = markupOf(group);
+        for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
+            if (const auto transform = up.attribute("transform"))
+                placed =
+                    fmt::format(R"svg(<g transform="{}">{}</g>)svg", transform.value(), placed);
+        }
+        reach.push_back(inkOf(studio, defs + placed));
+    }
+    return reach;
+}
+
+/// Whether any of the box lies under the chrome, past the antialiasing.
+bool underChrome(const Rect& box) {
+    return std::ranges::any_of(CHROME, [&](const ChromeRegion& region) {
+        const Rect overlap = box.intersection(region.box);
+        return !overlap.empty() && std::min(overlap.width, overlap.height) > 1;
+    });
+}
+
 }  // namespace
 
 Names moods() {
@@ -82,9 +140,8 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     art_ = RoomArt::load(studio.art, studio.theme.name, choice.name);
     if (choice.mirrored) art_ = art_.mirrored();
 
-    const auto complete = [&](const std::string& markup) {
-        return studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
-    };
+    const auto complete = [&](const std::string& markup) { return completed(studio, markup); };
+    furniture_ = furnitureReach(studio, art_.markup);
     const std::string walls = withPrivateIds(art_.markup, "room");
     backdrop_ = walls;
     for (const auto& [spot, name] : choice.decor) {
@@ -159,6 +216,33 @@ RoomSet::Thing RoomSet::place(const View& view) {
             shadow};
 }
 
+const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window) const {
+    std::vector<std::size_t> faded;
+    for (std::size_t index = 0; index < furniture_.size(); ++index) {
+        const Rect& reach = furniture_[index];
+        if (!reach.empty() && reach.overlaps(window) && underChrome(camera.matrix().apply(reach)))
+            faded.push_back(index);
+    }
+    if (faded.empty()) return walls_;
+    auto [walls, isNew] = fadedWalls_.try_emplace(faded);
+    if (isNew) {
+        const pugi::xml_document document = parsedArt(art_.markup);
+        const std::vector<pugi::xml_node> furniture = furnitureIn(document.first_child());
+        for (const std::size_t index : faded) {
+            pugi::xml_node group = furniture.at(index);
+            pugi::xml_attribute opacity = group.attribute("opacity");
+            const float was = opacity.empty() ? 1 : opacity.as_float(1);
+            if (opacity.empty()) opacity = group.append_attribute("opacity");
+            opacity.set_value(fmt::format("{:.3f}", was * FADED_FURNITURE).c_str());
+        }
+        std::string markup;
+        for (const pugi::xml_node& node : document.first_child().children())
+            markup += markupOf(node);
+        walls->second = completed(production_.studio, withPrivateIds(markup, "room"));
+    }
+    return walls->second;
+}
+
 PictureId RoomSet::emptyPicture() const {
     return emptyRoom(1);
 }
@@ -207,7 +291,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                       subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
-    scene.add(movie.picture(walls_, window, true, SOFT)).at(camera).on(frame);
+    // What the room art draws under the chrome is faded, or it would look cut by the buttons.
+    scene.add(movie.picture(wallsThrough(camera, window), window, true, SOFT)).at(camera).on(frame);
     // The room's decor stands beside the prop as its things do, so it too shows only where it
     // stands whole off the chrome, and as far out of focus.
     for (const Decor& decor : decor_) {
@@ -237,8 +322,10 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
     for (const Thing* thing : beside) {
+        Pose pose = within(camera, thing->pose);
+        pose.alpha = BESIDE_ALPHA;
         scene.add(outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_), thing->view->clip)
-            .at(within(camera, thing->pose))
+            .at(pose)
             .on(frame)
             .inert();
     }

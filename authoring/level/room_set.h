@@ -8,6 +8,10 @@ namespace lumora {
 /// The tints that a scene's `mood` can name.
 Names moods();
 
+/// How much of the room's own furniture a close-up shows where it would run under the chrome:
+/// enough to keep the wall behind it a room, too little for it to read as a thing to press.
+inline constexpr float FADED_FURNITURE = 0.12f;
+
 /// A room with its views standing in it, which it can put on frames of the scene.
 class RoomSet {
 public:
@@ -50,6 +54,9 @@ private:
     };
 
     Thing place(const View& view);
+    /// The walls behind a close-up through `camera`, with what the room art draws under the
+    /// chrome faded.
+    const std::string& wallsThrough(const Pose& camera, const Rect& window) const;
     Decor decor(const std::string& name, const Spot& spot) const;
 
     const Production& production_;
@@ -57,6 +64,11 @@ private:
     std::string backdrop_;  ///< markup, complete with its definitions
     /// The room without its decor or tint, behind a close-up, which places its decor apart.
     std::string walls_;
+    /// Where each piece of furniture of the room art stands, in the room's coordinates, in the
+    /// order of the art.
+    std::vector<Rect> furniture_;
+    /// The walls with some of that furniture faded, by which.
+    mutable std::map<std::vector<std::size_t>, std::string> fadedWalls_;
     std::vector<Decor> decor_;
     std::string tint_;
     std::vector<Thing> things_;

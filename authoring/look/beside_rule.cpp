@@ -1,7 +1,7 @@
 // What a close-up shows beside its prop must be in the state that the room shows: the room's copy
 // itself, under the name by which the controller drives both. A still of a thing that opens, fills
 // or is taken would go on showing it as it was at the start. And it must plainly be no part of what
-// is worked there: out of focus, and nothing that lies about to be taken.
+// is worked there: out of focus and dimmed, and nothing that lies about to be taken.
 
 #include <fmt/core.h>
 
@@ -151,6 +151,10 @@ Breaches checkBeside(const BuiltLevel& level) {
                 if (copy != copies.end() && inFocus(movie, placement.content))
                     found.push_back({view.label(), placement.name, 0,
                                      "is as sharp as the thing looked at, and seems to be worked "
+                                     "here"});
+                if (copy != copies.end() && poseAt(placement, frame).alpha >= 1)
+                    found.push_back({view.label(), placement.name, 0,
+                                     "is as bright as the thing looked at, and seems to be worked "
                                      "here"});
                 if (copy != copies.end()) {
                     const auto* shown = std::get_if<SymbolId>(&placement.content);

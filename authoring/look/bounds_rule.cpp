@@ -1,5 +1,6 @@
 // Nothing that a room or a view shows of its own may cross the chrome or leave the stage, in any
-// frame of any of its clips. The backdrop behind a screen may, as it fills the stage.
+// frame of any of its clips. The backdrop behind a screen may, as it fills the stage; but behind a
+// close-up, the furniture that the room art draws only faded, where it runs under the chrome.
 
 #include <fmt/core.h>
 
@@ -10,6 +11,8 @@
 #include "authoring/level/drawing.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/movie_checks.h"
+#include "authoring/level/room_set.h"
+#include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/chrome_regions.h"
 #include "platform/timeline/stage.h"
@@ -21,6 +24,8 @@ namespace {
 constexpr float SLACK = 1;
 /// Fainter than this, a picture is not seen at all.
 constexpr float UNSEEN = 0.05f;
+/// As faint as this, the room art's furniture reads as part of the wall behind it.
+constexpr float FADED = FADED_FURNITURE + 0.01f;
 
 /// A placement of the scene that belongs to the screen, and what to call it.
 struct Own {
@@ -254,6 +259,38 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
     }
 }
 
+/// The furniture that the backdrop of a close-up draws under the chrome, unfaded: it would look cut
+/// by the buttons, or be pressed there in vain. `known` keeps the shapes of the documents read.
+void checkBackdrop(const Movie& movie, const Symbol& scene, const std::string& label, int frame,
+                   std::map<std::uint32_t, std::vector<Stroke>>& known, Breaches& found) {
+    const Placement* backdrop = nullptr;
+    for (const Placement& placement : scene.children) {
+        if (placement.firstFrame == frame && placement.lastFrame == frame &&
+            coversStage(movie, placement, frame, true))
+            backdrop = &placement;
+    }
+    if (!backdrop) return;
+    const Picture& picture = movie[std::get<PictureId>(backdrop->content)];
+    auto [strokes, isNew] = known.try_emplace(picture.document);
+    if (isNew) strokes->second = strokesOf(movie.documents[picture.document]);
+    const Matrix matrix = poseAt(*backdrop, frame).matrix();
+    std::map<std::pair<std::string, const char*>, float> under;
+    for (const Stroke& stroke : strokes->second) {
+        if (stroke.marks.empty() || stroke.opacity <= FADED) continue;
+        const Rect box = matrix.apply(stroke.shown.intersection(picture.bounds));
+        for (const ChromeRegion& region : CHROME) {
+            if (const float by = intrusion(box, region.box); by > SLACK) {
+                float& most = under[{stroke.marks.front(), region.name}];
+                most = std::max(most, by);
+            }
+        }
+    }
+    for (const auto& [where, by] : under) {
+        found.push_back({label, "backdrop." + where.first, 0,
+                         fmt::format("runs under {} unfaded by {:.0f}", where.second, by)});
+    }
+}
+
 }  // namespace
 
 Breaches checkBounds(const BuiltLevel& level) {
@@ -269,6 +306,7 @@ Breaches checkBounds(const BuiltLevel& level) {
     }
     Breaches found;
     Walker walker(movie);
+    std::map<std::uint32_t, std::vector<Stroke>> backdrops;
     for (const Label& label : scene.labels) {
         if (!screens.contains(label.name)) continue;
         // As the game goes there; the walk below then reads the frame it arrived at.
@@ -276,6 +314,8 @@ Breaches checkBounds(const BuiltLevel& level) {
         const View* view = level.sheet.findView(label.name);
         checkScreen(walker, movie, scene, label.name, gameMc.currentFrame(), view && !view->inner,
                     ownNames(level.sheet, label.name), found);
+        if (view && !view->inner)
+            checkBackdrop(movie, scene, label.name, gameMc.currentFrame(), backdrops, found);
     }
     return found;
 }

@@ -235,6 +235,7 @@ struct Paint {
     std::string fill = "#000";
     float opacity = 1;
     float fillOpacity = 1;
+    std::optional<Rect> clip;  ///< what its clip paths leave of the picture
 };
 
 class Reader {
@@ -262,6 +263,9 @@ public:
         paint.opacity *= float(plainNumber(node.attribute("opacity").value()).value_or(1));
         if (const auto fillOpacity = node.attribute("fill-opacity"))
             paint.fillOpacity = float(plainNumber(fillOpacity.value()).value_or(1));
+        if (const auto clip = clipOf(node, place, depth)) {
+            paint.clip = paint.clip ? paint.clip->intersection(*clip) : *clip;
+        }
 
         std::string steps;
         std::string icon;
@@ -353,7 +357,8 @@ public:
         Stroke stroke{.kind = hashOf(steps),
                       .icon = std::move(icon),
                       .marks = std::move(marks),
-                      .building = building};
+                      .building = building,
+                      .opacity = paint.opacity};
         for (Point& point : points) point = place.apply(point);
         stroke.box = Rect::enclosing(points);
         stroke.points = std::move(points);
@@ -362,6 +367,7 @@ public:
         std::vector<Point> traced;
         for (const auto& ring : rings) traced.insert(traced.end(), ring.begin(), ring.end());
         stroke.traced = Rect::enclosing(traced);
+        stroke.shown = paint.clip ? stroke.traced.intersection(*paint.clip) : stroke.traced;
         stroke.pieces = std::max<int>(1, static_cast<int>(std::ranges::count(steps, 'M')));
         const bool solid = paint.fill != "none" && paint.fill != "transparent" &&
                            !paint.fill.starts_with("url(#shadow") &&
@@ -381,6 +387,22 @@ public:
     std::vector<Stroke> strokes;
 
 private:
+    /// The box that the node's clip path leaves, in the picture's coordinates.
+    std::optional<Rect> clipOf(const pugi::xml_node& node, const Matrix& place, int depth) {
+        std::string_view reference = node.attribute("clip-path").value();
+        if (!reference.starts_with("url(#") || !reference.ends_with(")")) return std::nullopt;
+        const auto found = byId_.find(reference.substr(5, reference.size() - 6));
+        if (found == byId_.end()) return std::nullopt;
+        const std::size_t before = strokes.size();
+        for (const pugi::xml_node& child : found->second.children())
+            read(child, place, {}, false, depth + 1);
+        Rect box{};
+        for (std::size_t index = before; index < strokes.size(); ++index)
+            box = index == before ? strokes[index].traced : box.united(strokes[index].traced);
+        strokes.resize(before);
+        return box;
+    }
+
     /// Where a nested <svg> puts its view box.
     static Matrix nestedView(const pugi::xml_node& node) {
         const Matrix moved{1, 0, 0, 1, float(number(node, "x")), float(number(node, "y"))};

@@ -36,11 +36,13 @@ struct Stroke {
     std::string icon;       ///< for a use of an icon, its name
     Names marks;            ///< the `data-decor` of the groups it stands in
     bool building = false;  ///< in a group marked `data-building`
+    float opacity = 1;      ///< its own and that of the groups it stands in
     bool covers = false;    ///< opaque, so that it hides what lies behind it
     bool polygon = false;   ///< and hides it within its points, not its whole box
     bool common = false;    ///< a rivet, a flame or a keyhole that many drawings have
     Silhouette silhouette;  ///< as it lands on the picture
     Rect traced;            ///< the box of its outline, curves followed rather than their handles
+    Rect shown;             ///< and of what its clip paths leave of it
     /// One of three or more like shapes of its picture, side by side: a panel of the wainscot, a
     /// tile, a pane.
     bool pattern = false;

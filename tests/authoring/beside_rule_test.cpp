@@ -61,14 +61,15 @@ struct Fixture {
         return movie.add(clip);
     }
 
-    /// What the close-up shows beside its prop: `beside` under `name`.
-    Breaches check(SymbolId beside, const std::string& name) {
+    /// What the close-up shows beside its prop: `beside` under `name`, as bright as `alpha` lets
+    /// it.
+    Breaches check(SymbolId beside, const std::string& name, float alpha = 0.7f) {
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
         scene.add(first, "zm1_mc").on(1);
         scene.add(opening, "zm2_mc").on(1);
         scene.add(loose, "obj5").on(1);
-        scene.add(beside, name).on(2).inert();
+        scene.add(beside, name).at(Pose{.alpha = alpha}).on(2).inert();
         scene.add(first, "zm1_mc").on(2);
         const Movie built = withScene(std::move(movie), scene);
 
@@ -92,6 +93,13 @@ TEST(BesideRule, FindsTheRoomsCopyInFocus) {
     EXPECT_THAT(level.check(level.opening, "zm2_mc"),
                 ElementsAre(AllOf(Field(&Breach::clip, "zm2_mc"),
                                   Field(&Breach::what, HasSubstr("as sharp")))));
+}
+
+TEST(BesideRule, FindsTheRoomsCopyAsBrightAsTheThingLookedAt) {
+    Fixture level;
+    EXPECT_THAT(level.check(level.blurred(level.opening), "zm2_mc", 1),
+                ElementsAre(AllOf(Field(&Breach::clip, "zm2_mc"),
+                                  Field(&Breach::what, HasSubstr("as bright")))));
 }
 
 TEST(BesideRule, FindsWhatLiesThereToBeTaken) {

@@ -47,11 +47,21 @@ struct Fixture {
         bool named = true;
     };
 
+    /// The room behind zoom1's prop, as it is seen there through `camera`.
+    struct Backdrop {
+        std::string markup;
+        Pose camera;
+    };
+
     Breaches check(SymbolId zoom, SymbolId inner, SymbolId inRoom,
-                   std::optional<Beside> beside = {}) {
+                   std::optional<Beside> beside = {}, std::optional<Backdrop> backdrop = {}) {
         SymbolBuilder scene(3);
         scene.label("main1", 1).label("zoom1", 2).label("iner1", 3);
         scene.add(box(STAGE)).during(1, 3);
+        if (backdrop) {
+            const Rect window = backdrop->camera.matrix().inverse()->apply(STAGE);
+            scene.add(movie.picture(backdrop->markup, window, true)).at(backdrop->camera).on(2);
+        }
         scene.add(inRoom, "zm1_mc").on(1);
         // The chrome itself lies on its own regions, and is not the screen's.
         scene.add(box(TOP_BAR), "Home_btn").during(1, 3);
@@ -164,6 +174,66 @@ TEST(BoundsRule, KeepsTheRoomsDecorBesideACloseUpsPropOffAllTheChrome) {
                 ElementsAre(AllOf(Field(&Breach::label, "zoom1"),
                                   Field(&Breach::what, HasSubstr("the inventory")))));
     EXPECT_THAT(breachesWith({INVENTORY.x - 120, 200, 80, 120}), IsEmpty());
+}
+
+TEST(BoundsRule, FindsTheRoomsFurnitureUnfadedUnderTheChromeBehindACloseUp) {
+    // A shelf drawn into the room's art, seen through the close-up's camera at twice its size.
+    const Pose twice{-200, -100, 2, 2};
+    const struct {
+        const char* what;
+        std::string markup;
+        Pose camera;
+        const char* crosses;  ///< or none
+    } cases[] = {
+        {"under the inventory",
+         R"(<g data-decor="shelf"><rect x="680" y="200" width="90" height="30"/></g>)",
+         {},
+         "the inventory"},
+        {"there only once enlarged",
+         R"(<g data-decor="shelf"><rect x="440" y="80" width="40" height="30"/></g>)", twice,
+         "the inventory"},
+        {"under the top bar, in a group of its own",
+         R"(<g><g data-decor="shelf"><rect x="300" y="20" width="90" height="30"/></g></g>)",
+         {},
+         "the top bar"},
+        {"faded",
+         R"(<g data-decor="shelf" opacity=".1"><rect x="680" y="200" width="90" height="30"/></g>)",
+         {},
+         nullptr},
+        {"in a faded room",
+         R"(<g opacity=".5"><g data-decor="shelf" opacity=".2"><rect x="680" y="200" width="90" height="30"/></g></g>)",
+         {},
+         nullptr},
+        {"off the chrome",
+         R"(<g data-decor="shelf"><rect x="400" y="200" width="90" height="30"/></g>)",
+         {},
+         nullptr},
+        {"the building, unmarked",
+         R"(<rect x="680" y="200" width="90" height="30"/>)",
+         {},
+         nullptr},
+        {"clipped clear of the chrome",
+         R"svg(<clipPath id="c"><rect x="400" y="200" width="100" height="40"/></clipPath><g data-decor="rug"><g clip-path="url(#c)"><rect x="400" y="200" width="400" height="40"/></g></g>)svg",
+         {},
+         nullptr},
+        {"off the close-up's window",
+         R"(<g data-decor="shelf"><rect x="680" y="200" width="90" height="30"/></g>)", twice,
+         nullptr},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.what);
+        Fixture level;
+        const SymbolId calm = level.clip(CHEST, LID, {});
+        const Breaches found =
+            level.check(calm, calm, calm, {}, Fixture::Backdrop{test.markup, test.camera});
+        if (!test.crosses) {
+            EXPECT_THAT(found, IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(found, ElementsAre(AllOf(Field(&Breach::label, "zoom1"),
+                                             Field(&Breach::clip, HasSubstr("shelf")),
+                                             Field(&Breach::what, HasSubstr(test.crosses)))));
+    }
 }
 
 TEST(BoundsRule, IgnoresWhatHasFadedAway) {
