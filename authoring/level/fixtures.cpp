@@ -30,6 +30,8 @@ auto fixedAt(const Pose& pose) {
 
 /// How far, in stage units, the arm of a button standing aside runs in behind its prop.
 constexpr float ARM_HIDDEN = 48;
+/// The shortest arm, in the button's units: what its plate covers.
+constexpr float ARM_LEAST = 30;
 
 /// The material that the prop is mostly made of, of those an arm or bracket may be.
 std::string materialOf(const Prop& prop) {
@@ -218,7 +220,9 @@ SceneChild addLock(Rig& rig, const Code& code) {
         // The arm reaches well in behind the prop, whose outline seldom fills its focus.
         const Rect focus = camera.apply(rig.prop.focus);
         const float reach = bay.x - (focus.right() - std::min(focus.width * 0.3f, ARM_HIDDEN));
-        const PictureId mount = plate.buttonMount(studio, materialOf(rig.prop), reach / bay.scaleX);
+        // Pushed back over the prop by the stage's edge, it needs no arm beyond its plate.
+        const PictureId mount = plate.buttonMount(studio, materialOf(rig.prop),
+                                                  std::max(reach / bay.scaleX, ARM_LEAST));
         const PictureId shutPadlock = plate.button(studio, false);
         const PictureId openPadlock = plate.button(studio, true);
         const Pose onWall = rig.fromStage(bay);
