@@ -39,6 +39,12 @@ SymbolBuilder::Child SymbolBuilder::add(std::variant<PictureId, SymbolId, Text> 
     return {symbol_, symbol_.children.size() - 1};
 }
 
+SymbolBuilder::Child SymbolBuilder::addBehind(std::variant<PictureId, SymbolId, Text> content) {
+    symbol_.children.insert(symbol_.children.begin(),
+                            {.content = std::move(content), .lastFrame = symbol_.frameCount});
+    return {symbol_, 0};
+}
+
 SymbolBuilder& SymbolBuilder::label(std::string name, int frame) {
     symbol_.labels.push_back({std::move(name), frame});
     return *this;

@@ -35,6 +35,8 @@ public:
     explicit SymbolBuilder(int frameCount = 1) { symbol_.frameCount = frameCount; }
 
     Child add(std::variant<PictureId, SymbolId, Text> content, std::string name = {});
+    /// Adds a child behind all the others. The children added before it move up one.
+    Child addBehind(std::variant<PictureId, SymbolId, Text> content);
     /// Labels are added in frame order.
     SymbolBuilder& label(std::string name, int frame);
     SymbolBuilder& shape(const Rect& box);

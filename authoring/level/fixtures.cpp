@@ -1,5 +1,7 @@
 #include "authoring/level/fixtures.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <limits>
 
@@ -24,6 +26,31 @@ constexpr float TOOL_REACH = 1.1f;
 
 auto fixedAt(const Pose& pose) {
     return [pose](int) { return pose; };
+}
+
+/// How far, in stage units, the arm of a button standing aside runs in behind its prop.
+constexpr float ARM_HIDDEN = 48;
+/// The shortest arm, in the button's units: what its plate covers.
+constexpr float ARM_LEAST = 30;
+
+/// The material that the prop is mostly made of, of those an arm or bracket may be.
+std::string materialOf(const Prop& prop) {
+    std::string best = "metal";
+    std::size_t most = 0;
+    for (const char* material : {"wood", "stone", "metal"}) {
+        const std::string fill = fmt::format("url(#{}", material);
+        std::size_t count = 0;
+        for (const Prop::Part& part : prop.parts) {
+            for (auto at = part.markup.find(fill); at != std::string::npos;
+                 at = part.markup.find(fill, at + 1))
+                ++count;
+        }
+        if (count > most) {
+            most = count;
+            best = material;
+        }
+    }
+    return best;
 }
 
 /// The rimmed tile of a socket or a tag, with a picture of an item on it.
@@ -187,10 +214,15 @@ SceneChild addLock(Rig& rig, const Code& code) {
 
     if (aside) {
         // Beside the opening, where the door or lid that swings away will not pass over it.
-        const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 40;
+        const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 48;
         bay.x = std::min(beside, PLAY_AREA.right() - 36);
         const PictureId pointer = plate.pointer(studio);
-        const SymbolId mount = studio.movie.still(plate.buttonMount(studio));
+        // The arm reaches well in behind the prop, whose outline seldom fills its focus.
+        const Rect focus = camera.apply(rig.prop.focus);
+        const float reach = bay.x - (focus.right() - std::min(focus.width * 0.3f, ARM_HIDDEN));
+        // Pushed back over the prop by the stage's edge, it needs no arm beyond its plate.
+        const PictureId mount = plate.buttonMount(studio, materialOf(rig.prop),
+                                                  std::max(reach / bay.scaleX, ARM_LEAST));
         const PictureId shutPadlock = plate.button(studio, false);
         const PictureId openPadlock = plate.button(studio, true);
         const Pose onWall = rig.fromStage(bay);
@@ -204,7 +236,7 @@ SceneChild addLock(Rig& rig, const Code& code) {
                 pose.alpha = 1 - going.share(frame);
                 return pose;
             };
-            animate(closeUp.clip.add(mount).inert(), {1, going.last - 1}, fading);
+            animate(closeUp.clip.addBehind(mount).inert(), {1, going.last - 1}, fading);
             closeUp.clip.add(shutPadlock).at(onWall).on(1).inert();
             animate(closeUp.clip.add(openPadlock).inert(), {2, going.last - 1}, fading);
         });

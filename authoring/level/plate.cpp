@@ -134,19 +134,34 @@ Rect Plate::buttonBox(const Pose& pose) {
     return pose.matrix().apply(BUTTON);
 }
 
-PictureId Plate::buttonMount(const Studio& studio) const {
+PictureId Plate::buttonMount(const Studio& studio, const std::string& material, float reach) const {
     const Rect back = Rect::around({}, 56, 70);
+    const float arm = -reach;
+    const float length = reach + back.x + 4;
+    const std::string fill = fmt::format(R"svg(fill="url(#{})" stroke="#24160a")svg", material);
+    // An arm and a knee that run in behind the prop, which covers their far ends, so that the
+    // button is plainly fixed to it.
     std::string markup =
-        svg::rect({back.x + 3, back.y + 5, back.width, back.height}, 9, R"(opacity=".4")") +
-        svg::rect(back, 9, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
-        svg::rect(back.grown(-1.5f), 8, R"(fill="none" stroke="#fff" opacity=".4")") +
-        svg::rect(back.grown(-4), 6, R"svg(fill="url(#metalDark)" stroke="#24160a")svg");
-    // Screwed to what stands behind it, so it is plainly held there.
+        svg::rect({arm + 2, -8, length, 24}, 3, R"(opacity=".35")") +
+        svg::path(fmt::format("M{} 24L{} 4v13L{} 38z", arm, back.x + 2, arm + 4), fill) +
+        svg::rect({arm, -12, length, 24}, 3, fill) +
+        svg::rect({arm, -10.5f, length - 1.5f, 6}, 2,
+                  fmt::format(R"svg(fill="url(#{}Light)" opacity=".8")svg", material)) +
+        svg::rect({arm, 6, length - 1.5f, 4.5f}, 1.5f,
+                  fmt::format(R"svg(fill="url(#{}Dark)" opacity=".7")svg", material));
+    // The bolts that hold the arm where it leaves the prop.
+    for (const float y : {-5.5f, 5.5f}) {
+        markup += svg::circle({back.x - 7, y}, 3.4f, R"svg(fill="url(#trim)" stroke="#24160a")svg");
+    }
+    markup += svg::rect({back.x + 3, back.y + 5, back.width, back.height}, 9, R"(opacity=".4")") +
+              svg::rect(back, 9, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+              svg::rect(back.grown(-1.5f), 8, R"(fill="none" stroke="#fff" opacity=".4")") +
+              svg::rect(back.grown(-4), 6, R"svg(fill="url(#metalDark)" stroke="#24160a")svg");
     for (const float y : {back.y + 8.5f, back.bottom() - 8.5f}) {
         markup += svg::circle({0, y}, 3.2f, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
                   svg::path(fmt::format("M-2 {}h4", y), R"(stroke="#24160a" stroke-width=".9")");
     }
-    return studio.picture(markup, back.grown(6));
+    return studio.picture(markup, Rect{arm, back.y, reach + back.right(), back.height}.grown(6));
 }
 
 SymbolId Plate::control(const Studio& studio, int number) const {

@@ -30,8 +30,10 @@ public:
     static Rect buttonBox(const Pose& pose);
     /// What covers the bay where the button stands aside, pointing at it, about its origin.
     PictureId pointer(const Studio& studio) const;
-    /// The wall plate that holds a button standing aside, about its origin.
-    PictureId buttonMount(const Studio& studio) const;
+    /// What holds a button standing beside the prop, about its origin: a plate on an arm of the
+    /// prop's `material` (`wood`, `stone` or `metal`) that reaches `reach` to the left, in behind
+    /// the prop.
+    PictureId buttonMount(const Studio& studio, const std::string& material, float reach) const;
     /// A keypad's strip with this many lamps lit, about its origin.
     PictureId strip(const Studio& studio, int lit) const;
     /// Wheel or key `number`, about its origin.

@@ -63,27 +63,30 @@ void fitRowsToFace(Code& code, const Studio& studio, const Catalogue& catalogue,
         code.columns = (code.controls() + 1) / 2;
 
     const Rect mount = camera.apply(mountOf(studio, prop));
-    if (least(code).width <= mount.width * (1 + PLATE_OVERHANG)) return;
+    if (least(code).width <= mount.width) return;
     // The first that fits the door whole, or else the one that fits its width and stands out least
-    // above and below it.
+    // above and below it. Only where none keeps within the door may the plate reach a little
+    // past its sides, as a rim over its moulding: further, it stands out past a narrow prop.
     std::optional<Code> best;
     float overflow = 0;
-    for (const bool underneath : {false, true}) {
-        for (int columns = code.columns; columns >= 2; --columns) {
-            Code tried = code;
-            tried.columns = columns;
-            tried.underneath = underneath;
-            const Rect plate = least(tried);
-            // Half the reach that reads as standing out: a rim over the door's moulding.
-            if (plate.width > mount.width * (1 + PLATE_OVERHANG / 2)) continue;
-            const float over = std::max(0.f, plate.height - mount.height);
-            if (!best || over < overflow) {
-                best = tried;
-                overflow = over;
+    for (const float reach : {1.f, 1 + PLATE_OVERHANG / 2}) {
+        for (const bool underneath : {false, true}) {
+            for (int columns = code.columns; columns >= 2; --columns) {
+                Code tried = code;
+                tried.columns = columns;
+                tried.underneath = underneath;
+                const Rect plate = least(tried);
+                if (plate.width > mount.width * reach) continue;
+                const float over = std::max(0.f, plate.height - mount.height);
+                if (!best || over < overflow) {
+                    best = tried;
+                    overflow = over;
+                }
+                if (over == 0) break;
             }
-            if (over == 0) break;
+            if (best && overflow == 0) break;
         }
-        if (best && overflow == 0) break;
+        if (best) break;
     }
     if (best) code = *best;
 }

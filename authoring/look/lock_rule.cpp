@@ -36,6 +36,19 @@ void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
                          fmt::format("hangs in the air: nothing of {} lies under it", view.clip)});
         return;
     }
+    // What holds the button is held in its turn: on the prop, or fixed to it, never by itself on
+    // the wall beside.
+    const Rect holder = *mechanism.partAt(*mount);
+    bool held = false;
+    for (std::size_t index = 0; index < mechanism.parts().size() && !held; ++index) {
+        const auto there = mechanism.partAt(index);
+        held = index != *mount && there && !within(*there, holder) &&
+               there->overlaps(holder.grown(SLACK));
+    }
+    if (!held)
+        found.push_back(
+            {view.label(), name, 1,
+             fmt::format("stands on its own: what holds it touches nothing of {}", view.clip)});
     companion->clip.gotoAndStop(openedFrame);
     for (int frame = 2; frame <= mechanism.clip.totalFrames(); ++frame) {
         mechanism.clip.gotoAndStop(frame);

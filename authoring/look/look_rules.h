@@ -9,8 +9,9 @@ namespace lumora {
 /// Nothing crosses the chrome or the stage's edge, in any frame of any clip.
 Breaches checkBounds(const BuiltLevel& level);
 
-/// A lock's plate is no wider than what it is mounted on, its button stays on it, and an opened
-/// lock shows no wheel off its answer and no shut padlock, in the close-up and in the room.
+/// A lock's plate is no wider than what it is mounted on, its button stays on it or on what holds
+/// it to the prop, and an opened lock shows no wheel off its answer and no shut padlock, in the
+/// close-up and in the room.
 Breaches checkLocks(const BuiltLevel& level);
 
 /// A lid, or a door, flap or panel that swings, once it opens still touches the box it closes or

@@ -4,6 +4,7 @@
 #include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/framing.h"
+#include "authoring/level/plate.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/skins/chrome_regions.h"
 #include "authoring/skins/level_chrome.h"
@@ -70,6 +71,38 @@ TEST(Framing, KeepsAHeldItemLargeWhileAToolWorksOnIt) {
         const Prop prop = propOf(production, view);
         const Framing framing = frameView(production, view, prop, std::nullopt);
         EXPECT_GE(framing.camera.scaleX * ITEM_BOX.height, 160);
+    }
+}
+
+// A keypad's long plate outgrew the door of a wardrobe, a locker and a mummy's case and stood out
+// past the prop's sides; laid out narrower it keeps within the door, its keys as large as before.
+TEST(Framing, KeepsALockPlateWithinANarrowDoor) {
+    for (const auto& [level, label] :
+         {std::pair{38, "zoom27"}, {42, "zoom5"}, {47, "zoom24"}, {71, "zoom19"}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " " + label);
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
+        const View& view =
+            *std::ranges::find(production.sheet.views, std::string(label), &View::label);
+        const Prop prop = propOf(production, view);
+        const Framing framing = frameView(production, view, prop, std::nullopt);
+        const Matrix camera = framing.camera.matrix();
+        const Plate plate(production.codes.at(label));
+        const Pose pose = plate.on(camera.apply(prop.face->box), framing.area);
+        const Rect drawn = pose.matrix().apply(plate.box());
+        // The door is the smallest part that holds the face.
+        Rect door = prop.box;
+        for (const Prop::Part& part : prop.parts) {
+            const Rect ink = inkOf(production.studio, prop.defs + part.markup);
+            if (ink.contains({prop.face->box.x, prop.face->box.y}) &&
+                ink.contains({prop.face->box.right(), prop.face->box.bottom()}) &&
+                ink.width * ink.height < door.width * door.height)
+                door = ink;
+        }
+        door = camera.apply(door);
+        EXPECT_GE(drawn.x, door.x - 0.5f);
+        EXPECT_LE(drawn.right(), door.right() + 0.5f);
+        EXPECT_GE(pose.scaleX, Plate::LEAST_SCALE - 0.001f);
     }
 }
 

@@ -27,6 +27,7 @@ struct LockMovie {
     bool plateSlides = true;  ///< 300 units to the right over the opening
     int plateLasts = FRAMES;
     bool buttonOffPlate = false;
+    float buttonHolder = 0;          ///< the width of what holds the button off the plate, if any
     bool buttonDrawn = true;         ///< `lock1` draws the shut padlock; else it is a spot to press
     bool buttonShowsOpened = false;  ///< on frame 2, where it stood
     bool buttonStaysShut = false;    ///< its frame 2 draws the shut padlock again
@@ -69,6 +70,9 @@ struct LockMovie {
             if (span.last > span.first) keyAt(span.last);
         };
         onPlate(clip.add(box(200, 80)), {400, 240}, {1, plateLasts});
+        // Its right edge stands 30 past the button's middle.
+        if (buttonHolder > 0)
+            clip.add(box(buttonHolder, 70)).inert().at(630 - buttonHolder / 2, 240);
         if (plateShutPadlock > 0) onPlate(clip.add(shut), {470, 240}, {1, plateShutPadlock});
         if (plateOpenPadlock) onPlate(clip.add(open), {470, 240}, {plateShutPadlock + 1, FRAMES});
         clip.add(movie.add(wheel), "q1").at(360, 240).during(1, wheelStays ? FRAMES : 1);
@@ -115,6 +119,12 @@ TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) 
          {.shutWhenOpen = true},
          {"zoom1 lock1 6", "zoom1 lock1 2"}},
         {"a button beside the plate", {.buttonOffPlate = true}, {"zoom1 lock1 1"}},
+        {"a button on a plate of its own beside the prop",
+         {.buttonOffPlate = true, .buttonHolder = 60},
+         {"zoom1 lock1 1"}},
+        {"a button on an arm that reaches the prop",
+         {.buttonOffPlate = true, .buttonHolder = 200},
+         {}},
         {"the wheel stays on the opened lock",
          {.wheelStays = true},
          {"zoom1 zm1_mc.q1 2", "main1 zm1_mc.q1 2"}},
