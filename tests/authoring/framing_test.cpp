@@ -19,6 +19,22 @@ const ArtLibrary& art() {
     return library;
 }
 
+/// One view of a built level, framed as the compiler frames it with no room behind.
+struct FramedView {
+    FramedView(int level, const std::string& label)
+        : made(art(), level),
+          production(made.production),
+          view(*std::ranges::find(production.sheet.views, label, &View::label)),
+          prop(propOf(production, view)),
+          framing(frameView(production, view, prop, std::nullopt)) {}
+
+    const LevelProduction made;
+    const Production& production;
+    const View& view;
+    const Prop prop;
+    const Framing framing;
+};
+
 // Objects keep a finger's size on the stage whatever the cavity, so the framing has to measure
 // them where the exhibit really puts them; these levels have close-ups whose objects stood out of
 // a shallow cavity onto the link icons.
@@ -64,13 +80,8 @@ TEST(Framing, KeepsObjectsWhereTheyAreDrawnOffTheChrome) {
 TEST(Framing, KeepsAHeldItemLargeWhileAToolWorksOnIt) {
     for (const auto& [level, label] : {std::pair{59, "iner1"}, {87, "iner3"}, {105, "iner3"}}) {
         SCOPED_TRACE("level " + std::to_string(level) + " " + label);
-        const LevelProduction made(art(), level);
-        const Production& production = made.production;
-        const View& view =
-            *std::ranges::find(production.sheet.views, std::string(label), &View::label);
-        const Prop prop = propOf(production, view);
-        const Framing framing = frameView(production, view, prop, std::nullopt);
-        EXPECT_GE(framing.camera.scaleX * ITEM_BOX.height, 160);
+        const FramedView framed(level, label);
+        EXPECT_GE(framed.framing.camera.scaleX * ITEM_BOX.height, 160);
     }
 }
 
@@ -80,12 +91,8 @@ TEST(Framing, KeepsALockPlateWithinANarrowDoor) {
     for (const auto& [level, label] :
          {std::pair{38, "zoom27"}, {42, "zoom5"}, {47, "zoom24"}, {71, "zoom19"}}) {
         SCOPED_TRACE("level " + std::to_string(level) + " " + label);
-        const LevelProduction made(art(), level);
-        const Production& production = made.production;
-        const View& view =
-            *std::ranges::find(production.sheet.views, std::string(label), &View::label);
-        const Prop prop = propOf(production, view);
-        const Framing framing = frameView(production, view, prop, std::nullopt);
+        const FramedView framed(level, label);
+        const auto& [made, production, view, prop, framing] = framed;
         const Matrix camera = framing.camera.matrix();
         const Plate plate(production.codes.at(label));
         const Pose pose = plate.on(camera.apply(prop.face->box), framing.area);
@@ -108,12 +115,8 @@ TEST(Framing, KeepsALockPlateWithinANarrowDoor) {
 
 // A bare item that carries a clue shows it beside itself, where the item stays in sight.
 TEST(Framing, ShowsTheClueOfABareItemBesideIt) {
-    const LevelProduction made(art(), 28);
-    const Production& production = made.production;
-    const View& view =
-        *std::ranges::find(production.sheet.views, std::string("iner1"), &View::label);
-    const Prop prop = propOf(production, view);
-    const Framing framing = frameView(production, view, prop, std::nullopt);
+    const FramedView framed(28, "iner1");
+    const auto& [made, production, view, prop, framing] = framed;
     EXPECT_TRUE(framing.cards.empty());
     ASSERT_FALSE(framing.onSurface.empty());
     const Matrix camera = framing.camera.matrix();
@@ -123,13 +126,9 @@ TEST(Framing, ShowsTheClueOfABareItemBesideIt) {
 // What an opening brings out stays in sight beside the clue it earns: level 59's flower used to
 // bloom under a card laid over its pot.
 TEST(Framing, LaysTheCardBesideWhatTheOpeningBringsOut) {
-    const LevelProduction made(art(), 59);
-    const Production& production = made.production;
-    const View& view =
-        *std::ranges::find(production.sheet.views, std::string("zoom5"), &View::label);
-    const Prop prop = propOf(production, view);
+    const FramedView framed(59, "zoom5");
+    const auto& [made, production, view, prop, framing] = framed;
     ASSERT_TRUE(growsOut(prop));
-    const Framing framing = frameView(production, view, prop, std::nullopt);
     ASSERT_EQ(framing.cards.size(), 1u);
     EXPECT_TRUE(framing.cards.front().whenOpen);
     const Rect flower = framing.camera.matrix().apply(prop.cavity->box);
