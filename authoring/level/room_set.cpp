@@ -216,12 +216,19 @@ RoomSet::Thing RoomSet::place(const View& view) {
             shadow};
 }
 
-const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window) const {
+const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window,
+                                         const Rect& held) const {
+    // What the thing looked at stands or hangs on stays whole, or it would float before a bare
+    // wall; it counts as the building behind the close-up. Its index is told apart by an offset.
+    const auto holds = [&](const Rect& reach) {
+        return reach.contains({held.centre().x, held.bottom() + 2}) ||
+               reach.contains(held.centre());
+    };
     std::vector<std::size_t> faded;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
         if (!reach.empty() && reach.overlaps(window) && underChrome(camera.matrix().apply(reach)))
-            faded.push_back(index);
+            faded.push_back(holds(reach) ? furniture_.size() + index : index);
     }
     if (faded.empty()) return walls_;
     auto [walls, isNew] = fadedWalls_.try_emplace(faded);
@@ -229,6 +236,11 @@ const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window)
         const pugi::xml_document document = parsedArt(art_.markup);
         const std::vector<pugi::xml_node> furniture = furnitureIn(document.first_child());
         for (const std::size_t index : faded) {
+            if (index >= furniture.size()) {
+                pugi::xml_node holding = furniture.at(index - furniture.size());
+                holding.append_attribute("data-building") = "held";
+                continue;
+            }
             pugi::xml_node group = furniture.at(index);
             pugi::xml_attribute opacity = group.attribute("opacity");
             const float was = opacity.empty() ? 1 : opacity.as_float(1);
@@ -292,7 +304,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     // What the room art draws under the chrome is faded, or it would look cut by the buttons.
-    scene.add(movie.picture(wallsThrough(camera, window), window, true, SOFT)).at(camera).on(frame);
+    scene.add(movie.picture(wallsThrough(camera, window, subject.box), window, true, SOFT))
+        .at(camera)
+        .on(frame);
     // The room's decor stands beside the prop as its things do, so it too shows only where it
     // stands whole off the chrome, and as far out of focus.
     for (const Decor& decor : decor_) {

@@ -56,7 +56,7 @@ private:
     Thing place(const View& view);
     /// The walls behind a close-up through `camera`, with what the room art draws under the
     /// chrome faded.
-    const std::string& wallsThrough(const Pose& camera, const Rect& window) const;
+    const std::string& wallsThrough(const Pose& camera, const Rect& window, const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;
 
     const Production& production_;

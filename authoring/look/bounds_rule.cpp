@@ -276,7 +276,8 @@ void checkBackdrop(const Movie& movie, const Symbol& scene, const std::string& l
     const Matrix matrix = poseAt(*backdrop, frame).matrix();
     std::map<std::pair<std::string, const char*>, float> under;
     for (const Stroke& stroke : strokes->second) {
-        if (stroke.marks.empty() || stroke.opacity <= FADED) continue;
+        // What the thing looked at stands on is the ground of the close-up, kept as the building.
+        if (stroke.marks.empty() || stroke.building || stroke.opacity <= FADED) continue;
         const Rect box = matrix.apply(stroke.shown.intersection(picture.bounds));
         for (const ChromeRegion& region : CHROME) {
             if (const float by = intrusion(box, region.box); by > SLACK) {
