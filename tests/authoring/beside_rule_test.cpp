@@ -5,6 +5,7 @@
 #include "authoring/level/drawing.h"
 #include "authoring/look/look_rules.h"
 #include "scene_movie.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
@@ -14,11 +15,6 @@ using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// A room with two chests and an item, and the close-up of the first chest, zoom1. The second,
 /// zoom2, opens: its lid lifts between frames 1 and 3, and its object appears. The room has its

@@ -6,6 +6,7 @@
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/chrome_regions.h"
 #include "scene_movie.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
@@ -16,11 +17,6 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// A level of one room and two views, zoom1 with a lid and iner1 with a book, both in `clip`s.
 struct Fixture {

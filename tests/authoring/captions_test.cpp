@@ -8,14 +8,10 @@
 #include "controller/languages.h"
 #include "levels/levels.h"
 #include "platform/raster/text_raster.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 struct Caption {
     std::string_view language;

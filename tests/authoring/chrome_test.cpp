@@ -9,14 +9,10 @@
 #include "authoring/skins/level_chrome.h"
 #include "levels/levels.h"
 #include "platform/raster/camera.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// Where two pictures of one size differ.
 std::vector<bool> changed(const Image& one, const Image& other) {

@@ -5,16 +5,12 @@
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/level_chrome.h"
 #include "scene_movie.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
 
 using testing::HasSubstr;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 SymbolId box(MovieBuilder& movie, const Rect& shape, std::string className = {}) {
     SymbolBuilder symbol;

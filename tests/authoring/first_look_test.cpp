@@ -10,14 +10,10 @@
 #include "platform/raster/camera.h"
 #include "puzzles/empty_puzzle.h"
 #include "puzzles/rules.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// The share of pixels that two pictures of one size differ in, by more than a rounding error.
 double differing(const Image& one, const Image& other) {

@@ -10,14 +10,10 @@
 #include "authoring/skins/level_chrome.h"
 #include "level_production.h"
 #include "levels/levels.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// One view of a built level, framed as the compiler frames it with no room behind.
 struct FramedView {

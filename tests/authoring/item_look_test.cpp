@@ -11,6 +11,7 @@
 #include "level_production.h"
 #include "levels/levels.h"
 #include "platform/raster/camera.h"
+#include "source_art.h"
 
 // Every picture of an item comes from `ItemLook::picture`: the slot, the flight, the object where
 // it lies and the views where it is used. These tests hold the inner views and the made items to
@@ -22,11 +23,6 @@ namespace {
 /// How far two drawings of one strip may differ, cell by cell, from 0 to 255: soft edges and
 /// resampling stay well below it, another drawing on the same paper does not.
 constexpr float LIKE = 6;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// What an inner view holds is the item as its slot shows it: the item's own prop, or the item.
 std::vector<std::string> strangeInnerViews(const Production& production) {

@@ -11,6 +11,7 @@
 #include "every_kind.h"
 #include "platform/timeline/movie_file.h"
 #include "platform/timeline/stage.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
@@ -18,11 +19,6 @@ namespace {
 using testing::AllOf;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 Scene sceneOf(const std::string& toml) {
     return Scene::parse("theme = 'manor'\n" + toml, "scene.toml");

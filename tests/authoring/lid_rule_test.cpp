@@ -8,17 +8,13 @@
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
 #include "scene_movie.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
 
 using testing::ElementsAreArray;
 using testing::IsEmpty;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 constexpr int FRAMES = 10;
 

@@ -13,6 +13,7 @@
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
 #include "scene_movie.h"
+#include "source_art.h"
 
 namespace lumora {
 namespace {
@@ -23,11 +24,6 @@ using testing::Field;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 Sheet twoRooms(std::vector<View> views = {}) {
     return {.number = 2, .rooms = 2, .strInventoryObject = {""}, .views = std::move(views)};

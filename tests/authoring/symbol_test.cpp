@@ -4,6 +4,7 @@
 
 #include "authoring/kit/theme.h"
 #include "platform/raster/camera.h"
+#include "source_art.h"
 
 // A theme's symbols stand on wheels, keys, tiles and clues, each in a cell a finger wide. Two
 // pictures side by side in one icon, such as a lantern beside a robed figure, read there as two
@@ -11,11 +12,6 @@
 
 namespace lumora {
 namespace {
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 constexpr int SIDE = 64;
 /// How far apart, in pixels of `SIDE`, two parts of a symbol may lie and still read as one.

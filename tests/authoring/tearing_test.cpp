@@ -8,17 +8,13 @@
 #include "authoring/level/stand_ins.h"
 #include "level_production.h"
 #include "levels/levels.h"
+#include "source_art.h"
 
 // A clue torn into pieces that are found one by one: each piece has to carry some of what the
 // clue shows, or a player holds a blank scrap, and the pieces have to meet again as one sheet.
 
 namespace lumora {
 namespace {
-
-const ArtLibrary& art() {
-    static const ArtLibrary library(LUMORA_SOURCE_DIR);
-    return library;
-}
 
 /// What is wrong with a tearing of these clues, in words; empty if nothing.
 std::vector<std::string> blanks(const Tearing& tearing, const std::vector<LaidClue>& clues) {
