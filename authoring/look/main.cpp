@@ -91,6 +91,12 @@ void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Shee
     if (puzzle) setUpAsFirstSeen(album.stage(), clock, scene, *puzzle);
     album.shoot(label);
     const View* view = sheet.findView(label);
+    // A hint is wanted while the thing is still shut, so it is shown over the shut view.
+    if ((view && view->hint) || puzzle) {
+        scene["hint_btn"].gotoAndStop(2);
+        album.shoot(label + " hint");
+        scene["hint_btn"].gotoAndStop(1);
+    }
     if (view && view->hasMechanism()) {
         const Clip clip = scene[view->clip];
         // As the game shows them once the mechanism is open.
@@ -102,10 +108,6 @@ void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Shee
         }
         clip.gotoAndStop(clip.totalFrames());
         album.shoot(label + " open");
-    }
-    if ((view && view->hint) || puzzle) {
-        scene["hint_btn"].gotoAndStop(2);
-        album.shoot(label + " hint");
     }
     if (label.starts_with("main")) {
         // Every spot is still open here, so the room hint marks them all; halfway through a pulse.
