@@ -28,6 +28,16 @@ bool vanished(const std::optional<Rect>& now, const Rect& seat) {
     return !now || now->width < FLAT * seat.width || now->height < FLAT * seat.height;
 }
 
+/// Below this share of its size across or down, a lid on its way open reads as gone: seen edge
+/// on, it still shows its thickness.
+constexpr float THIN = 0.08f;
+
+/// How much of a lid shown shut as `seat` a part shows now.
+float shownOf(const std::optional<Rect>& now, const Rect& seat) {
+    if (!now) return 0;
+    return std::min(now->width / seat.width, now->height / seat.height);
+}
+
 /// A part of the box: drawn on every frame, and never moving.
 bool isStill(const Movie& movie, const Placement& part, int frames) {
     const auto same = [&](const Key& key) { return key.pose == part.keys.front().pose; };
@@ -94,15 +104,19 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
     };
     // A lid folded away out of sight is fine when another part opens out where it was, as a lid's
     // back rising behind the rim or a folded sheet spreading.
-    const auto takenOver = [&](std::size_t lid, const Rect& seat) {
+    const auto takenOver = [&](std::size_t lid, const Rect& seat, int frame, float shows) {
         for (std::size_t other = 0; other < parts.size(); ++other) {
             if (other == lid || !parts[other].name.empty()) continue;
             mechanism.clip.gotoAndStop(1);
             const auto before = mechanism.partAt(other);
             mechanism.clip.gotoAndStop(frames);
+            const auto open = mechanism.partAt(other);
+            mechanism.clip.gotoAndStop(frame);
             const auto after = mechanism.partAt(other);
-            if (after && area(*after) > (before ? area(*before) : 0) + SLACK &&
-                after->overlaps(seat.grown(SLACK)))
+            // What takes over shows against its own size once open: a lid's back may be
+            // drawn shorter than the lid.
+            if (after && open && area(*after) > (before ? area(*before) : 0) + SLACK &&
+                after->overlaps(seat.grown(SLACK)) && shownOf(after, *open) >= shows)
                 return true;
         }
         return false;
@@ -113,12 +127,25 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
         mechanism.clip.gotoAndStop(1);
         const auto seat = mechanism.partAt(lid);
         const auto hingeShut = hingeAt(lid, hinge);
+        // The frame from which neither the lid nor what takes its place has shown, or none.
+        int goneSince = 0;
         for (int frame = 2; seat && frame <= frames; ++frame) {
             mechanism.clip.gotoAndStop(frame);
             const auto there = mechanism.partAt(lid);
+            // A lid passing edge on may thin for a frame, but not linger gone while its back has
+            // yet to rise, as when the one folds away before the other starts.
+            const bool gone = isClass(movie, parts[lid], LID_CLASS) &&
+                              shownOf(there, *seat) < THIN && !takenOver(lid, *seat, frame, THIN);
+            if (gone && goneSince > 0) {
+                found.push_back({label, mechanism.path, goneSince,
+                                 "its lid is gone from sight while it opens"});
+                break;
+            }
+            goneSince = gone ? frame : 0;
+            mechanism.clip.gotoAndStop(frame);
             if (vanished(there, *seat)) {
                 // A lid does not melt away: open, it shows folded back or set down.
-                if (frame == frames && !takenOver(lid, *seat))
+                if (frame == frames && !takenOver(lid, *seat, frames, 0))
                     found.push_back(
                         {label, mechanism.path, frame, "its lid shrinks to nothing as it opens"});
                 continue;

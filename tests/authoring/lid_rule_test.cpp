@@ -26,7 +26,9 @@ struct LidMovie {
     bool hinged = true;  ///< the lid says where it turns
     const char* kind = LID_CLASS;
     Point hinge{0, 20};
-    bool back = false;  ///< the lid's back rises behind the rim as it folds away
+    bool back = false;    ///< the lid's back rises behind the rim as it folds away
+    int folded = FRAMES;  ///< the frame by which the lid is open
+    int rises = 1;        ///< the frame from which its back rises
 
     Movie movie() const {
         MovieBuilder movie;
@@ -42,12 +44,16 @@ struct LidMovie {
         SymbolBuilder clip(FRAMES);
         clip.label("a1", 2);
         clip.add(box(200, 100)).at(400, 300).inert();
-        if (back)
-            clip.add(box(200, 40))
-                .key(1, {400, 250, 1, 0}, Ease::Linear)
-                .key(FRAMES, {400, 230}, Ease::Linear)
-                .inert();
-        clip.add(movie.add(lid)).key(1, shut, Ease::Linear).key(FRAMES, open, Ease::Linear).inert();
+        if (back) {
+            auto rising = clip.add(box(200, 40));
+            rising.key(1, {400, 250, 1, 0}, Ease::Linear);
+            if (rises > 1) rising.key(rises, {400, 250, 1, 0}, Ease::Linear);
+            rising.key(FRAMES, {400, 230}, Ease::Linear).inert();
+        }
+        auto folding = clip.add(movie.add(lid));
+        folding.key(1, shut, Ease::Linear).key(folded, open, Ease::Linear);
+        if (folded < FRAMES) folding.key(FRAMES, open, Ease::Linear);
+        folding.inert();
 
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
@@ -79,10 +85,17 @@ TEST(LidRule, FindsALidClearOfItsBox) {
          {.open = {400, 248, 1, 0.1f}, .hinged = false},
          {}},
         {"it shrinks to nothing on its hinge", {.open = {400, 250, 1, 0}}, {"zoom1 zm1_mc 10"}},
-        {"it fades where it sat", {.open = {400, 230, 1, 1, 0, 0}}, {"zoom1 zm1_mc 10"}},
+        {"it fades where it sat", {.open = {400, 230, 1, 1, 0, 0}}, {"zoom1 zm1_mc 6"}},
         {"it folds away as its back rises behind the rim",
          {.open = {400, 250, 1, 0}, .back = true},
          {}},
+        {"it folds away, and only then its back rises",
+         {.open = {400, 250, 1, 0}, .back = true, .folded = 5, .rises = 7},
+         {"zoom1 zm1_mc 5"}},
+        {"its back starts to rise before it has folded away",
+         {.open = {400, 250, 1, 0}, .back = true, .folded = 6, .rises = 5},
+         {}},
+        {"it flips over on its hinge, edge on for a moment", {.open = {400, 270, 1, -1}}, {}},
     };
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
