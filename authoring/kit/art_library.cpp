@@ -1,5 +1,6 @@
 #include "authoring/kit/art_library.h"
 
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -86,6 +87,23 @@ ArtLibrary::ArtLibrary(std::filesystem::path project) : project_(std::move(proje
     auto icons = std::make_unique<IconSets>();
     icons->read(readFile("node_modules/@iconify-json/noto/icons.json"), "noto/");
     icons->read(readFile("node_modules/@iconify-json/game-icons/icons.json"), "game/");
+    // The game's own one-colour icons join the set under its prefix, where none of its own
+    // has the name already: they are for signs that the set draws too thin or as two pictures.
+    const std::filesystem::path own = path("assets/icons");
+    if (std::filesystem::is_directory(own)) {
+        for (const auto& entry : std::filesystem::directory_iterator(own)) {
+            if (entry.path().extension() != ".svg") continue;
+            const std::string file = "assets/icons/" + entry.path().filename().string();
+            const std::string name = "game/" + entry.path().stem().string();
+            if (icons->byName.contains(name))
+                throw AuthoringError(file + " takes the name of an icon of the set");
+            const std::string text = readFile(file);
+            constexpr std::string_view VIEW = "viewBox=\"0 0 ";
+            const auto view = text.find(VIEW);
+            if (view == NONE) throw AuthoringError(file + " has no viewBox at 0 0");
+            icons->byName[name] = {readMarkup(file), std::stof(text.substr(view + VIEW.size()))};
+        }
+    }
     icons_ = std::move(icons);
 }
 

@@ -2,6 +2,8 @@
 
 #include <toml++/toml.h>
 
+#include <filesystem>
+
 namespace lumora {
 namespace {
 
@@ -13,11 +15,14 @@ std::vector<std::string> names(toml::node_view<const toml::node> list) {
     return result;
 }
 
-/// A theme's cover, marked with the theme's name wherever it is drawn.
-std::string pictureOf(const ArtLibrary& art, const std::string& theme) {
-    return "<g data-picture=\"" + theme + "\">" +
-           withPrivateIds(art.readMarkup("assets/themes/" + theme + "/cover.svg"),
-                          theme + "-cover") +
+/// One of a theme's pictures, marked with its name wherever it is drawn: the theme's own for its
+/// cover, with the file's after it for another.
+std::string pictureOf(const ArtLibrary& art, const std::string& theme,
+                      const std::string& file = "cover") {
+    const std::string mark = file == "cover" ? theme : theme + "-" + file;
+    return "<g data-picture=\"" + mark + "\">" +
+           withPrivateIds(art.readMarkup("assets/themes/" + theme + "/" + file + ".svg"),
+                          theme + "-" + file) +
            "</g>";
 }
 
@@ -35,6 +40,9 @@ Theme Theme::load(const ArtLibrary& art, const std::string& name) {
                 .materials = art.readMarkup(folder + "materials.svg"),
                 .cover = pictureOf(art, name)};
     theme.pictures.push_back(theme.cover);
+    // A second picture of the place itself goes before those of other places.
+    if (std::filesystem::exists(art.path(folder + "picture.svg")))
+        theme.pictures.push_back(pictureOf(art, name, "picture"));
     for (const std::string& other : names(table["pictures"]))
         theme.pictures.push_back(pictureOf(art, other));
     for (const char* kind : {"floor", "wall", "top"})

@@ -15,6 +15,8 @@ namespace {
 /// Clues are drawn this wide and then scaled, so that lines keep their weight on any surface.
 constexpr float WIDTH = 300;
 constexpr int MOST_PIPS = 6;
+/// A thing to count is drawn no larger than this, so that a lone one stays a thing in a heap.
+constexpr float LARGEST_THING = 64;
 
 std::string filled(std::string_view colour, float opacity = 1) {
     return fmt::format(R"(fill="{}" opacity="{}")", colour, opacity);
@@ -100,7 +102,6 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
         for (const int value : code.answer) groups.emplace_back(groups.size() + 1, value);
     }
     const int length = static_cast<int>(groups.size());
-    const int most = std::ranges::max(groups, {}, &std::pair<int, int>::second).second;
     std::string markup;
     int place = 0;
     for (const Rect& cell : gridCells(box, length, length)) {
@@ -108,9 +109,12 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
         const Rect tray = Rect{cell.x, cell.y, cell.width, cell.height - 14}.grown(-3);
         if (clue.shows(place, length)) {
             markup += svg::rect(tray, 7, filled(code.ink, 0.09f));
+            // Each heap is as large as its own tray allows: sized for the largest heap, a pair
+            // beside a heap of nine, or one shown beside the gaps of the others, is a few specks.
             const Rect room = tray.grown(-2);
-            const int columns = bestColumns(room, most);
-            const float size = std::min(room.width / columns, room.height / rowsFor(most, columns));
+            const int columns = bestColumns(room, count);
+            const float size = std::min(
+                {room.width / columns, room.height / rowsFor(count, columns), LARGEST_THING});
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
             shown.push_back(heap.united(

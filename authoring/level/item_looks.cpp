@@ -263,7 +263,10 @@ std::string ItemLook::picture(const ArtLibrary& art) const {
         return plain + waxSeal(dyeColour(dye),
                                ITEM_BOX.centre() + Point{0.14f, 0.16f} * ITEM_BOX.width,
                                ITEM_BOX.width / 100);
-    return recoloured(plain, "dye-" + dye, dyeMatrix(dyeColour(dye)));
+    // A picture that marks what a dye colours keeps the rest its own: a cotton boll's husk.
+    const std::string filter = "dye-" + dye;
+    if (dyeMarked(plain, filter)) return colourFilter(filter, dyeMatrix(dyeColour(dye))) + plain;
+    return recoloured(plain, filter, dyeMatrix(dyeColour(dye)));
 }
 
 Prop dressed(Prop prop, const ItemLook& look, const Rect& shut) {

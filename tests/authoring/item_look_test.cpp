@@ -235,7 +235,7 @@ TEST(ItemLook, ADyedItemMeasuresAsLargeAsItsPlainSelf) {
     // shows it enlarged draws only a corner of it.
     const Catalogue catalogue(art(), "manor");
     const std::string materials = Theme::load(art(), "manor").materials;
-    for (const char* name : {"chisel-blade", "key"}) {
+    for (const char* name : {"chisel-blade", "key", "cotton"}) {
         SCOPED_TRACE(name);
         const ItemKind& kind = *catalogue.findItem(name);
         const Rect plain = inkOf(art(), materials, ItemLook{kind, ""}.picture(art()));
@@ -245,6 +245,18 @@ TEST(ItemLook, ADyedItemMeasuresAsLargeAsItsPlainSelf) {
         EXPECT_NEAR(dyed.right(), plain.right(), 1.5);
         EXPECT_NEAR(dyed.bottom(), plain.bottom(), 1.5);
     }
+}
+
+TEST(ItemLook, ADyeMarkedOnAnItemLeavesTheRestItsOwnColour) {
+    // Blue cotton is blue fluff on a brown husk, not a blue plant.
+    const Catalogue catalogue(art(), "laboratory");
+    const std::string cotton = ItemLook{*catalogue.findItem("cotton"), "blue"}.picture(art());
+    const auto dyed = cotton.find("filter=\"url(#dye-blue)\"");
+    ASSERT_NE(dyed, std::string::npos);
+    EXPECT_LT(cotton.find("url(#cotton-stem)"), dyed);
+    // An item that marks nothing is dyed whole.
+    const std::string key = ItemLook{*catalogue.findItem("key"), "blue"}.picture(art());
+    EXPECT_LT(key.find("filter=\"url(#dye-blue)\""), std::min(key.find("<path"), key.find("<use")));
 }
 
 TEST(ItemLook, ADyeReachesTheInnerView) {

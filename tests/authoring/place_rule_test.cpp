@@ -523,5 +523,16 @@ TEST(PlaceRule, FindsTwoBoardsThatRestoreOnePicture) {
     EXPECT_THAT(told(boardsShowing({"crypt", "tomb"})), IsEmpty());
 }
 
+TEST(PlaceRule, ASecondBoardRestoresAPictureOfItsOwnPlace) {
+    for (const auto& folder : std::filesystem::directory_iterator(art().path("assets/themes"))) {
+        const std::string name = folder.path().filename().string();
+        const Theme theme = Theme::load(art(), name);
+        ASSERT_GE(theme.pictures.size(), 2u) << name;
+        EXPECT_THAT(theme.pictures[1], HasSubstr("data-picture=\"" + name + "-picture\"")) << name;
+        // Its marks differ from the cover's, so the rule tells the two boards apart.
+        EXPECT_THAT(theme.pictures[0], HasSubstr("data-picture=\"" + name + "\"")) << name;
+    }
+}
+
 }  // namespace
 }  // namespace lumora
