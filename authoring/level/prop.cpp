@@ -30,6 +30,7 @@ Pose poseOf(pugi::xml_attribute attribute, const std::string& file) {
 Motion motionOf(pugi::xml_node part, const std::string& file) {
     Motion motion{.shut = poseOf(part.attribute("data-shut"), file),
                   .open = poseOf(part.attribute("data-open"), file)};
+    if (part.attribute("data-via")) motion.via = poseOf(part.attribute("data-via"), file);
     std::istringstream(part.attribute("data-pivot").value()) >> motion.pivot.x >> motion.pivot.y;
     std::istringstream(part.attribute("data-time").as_string("0 1")) >> motion.begin >> motion.end;
     return motion;
@@ -60,13 +61,15 @@ bool Motion::swings() const {
     const bool acrossOnly = (shut.scaleX != open.scaleX) != (shut.scaleY != open.scaleY);
     const bool smaller = std::abs(open.scaleX) < std::abs(shut.scaleX) ||
                          std::abs(open.scaleY) < std::abs(shut.scaleY);
-    return shut.alpha == 1 && open.alpha == 1 && shut.rotation == open.rotation &&
+    return !via && shut.alpha == 1 && open.alpha == 1 && shut.rotation == open.rotation &&
            shut.x == open.x && shut.y == open.y && acrossOnly && smaller;
 }
 
 Pose Motion::at(float share) const {
     const float time = std::clamp((share - begin) / std::max(end - begin, 0.001f), 0.f, 1.f);
-    Pose pose = mix(shut, open, eased(Ease::InOut, time));
+    Pose pose = !via          ? mix(shut, open, eased(Ease::InOut, time))
+                : time < 0.5f ? mix(shut, *via, eased(Ease::InOut, 2 * time))
+                              : mix(*via, open, eased(Ease::InOut, 2 * time - 1));
     pose.x += pivot.x;
     pose.y += pivot.y;
     return within(pose, {-pivot.x, -pivot.y});
@@ -106,7 +109,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
             partsById[id] = prop.parts.size();
             const Motion motion = motionOf(node, file);
             // A part called "cloth" would otherwise hide the material of that name.
-            for (const char* name : {"id", "data-open", "data-shut", "data-pivot", "data-time"})
+            for (const char* name :
+                 {"id", "data-open", "data-via", "data-shut", "data-pivot", "data-time"})
                 node.remove_attribute(name);
             prop.parts.push_back(
                 {.markup = markupOf(node), .motion = motion, .lid = id.starts_with("lid")});

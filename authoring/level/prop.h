@@ -20,6 +20,9 @@ Pose within(const Pose& outer, const Pose& inner);
 struct Motion {
     Pose shut;
     Pose open;
+    /// Where it passes halfway through its time, if it does not go straight: a slab slides
+    /// along the box's top before it tips over the edge.
+    std::optional<Pose> via;
     Point pivot;
     float begin = 0;
     float end = 1;

@@ -74,9 +74,13 @@ enum class Rest { OnHinge, SetDown, OverTheBox, InTheAir };
 /// hangs there.
 constexpr float OVER = 0.5f;
 
+/// On its way to be set down, a lid may be lifted this share of its height off its seat: a hand
+/// raises a stone lid a little before it sets it down against the urn.
+constexpr float LIFT = 0.2f;
+
 /// Whether the lid still rests on the box: turning on a hinge that stays on it, or set down no
-/// higher than it sat, touching it and beside it.
-Rest restOf(const Lid& lid, const std::vector<Rect>& box) {
+/// higher than it sat, touching it and beside it. One still `onItsWay` may be lifted a little.
+Rest restOf(const Lid& lid, const std::vector<Rect>& box, bool onItsWay) {
     const auto onBox = [&](const Rect& reach) {
         return std::ranges::any_of(box, [&](const Rect& part) { return reach.overlaps(part); });
     };
@@ -85,7 +89,8 @@ Rest restOf(const Lid& lid, const std::vector<Rect>& box) {
         onBox(Rect::around(*lid.hinge, 2 * SLACK, 2 * SLACK)))
         return Rest::OnHinge;
     if (lid.hinge && !lid.setDown) return Rest::InTheAir;
-    if (lid.now.bottom() < lid.seat.bottom() - SLACK || !onBox(lid.now.grown(SLACK)))
+    const float lifted = onItsWay ? std::max(SLACK, LIFT * lid.seat.height) : SLACK;
+    if (lid.now.bottom() < lid.seat.bottom() - lifted || !onBox(lid.now.grown(SLACK)))
         return Rest::InTheAir;
     float covered = 0;
     for (const Rect& part : box) covered = std::max(covered, area(lid.now.intersection(part)));
@@ -162,7 +167,7 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
             if (box.empty()) box = others;
             const Rest rest = restOf({*there, *seat, hingeAt(lid, hinge), hingeShut,
                                       !isClass(movie, parts[lid], LEAF_CLASS)},
-                                     box);
+                                     box, frame < frames);
             if (rest == Rest::OnHinge || rest == Rest::SetDown) continue;
             // Only where it ends: on the way down it may pass over the box.
             if (rest == Rest::OverTheBox && frame < frames) continue;
