@@ -104,6 +104,10 @@ Rect inkOf(const std::string& document) {
     return exactInk(document);
 }
 
+Rect drawnInkOf(const std::string& document, const Rect& box) {
+    return drawnInk(unfiltered(document), box).intersection(box);
+}
+
 Rect inkOf(const Studio& studio, const std::string& markup) {
     return inkOf(studio.art, studio.theme.materials, markup);
 }
