@@ -149,19 +149,12 @@ public:
         return known->second.intersection(picture.bounds);
     }
 
-    /// Where a picture paints on the stage. Turned, the upright box around its turned box reaches
-    /// well past the corners of a shape that is no box, as a bucket tipped on its side; so where
-    /// that box would breach the chrome or the stage's edge, the picture is drawn as it is turned
-    /// and looked at.
+    /// Where a picture paints on the stage. A turned one is drawn as it is turned where the upright
+    /// box around it would breach the chrome or the stage's edge.
     Rect inkOf(PictureId id, const Matrix& matrix) {
         const Rect upright = matrix.apply(inkOf(id));
         if ((matrix.b == 0 && matrix.c == 0) || !breaches(upright)) return upright;
-        const Picture& picture = movie_[id];
-        return drawnInkOf(fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg",
-                                      matrix.a, matrix.b, matrix.c, matrix.d, matrix.tx, matrix.ty,
-                                      movie_.documents[picture.document]),
-                          upright.grown(1))
-            .intersection(upright);
+        return drawnOnStage(movie_, id, matrix, upright);
     }
 
     void walk(const Placement& placement, const Pose& pose, const std::string& path,
