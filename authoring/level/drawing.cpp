@@ -104,6 +104,13 @@ Rect inkOf(const std::string& document) {
     return exactInk(document);
 }
 
+Rect drawnOnStage(const Movie& movie, PictureId picture, const Matrix& matrix, const Rect& box) {
+    const std::string turned = fmt::format(
+        R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", matrix.a, matrix.b, matrix.c,
+        matrix.d, matrix.tx, matrix.ty, movie.documents[movie[picture].document]);
+    return drawnInk(unfiltered(turned), box.grown(1)).intersection(box);
+}
+
 Rect inkOf(const Studio& studio, const std::string& markup) {
     return inkOf(studio.art, studio.theme.materials, markup);
 }

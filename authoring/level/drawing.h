@@ -19,6 +19,10 @@ Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string&
 /// Likewise for a movie's document, which has its definitions and icons in it, and without the
 /// margin that a picture keeps for its soft edges.
 Rect inkOf(const std::string& document);
+/// What a movie's picture paints within `box` of the stage, drawn through `matrix` and looked at.
+/// Slower than `inkOf`, but exact where a turned picture's upright box reaches well past the
+/// corners of a shape that is no box, as a bucket tipped on its side.
+Rect drawnOnStage(const Movie& movie, PictureId picture, const Matrix& matrix, const Rect& box);
 
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);

@@ -1,9 +1,13 @@
 #include "authoring/level/rig.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace lumora {
 namespace {
+
+/// Narrowed to this share of its width, a door is seen so nearly edge on that what it carries goes.
+constexpr float EDGE_ON = 0.3f;
 
 constexpr int OPENING_FRAMES = 26;
 constexpr int TOOL_FRAMES = 28;
@@ -70,8 +74,21 @@ bool Rig::staysOnFace(const Rect& box) const {
 }
 
 Span Rig::leaving() const {
-    const int start =
-        opening.first + static_cast<int>(prop.face->motion.begin * (opening.last - opening.first));
+    const Motion& motion = prop.face->motion;
+    const int frames = opening.last - opening.first;
+    int start = opening.first + static_cast<int>(motion.begin * frames);
+    if (motion.swings()) {
+        // A door or flap carries what is on it as it turns, seen ever narrower, and lets it go
+        // only as it comes to be seen edge on: gone sooner, it would seem to melt off the wood.
+        const auto narrowness = [&](int frame) {
+            const Pose pose = motion.at(opening.share(frame));
+            return std::min(std::abs(pose.scaleX / motion.shut.scaleX),
+                            std::abs(pose.scaleY / motion.shut.scaleY));
+        };
+        int edgeOn = start;
+        while (edgeOn < opening.last && narrowness(edgeOn) > EDGE_ON) ++edgeOn;
+        start = std::max(start, edgeOn - 8);
+    }
     return {start, std::min(start + 8, opening.last)};
 }
 

@@ -25,7 +25,8 @@ struct Rig {
     Pose fromStage(const Pose& pose) const;
     /// Whether something of this size on the face may stay there, clear of what the opening shows.
     bool staysOnFace(const Rect& box) const;
-    /// The frames over which what does not stay on the face fades, as the face starts to move.
+    /// The frames over which what does not stay on the face fades: as the face starts to move, or
+    /// on a door or flap that swings, as it comes to be seen edge on.
     Span leaving() const;
     /// Puts a child on the face. It goes with the face, and fades unless it `stays`.
     void mount(SymbolBuilder::Child child, bool stays, Span span,

@@ -121,6 +121,16 @@ std::vector<Own> ownPlacements(const Movie& movie, const Symbol& scene, int fram
     return own;
 }
 
+float intrusion(const Rect& box, const Rect& region);
+float overhang(const Rect& box);
+
+/// Whether a box reaches into the chrome or past the stage's edge.
+bool breaches(const Rect& box) {
+    for (const ChromeRegion& region : CHROME)
+        if (intrusion(box, region.box) > SLACK) return true;
+    return overhang(box) > SLACK;
+}
+
 /// Walks a clip through all of its frames, and its clips through theirs, and reports each
 /// picture's box on the stage with where it lies.
 class Walker {
@@ -139,6 +149,14 @@ public:
         return known->second.intersection(picture.bounds);
     }
 
+    /// Where a picture paints on the stage. A turned one is drawn as it is turned where the upright
+    /// box around it would breach the chrome or the stage's edge.
+    Rect inkOf(PictureId id, const Matrix& matrix) {
+        const Rect upright = matrix.apply(inkOf(id));
+        if ((matrix.b == 0 && matrix.c == 0) || !breaches(upright)) return upright;
+        return drawnOnStage(movie_, id, matrix, upright);
+    }
+
     void walk(const Placement& placement, const Pose& pose, const std::string& path,
               const Matrix& parent, float alpha, const std::optional<Rect>& mask) {
         const float seen = alpha * pose.alpha;
@@ -146,7 +164,7 @@ public:
         const Matrix matrix = parent * pose.matrix();
         const auto clipped = [&](const Rect& box) { return mask ? box.intersection(*mask) : box; };
         if (const auto* picture = std::get_if<PictureId>(&placement.content)) {
-            const Rect box = clipped(matrix.apply(inkOf(*picture)));
+            const Rect box = clipped(inkOf(*picture, matrix));
             if (!box.empty()) visit_(path, box);
             return;
         }

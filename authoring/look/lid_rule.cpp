@@ -2,6 +2,8 @@
 #include <cmath>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/catalogue.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
@@ -223,11 +225,73 @@ void checkLiftedOf(const std::string& label, const Placed& mechanism, Breaches& 
     }
 }
 
+/// Where a part paints on the stage on the clip's present frame, a turned picture as drawn.
+std::optional<Rect> inkAt(const Placed& mechanism, std::size_t index) {
+    const auto box = mechanism.partAt(index);
+    const Placement& part = mechanism.parts()[index];
+    const auto* picture = std::get_if<PictureId>(&part.content);
+    if (!box || !picture) return box;
+    const Clip& clip = mechanism.clip;
+    const Point origin = clip.toStage({0, 0});
+    const Point across = clip.toStage({1, 0}) - origin;
+    const Point down = clip.toStage({0, 1}) - origin;
+    const Matrix matrix = Matrix{across.x, across.y, down.x, down.y, origin.x, origin.y} *
+                          poseAt(part, clip.currentFrame()).matrix();
+    if (matrix.b == 0 && matrix.c == 0) return box;
+    return drawnOnStage(*clip.movie(), *picture, matrix, *box);
+}
+
+/// Whether a view's prop stands on a floor or a shelf, rather than hanging on a wall.
+bool standsOnFloor(const BuiltLevel& level, const Catalogue& catalogue, const View& view) {
+    const auto look = level.scene.views.find(view.label());
+    if (look == level.scene.views.end() || look->second.prop.empty() ||
+        look->second.prop == Scene::NONE)
+        return false;
+    const Names& mounts = catalogue.prop(look->second.prop).mounts;
+    return !includes(mounts, "wall") && (includes(mounts, "floor") || includes(mounts, "top"));
+}
+
+/// A part that stands on the floor, as a bucket turned over what it hides, keeps touching it as
+/// it opens: tipped over, it lies on its side there. Lifted and left clear of it, whole and in
+/// sight, it hangs in the air.
+void checkGroundedOf(const std::string& label, const Placed& mechanism, Breaches& found) {
+    const Movie& movie = *mechanism.clip.movie();
+    const auto& parts = mechanism.parts();
+    const int frames = mechanism.clip.totalFrames();
+    mechanism.clip.gotoAndStop(1);
+    float floor = 0;
+    for (std::size_t index = 0; index < parts.size(); ++index)
+        if (const auto part = inkAt(mechanism, index)) floor = std::max(floor, part->bottom());
+    for (std::size_t standing = 0; standing < parts.size(); ++standing) {
+        const Placement& part = parts[standing];
+        if (!part.name.empty() || isLid(movie, part) || isStill(movie, part, frames)) continue;
+        mechanism.clip.gotoAndStop(1);
+        const auto seat = inkAt(mechanism, standing);
+        if (!seat || seat->bottom() < floor - SLACK) continue;
+        for (int frame = 2; frame <= frames; ++frame) {
+            mechanism.clip.gotoAndStop(frame);
+            const auto there = inkAt(mechanism, standing);
+            // What fades or shrinks away is no thing carried off whole.
+            if (!there || area(*there) < 0.5f * area(*seat)) continue;
+            // What is drawn shorter for its width lies on the floor as it is drawn back along
+            // it, as a rug rolled up: its near edge rises by as much as it is shortened.
+            const float shortened =
+                std::max(0.f, seat->height * there->width / seat->width - there->height);
+            if (floor - there->bottom() - shortened <= std::max(SLACK, RISEN * seat->height))
+                continue;
+            found.push_back({label, mechanism.path, frame,
+                             "it is lifted off the floor it stood on and left in the air"});
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 Breaches checkLids(const BuiltLevel& level) {
     LevelOnStage shown(level.movie);
     const Clip& scene = shown.scene;
+    const Catalogue catalogue(level.art, level.scene.theme);
     Breaches found;
     for (const View& view : shownViews(level.sheet)) {
         if (!view.hasMechanism() || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
@@ -235,6 +299,8 @@ Breaches checkLids(const BuiltLevel& level) {
         if (const auto mechanism = placedIn(level.movie, scene, view.clip)) {
             checkLidsOf(view.label(), *mechanism, found);
             checkLiftedOf(view.label(), *mechanism, found);
+            if (standsOnFloor(level, catalogue, view))
+                checkGroundedOf(view.label(), *mechanism, found);
         }
     }
     return found;

@@ -117,6 +117,25 @@ TEST(BoundsRule, FollowsARoomsThingToWhereItIsLeftOpen) {
     EXPECT_GT(found[0].frame, 1);
 }
 
+TEST(BoundsRule, MeasuresATurnedThingAsItIsDrawn) {
+    // A wedge in the room, turned on its point over the link icons: the upright box around its
+    // turned box reaches far below the drawing, which only breaches when it is set lower.
+    const auto breachesTurnedAt = [](float y) {
+        Fixture level;
+        const PictureId wedge =
+            level.movie.picture(R"(<path d="M0 0h100L0 100z"/>)", {0, 0, 100, 100});
+        SymbolBuilder clip(3);
+        clip.add(level.box(CHEST));
+        clip.add(wedge).key(1, {200, 338}).key(3, {200, y, 1, 1, 45});
+        const SymbolId calm = level.clip(CHEST, LID, {});
+        return level.check(calm, calm, level.movie.add(clip));
+    };
+    EXPECT_THAT(breachesTurnedAt(338), IsEmpty());
+    EXPECT_THAT(breachesTurnedAt(398),
+                ElementsAre(AllOf(Field(&Breach::label, "main1"),
+                                  Field(&Breach::what, HasSubstr("the link icons")))));
+}
+
 TEST(BoundsRule, LetsACloseUpsStillBodyRunUnderTheLinksButNotAHeldThing) {
     Fixture level;
     // A tall clock seen at its face: the case runs on below the stage, the door moves.

@@ -161,6 +161,53 @@ TEST(LidRule, FindsWhatIsLiftedOffTheBoxAndLeftInTheAir) {
     }
 }
 
+/// A thing 140 by 140 standing at (400, 300) in the clip of zoom1, on a floor at y 370, as a
+/// bucket turned over what it hides.
+Movie standingMovie(Pose open) {
+    MovieBuilder movie;
+    const Rect bounds = Rect::around({}, 140, 140);
+    const PictureId thing =
+        movie.picture(R"(<rect x="-70" y="-70" width="140" height="140"/>)", bounds);
+    SymbolBuilder clip(FRAMES);
+    clip.label("a1", 2);
+    clip.add(thing).key(1, {400, 300}, Ease::Linear).key(FRAMES, open, Ease::Linear).inert();
+    SymbolBuilder scene(2);
+    scene.label("main1", 1).label("zoom1", 2);
+    scene.add(movie.add(clip), "zm1_mc").on(2);
+    return withScene(std::move(movie), scene);
+}
+
+TEST(LidRule, FindsWhatIsLiftedOffTheFloorAndLeftInTheAir) {
+    const struct {
+        const char* what;
+        const char* prop;
+        Pose open;
+        Names found;
+    } cases[]{
+        {"it tips onto its side on the floor", "upturned-bucket", {470, 300, 1, 1, 90}, {}},
+        {"it slides aside along the floor", "upturned-bucket", {560, 300}, {}},
+        {"it is lifted and left in the air", "upturned-bucket", {400, 250}, {"zoom1 zm1_mc 4"}},
+        {"it is tipped over and left above the floor",
+         "upturned-bucket",
+         {480, 260, 0.74f, 0.74f, 98},
+         {"zoom1 zm1_mc 7"}},
+        {"it is drawn back along the floor, as a rug rolled up",
+         "upturned-bucket",
+         {400, 251, 1, 0.3f},
+         {}},
+        {"it hangs on a wall and is pushed up it", "tilting-picture", {400, 250}, {}},
+    };
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        const Scene scene = Scene::parse(
+            fmt::format("theme = 'manor'\n[views]\n1 = {{ prop = '{}' }}", example.prop),
+            "scene.toml");
+        EXPECT_THAT(breachesOf(standingMovie(example.open), sheet, scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
 TEST(LidRule, TellsWhatSwingsOpen) {
     const struct {
         const char* what;
