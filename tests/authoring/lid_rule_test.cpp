@@ -29,6 +29,8 @@ struct LidMovie {
     bool back = false;    ///< the lid's back rises behind the rim as it folds away
     int folded = FRAMES;  ///< the frame by which the lid is open
     int rises = 1;        ///< the frame from which its back rises
+    int passes = 0;       ///< the frame at which it passes `via` on its way, if any
+    Pose via{};
 
     Movie movie() const {
         MovieBuilder movie;
@@ -51,7 +53,9 @@ struct LidMovie {
             rising.key(FRAMES, {400, 230}, Ease::Linear).inert();
         }
         auto folding = clip.add(movie.add(lid));
-        folding.key(1, shut, Ease::Linear).key(folded, open, Ease::Linear);
+        folding.key(1, shut, Ease::Linear);
+        if (passes > 0) folding.key(passes, via, Ease::Linear);
+        folding.key(folded, open, Ease::Linear);
         if (folded < FRAMES) folding.key(FRAMES, open, Ease::Linear);
         folding.inert();
 
@@ -96,6 +100,33 @@ TEST(LidRule, FindsALidClearOfItsBox) {
          {.open = {400, 250, 1, 0}, .back = true, .folded = 6, .rises = 5},
          {}},
         {"it flips over on its hinge, edge on for a moment", {.open = {400, 270, 1, -1}}, {}},
+    };
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
+    const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(breachesOf(example.lid.movie(), sheet, scene), ElementsAreArray(example.found));
+    }
+}
+
+TEST(LidRule, LetsALidBeLiftedALittleOnlyOnItsWay) {
+    // A stone lid sunk 20 into the box's mouth, so that lifted 6 or 12 it still touches the box;
+    // it may rise a fifth of its height, 8, before it is set down beside the box.
+    const auto lifted = [](Pose via, Pose open) {
+        return LidMovie{.shut = {400, 250}, .open = open, .passes = 5, .via = via};
+    };
+    const struct {
+        const char* what;
+        LidMovie lid;
+        Names found;
+    } cases[]{
+        {"it is lifted a little and set down beside the box", lifted({480, 244}, {560, 330}), {}},
+        {"it is lifted higher than that on its way",
+         lifted({480, 238}, {560, 330}),
+         {"zoom1 zm1_mc 4"}},
+        {"it is lifted a little and left so",
+         {.shut = {400, 250}, .open = {480, 244}},
+         {"zoom1 zm1_mc 10"}},
     };
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
