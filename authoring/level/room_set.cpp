@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/stand_ins.h"
@@ -106,6 +107,25 @@ std::vector<Rect> furnitureReach(const Studio& studio, const std::string& markup
         defs += markupOf(found.node());
     std::vector<Rect> reach;
     for (const pugi::xml_node& group : furnitureIn(root)) {
+        // Measured where it is drawn, then carried out through the transforms: librsvg counts the
+        // origin of a line with no height as ink, and a mirrored room would carry that origin to
+        // its far top corner, stretching the piece over the wall to the chrome.
+        Matrix matrix;
+        bool readable = true;
+        for (pugi::xml_node up = group; up && up != root; up = up.parent()) {
+            if (const auto transform = up.attribute("transform")) {
+                const std::optional<Matrix> read = transformOf(transform.value());
+                if (read) matrix = *read * matrix;
+                readable = readable && read;
+            }
+        }
+        pugi::xml_document own;
+        pugi::xml_node copy = own.append_copy(group);
+        copy.remove_attribute("transform");
+        if (readable) {
+            reach.push_back(matrix.apply(inkOf(studio, defs + markupOf(copy))));
+            continue;
+        }
         std::string placed = markupOf(group);
         for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
             if (const auto transform = up.attribute("transform"))
