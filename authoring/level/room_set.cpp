@@ -236,19 +236,33 @@ RoomSet::Thing RoomSet::place(const View& view) {
             shadow};
 }
 
+std::size_t RoomSet::holderOf(const Rect& held) const {
+    // The nearest piece under its foot, else behind its middle. A gong's glow or a curtain
+    // spreads over the shelf beside it, so of the pieces there the smallest is what holds it.
+    for (const Point at : {Point{held.centre().x, held.bottom() + 2}, held.centre()}) {
+        std::size_t found = furniture_.size();
+        for (std::size_t index = 0; index < furniture_.size(); ++index) {
+            const Rect& reach = furniture_[index];
+            if (reach.contains(at) &&
+                (found == furniture_.size() ||
+                 reach.width * reach.height < furniture_[found].width * furniture_[found].height))
+                found = index;
+        }
+        if (found < furniture_.size()) return found;
+    }
+    return furniture_.size();
+}
+
 const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window,
                                          const Rect& held) const {
     // What the thing looked at stands or hangs on stays whole, or it would float before a bare
     // wall; it counts as the building behind the close-up. Its index is told apart by an offset.
-    const auto holds = [&](const Rect& reach) {
-        return reach.contains({held.centre().x, held.bottom() + 2}) ||
-               reach.contains(held.centre());
-    };
+    const std::size_t holder = holderOf(held);
     std::vector<std::size_t> faded;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
         if (!reach.empty() && reach.overlaps(window) && underChrome(camera.matrix().apply(reach)))
-            faded.push_back(holds(reach) ? furniture_.size() + index : index);
+            faded.push_back(index == holder ? furniture_.size() + index : index);
     }
     if (faded.empty()) return walls_;
     auto [walls, isNew] = fadedWalls_.try_emplace(faded);

@@ -57,6 +57,8 @@ private:
     /// The walls behind a close-up through `camera`, with what the room art draws under the
     /// chrome faded.
     const std::string& wallsThrough(const Pose& camera, const Rect& window, const Rect& held) const;
+    /// The index of the furniture that the thing at `held` stands or hangs on, or past the end.
+    std::size_t holderOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;
 
     const Production& production_;
