@@ -20,6 +20,9 @@ Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string&
 /// margin that a picture keeps for its soft edges.
 Rect inkOf(const std::string& document);
 
+/// How opaque a document paints at a point, from 0 to 1, found by drawing the unit around it.
+float opacityAt(const std::string& document, Point at);
+
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);
 /// `box`, moved as little as possible to lie inside `bounds`.

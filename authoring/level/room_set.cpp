@@ -97,11 +97,27 @@ std::vector<pugi::xml_node> furnitureIn(const pugi::xml_node& root) {
     return found;
 }
 
-/// Where each piece of furniture of the room art paints, with the transforms of the groups it
-/// stands in, in the room's coordinates.
-std::vector<Rect> furnitureReach(const Studio& studio, const std::string& markup) {
-    const pugi::xml_document document = parsedArt(markup);
-    const pugi::xml_node root = document.first_child();
+/// Each piece of furniture of the room art alone, with the transforms of the groups it stands
+/// in and the definitions it paints with, in the room's coordinates.
+std::vector<std::string> furnitureArt(const pugi::xml_node& root) {
+    std::string defs;
+    for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
+        defs += markupOf(found.node());
+    std::vector<std::string> art;
+    for (const pugi::xml_node& group : furnitureIn(root)) {
+        std::string placed = markupOf(group);
+        for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
+            if (const auto transform = up.attribute("transform"))
+                placed =
+                    fmt::format(R"svg(<g transform="{}">{}</g>)svg", transform.value(), placed);
+        }
+        art.push_back(defs + placed);
+    }
+    return art;
+}
+
+/// Where each piece of furniture of the room art paints, in the room's coordinates.
+std::vector<Rect> furnitureReach(const Studio& studio, const pugi::xml_node& root) {
     std::string defs;
     for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
         defs += markupOf(found.node());
@@ -161,7 +177,12 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     if (choice.mirrored) art_ = art_.mirrored();
 
     const auto complete = [&](const std::string& markup) { return completed(studio, markup); };
-    furniture_ = furnitureReach(studio, art_.markup);
+    {
+        const pugi::xml_document document = parsedArt(art_.markup);
+        furniture_ = furnitureReach(studio, document.first_child());
+        for (const std::string& piece : furnitureArt(document.first_child()))
+            furnitureArt_.push_back(completed(studio, piece));
+    }
     const std::string walls = withPrivateIds(art_.markup, "room");
     backdrop_ = walls;
     for (const auto& [spot, name] : choice.decor) {
@@ -236,33 +257,33 @@ RoomSet::Thing RoomSet::place(const View& view) {
             shadow};
 }
 
-std::size_t RoomSet::holderOf(const Rect& held) const {
-    // The nearest piece under its foot, else behind its middle. A gong's glow or a curtain
-    // spreads over the shelf beside it, so of the pieces there the smallest is what holds it.
+std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
+    // What paints solidly just under its foot, else behind its middle: a gong's glow or a curtain
+    // may spread its box over the shelf beside it, but it is not what the thing stands on.
+    constexpr float SOLID = 0.5f;
     for (const Point at : {Point{held.centre().x, held.bottom() + 2}, held.centre()}) {
-        std::size_t found = furniture_.size();
+        std::vector<std::size_t> found;
         for (std::size_t index = 0; index < furniture_.size(); ++index) {
-            const Rect& reach = furniture_[index];
-            if (reach.contains(at) &&
-                (found == furniture_.size() ||
-                 reach.width * reach.height < furniture_[found].width * furniture_[found].height))
-                found = index;
+            if (furniture_[index].contains(at) && opacityAt(furnitureArt_[index], at) > SOLID)
+                found.push_back(index);
         }
-        if (found < furniture_.size()) return found;
+        if (!found.empty()) return found;
     }
-    return furniture_.size();
+    return {};
 }
 
 const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window,
                                          const Rect& held) const {
     // What the thing looked at stands or hangs on stays whole, or it would float before a bare
     // wall; it counts as the building behind the close-up. Its index is told apart by an offset.
-    const std::size_t holder = holderOf(held);
+    const std::vector<std::size_t> holders = holdersOf(held);
     std::vector<std::size_t> faded;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
         if (!reach.empty() && reach.overlaps(window) && underChrome(camera.matrix().apply(reach)))
-            faded.push_back(index == holder ? furniture_.size() + index : index);
+            faded.push_back(std::ranges::find(holders, index) != holders.end()
+                                ? furniture_.size() + index
+                                : index);
     }
     if (faded.empty()) return walls_;
     auto [walls, isNew] = fadedWalls_.try_emplace(faded);

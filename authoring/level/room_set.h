@@ -57,8 +57,8 @@ private:
     /// The walls behind a close-up through `camera`, with what the room art draws under the
     /// chrome faded.
     const std::string& wallsThrough(const Pose& camera, const Rect& window, const Rect& held) const;
-    /// The index of the furniture that the thing at `held` stands or hangs on, or past the end.
-    std::size_t holderOf(const Rect& held) const;
+    /// The furniture that the thing at `held` stands or hangs on, by index.
+    std::vector<std::size_t> holdersOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;
 
     const Production& production_;
@@ -69,6 +69,8 @@ private:
     /// Where each piece of furniture of the room art stands, in the room's coordinates, in the
     /// order of the art.
     std::vector<Rect> furniture_;
+    /// Each piece of furniture alone, as a document to draw.
+    std::vector<std::string> furnitureArt_;
     /// The walls with some of that furniture faded, by which.
     mutable std::map<std::vector<std::size_t>, std::string> fadedWalls_;
     std::vector<Decor> decor_;
