@@ -216,7 +216,7 @@ RoomSet::Decor RoomSet::decor(const std::string& name, const Spot& spot) const {
         contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
         svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
     const Rect reach = inkOf(production_.studio, placed);
-    return {std::move(placed), reach};
+    return {std::move(placed), reach, pose.matrix().apply(box)};
 }
 
 RoomSet::Thing RoomSet::place(const View& view) {
@@ -272,10 +272,10 @@ std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
     return {};
 }
 
-const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window,
-                                         const Rect& held) const {
+std::vector<std::size_t> RoomSet::fadedFurniture(const Pose& camera, const Rect& window,
+                                                 const Rect& held) const {
     // What the thing looked at stands or hangs on stays whole, or it would float before a bare
-    // wall; it counts as the building behind the close-up. Its index is told apart by an offset.
+    // wall; it counts as the building behind the close-up.
     const std::vector<std::size_t> holders = holdersOf(held);
     std::vector<std::size_t> faded;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
@@ -285,6 +285,16 @@ const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window,
                                 ? furniture_.size() + index
                                 : index);
     }
+    return faded;
+}
+
+bool RoomSet::standsOnFaded(const Rect& box, const std::vector<std::size_t>& faded) const {
+    return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
+        return std::ranges::find(faded, holder) != faded.end();
+    });
+}
+
+const std::string& RoomSet::wallsThrough(const std::vector<std::size_t>& faded) const {
     if (faded.empty()) return walls_;
     auto [walls, isNew] = fadedWalls_.try_emplace(faded);
     if (isNew) {
@@ -359,13 +369,13 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     // What the room art draws under the chrome is faded, or it would look cut by the buttons.
-    scene.add(movie.picture(wallsThrough(camera, window, subject.box), window, true, SOFT))
-        .at(camera)
-        .on(frame);
+    const std::vector<std::size_t> faded = fadedFurniture(camera, window, subject.box);
+    scene.add(movie.picture(wallsThrough(faded), window, true, SOFT)).at(camera).on(frame);
     // The room's decor stands beside the prop as its things do, so it too shows only where it
-    // stands whole off the chrome, and as far out of focus.
+    // stands whole off the chrome, on furniture that is not faded, and as far out of focus.
     for (const Decor& decor : decor_) {
-        if (decor.reach.overlaps(window) && offChrome(camera.matrix().apply(decor.reach)))
+        if (decor.reach.overlaps(window) && offChrome(camera.matrix().apply(decor.reach)) &&
+            !standsOnFaded(decor.box, faded))
             scene.add(production_.studio.picture(decor.markup, decor.reach, false, BLURRED))
                 .at(camera)
                 .on(frame)
@@ -373,13 +383,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     }
     // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
     // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
-    // as even out of focus its gleam asks to be picked up.
+    // as even out of focus its gleam asks to be picked up, nor one whose shelf is faded, which
+    // would float.
     std::vector<const Thing*> beside;
     for (const Thing& other : things_) {
         const View& there = *other.view;
         if (&other != &subject && other.box.overlaps(window) &&
             (there.hasMechanism() || there.objects.empty()) &&
-            offChrome(within(camera, other.pose).matrix().apply(other.reach)))
+            offChrome(within(camera, other.pose).matrix().apply(other.reach)) &&
+            !standsOnFaded(other.box, faded))
             beside.push_back(&other);
     }
     for (const Thing* thing : beside) {
