@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
 #include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
@@ -273,10 +274,11 @@ std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
 }
 
 std::vector<std::size_t> RoomSet::fadedFurniture(const Pose& camera, const Rect& window,
-                                                 const Rect& held) const {
-    // What the thing looked at stands or hangs on stays whole, or it would float before a bare
-    // wall; it counts as the building behind the close-up.
-    const std::vector<std::size_t> holders = holdersOf(held);
+                                                 const std::vector<Rect>& standing) const {
+    // What the things stand or hang on stays whole, or they would float before a bare wall; it
+    // counts as the building behind the close-up.
+    std::vector<std::size_t> holders;
+    for (const Rect& box : standing) std::ranges::copy(holdersOf(box), std::back_inserter(holders));
     std::vector<std::size_t> faded;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
@@ -367,9 +369,23 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Pose camera{subject.camera.x - subject.pose.x * zoom,
                       subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
+    // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
+    // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
+    // as even out of focus its gleam asks to be picked up.
+    std::vector<const Thing*> beside;
+    for (const Thing& other : things_) {
+        const View& there = *other.view;
+        if (&other != &subject && other.box.overlaps(window) &&
+            (there.hasMechanism() || there.objects.empty()) &&
+            offChrome(within(camera, other.pose).matrix().apply(other.reach)))
+            beside.push_back(&other);
+    }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
-    // What the room art draws under the chrome is faded, or it would look cut by the buttons.
-    const std::vector<std::size_t> faded = fadedFurniture(camera, window, subject.box);
+    // What the room art draws under the chrome is faded, or it would look cut by the buttons;
+    // but not what the thing or those beside it stand on, or they would float.
+    std::vector<Rect> standing{subject.box};
+    for (const Thing* thing : beside) standing.push_back(thing->box);
+    const std::vector<std::size_t> faded = fadedFurniture(camera, window, standing);
     scene.add(movie.picture(wallsThrough(faded), window, true, SOFT)).at(camera).on(frame);
     // The room's decor stands beside the prop as its things do, so it too shows only where it
     // stands whole off the chrome, on furniture that is not faded, and as far out of focus.
@@ -380,19 +396,6 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                 .at(camera)
                 .on(frame)
                 .inert();
-    }
-    // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
-    // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
-    // as even out of focus its gleam asks to be picked up, nor one whose shelf is faded, which
-    // would float.
-    std::vector<const Thing*> beside;
-    for (const Thing& other : things_) {
-        const View& there = *other.view;
-        if (&other != &subject && other.box.overlaps(window) &&
-            (there.hasMechanism() || there.objects.empty()) &&
-            offChrome(within(camera, other.pose).matrix().apply(other.reach)) &&
-            !standsOnFaded(other.box, faded))
-            beside.push_back(&other);
     }
     for (const Thing* thing : beside) {
         // A wall thing's shadow spreads past it; where that would run under the chrome, the

@@ -56,9 +56,10 @@ private:
 
     Thing place(const View& view);
     /// The furniture that a close-up through `camera` fades, as it runs under the chrome, by
-    /// index; what holds the thing at `held` is told by an offset of the count, as it stays whole.
+    /// index; what holds the things at `standing` is told by an offset of the count, as it stays
+    /// whole.
     std::vector<std::size_t> fadedFurniture(const Pose& camera, const Rect& window,
-                                            const Rect& held) const;
+                                            const std::vector<Rect>& standing) const;
     /// The walls behind a close-up with the furniture of `faded` faded.
     const std::string& wallsThrough(const std::vector<std::size_t>& faded) const;
     /// Whether what stands at `box` would be left in the air by `faded`.
