@@ -119,6 +119,32 @@ Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string&
     return measure(art.withIcons(definitionsFor(markup, materials) + markup));
 }
 
+float opacityAt(const std::string& document, Point at) {
+    constexpr int SIDE = 4;
+    const std::string file = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" width="{}" height="{}" viewBox="{} {} 1 1"><svg overflow="visible" width="{}" height="{}">{}</svg></svg>)",
+        SIDE, SIDE, at.x - 0.5f, at.y - 0.5f, STAGE.width, STAGE.height, unfiltered(document));
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                  nullptr),
+        g_object_unref);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, SIDE, SIDE), cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
+    const RsvgRectangle viewport{0, 0, SIDE, SIDE};
+    if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, nullptr))
+        throw AuthoringError("cannot draw " + document.substr(0, 200));
+    cairo_surface_flush(surface.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    int most = 0;
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) most = std::max<int>(most, pixels[y * stride + x]);
+    }
+    return static_cast<float>(most) / 255;
+}
+
 Pose fitted(const Rect& thing, const Rect& box) {
     const float scale = std::min(box.width / thing.width, box.height / thing.height);
     const Point at = box.centre() - thing.centre() * scale;

@@ -24,6 +24,9 @@ Rect inkOf(const std::string& document);
 /// corners of a shape that is no box, as a bucket tipped on its side.
 Rect drawnOnStage(const Movie& movie, PictureId picture, const Matrix& matrix, const Rect& box);
 
+/// How opaque a document paints at a point, from 0 to 1, found by drawing the unit around it.
+float opacityAt(const std::string& document, Point at);
+
 /// The pose that makes `thing` as large as it can be in the middle of `box`.
 Pose fitted(const Rect& thing, const Rect& box);
 /// `box`, moved as little as possible to lie inside `bounds`.

@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <iterator>
 
+#include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/stand_ins.h"
@@ -96,16 +98,51 @@ std::vector<pugi::xml_node> furnitureIn(const pugi::xml_node& root) {
     return found;
 }
 
-/// Where each piece of furniture of the room art paints, with the transforms of the groups it
-/// stands in, in the room's coordinates.
-std::vector<Rect> furnitureReach(const Studio& studio, const std::string& markup) {
-    const pugi::xml_document document = parsedArt(markup);
-    const pugi::xml_node root = document.first_child();
+/// Each piece of furniture of the room art alone, with the transforms of the groups it stands
+/// in and the definitions it paints with, in the room's coordinates.
+std::vector<std::string> furnitureArt(const pugi::xml_node& root) {
+    std::string defs;
+    for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
+        defs += markupOf(found.node());
+    std::vector<std::string> art;
+    for (const pugi::xml_node& group : furnitureIn(root)) {
+        std::string placed = markupOf(group);
+        for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
+            if (const auto transform = up.attribute("transform"))
+                placed =
+                    fmt::format(R"svg(<g transform="{}">{}</g>)svg", transform.value(), placed);
+        }
+        art.push_back(defs + placed);
+    }
+    return art;
+}
+
+/// Where each piece of furniture of the room art paints, in the room's coordinates.
+std::vector<Rect> furnitureReach(const Studio& studio, const pugi::xml_node& root) {
     std::string defs;
     for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
         defs += markupOf(found.node());
     std::vector<Rect> reach;
     for (const pugi::xml_node& group : furnitureIn(root)) {
+        // Measured where it is drawn, then carried out through the transforms: librsvg counts the
+        // origin of a line with no height as ink, and a mirrored room would carry that origin to
+        // its far top corner, stretching the piece over the wall to the chrome.
+        Matrix matrix;
+        bool readable = true;
+        for (pugi::xml_node up = group; up && up != root; up = up.parent()) {
+            if (const auto transform = up.attribute("transform")) {
+                const std::optional<Matrix> read = transformOf(transform.value());
+                if (read) matrix = *read * matrix;
+                readable = readable && read;
+            }
+        }
+        pugi::xml_document own;
+        pugi::xml_node copy = own.append_copy(group);
+        copy.remove_attribute("transform");
+        if (readable) {
+            reach.push_back(matrix.apply(inkOf(studio, defs + markupOf(copy))));
+            continue;
+        }
         std::string placed = markupOf(group);
         for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
             if (const auto transform = up.attribute("transform"))
@@ -141,7 +178,12 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     if (choice.mirrored) art_ = art_.mirrored();
 
     const auto complete = [&](const std::string& markup) { return completed(studio, markup); };
-    furniture_ = furnitureReach(studio, art_.markup);
+    {
+        const pugi::xml_document document = parsedArt(art_.markup);
+        furniture_ = furnitureReach(studio, document.first_child());
+        for (const std::string& piece : furnitureArt(document.first_child()))
+            furnitureArt_.push_back(completed(studio, piece));
+    }
     const std::string walls = withPrivateIds(art_.markup, "room");
     backdrop_ = walls;
     for (const auto& [spot, name] : choice.decor) {
@@ -175,7 +217,7 @@ RoomSet::Decor RoomSet::decor(const std::string& name, const Spot& spot) const {
         contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
         svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
     const Rect reach = inkOf(production_.studio, placed);
-    return {std::move(placed), reach};
+    return {std::move(placed), reach, pose.matrix().apply(box)};
 }
 
 RoomSet::Thing RoomSet::place(const View& view) {
@@ -216,20 +258,45 @@ RoomSet::Thing RoomSet::place(const View& view) {
             shadow};
 }
 
-const std::string& RoomSet::wallsThrough(const Pose& camera, const Rect& window,
-                                         const Rect& held) const {
-    // What the thing looked at stands or hangs on stays whole, or it would float before a bare
-    // wall; it counts as the building behind the close-up. Its index is told apart by an offset.
-    const auto holds = [&](const Rect& reach) {
-        return reach.contains({held.centre().x, held.bottom() + 2}) ||
-               reach.contains(held.centre());
-    };
+std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
+    // What paints solidly just under its foot, else behind its middle: a gong's glow or a curtain
+    // may spread its box over the shelf beside it, but it is not what the thing stands on.
+    constexpr float SOLID = 0.5f;
+    for (const Point at : {Point{held.centre().x, held.bottom() + 2}, held.centre()}) {
+        std::vector<std::size_t> found;
+        for (std::size_t index = 0; index < furniture_.size(); ++index) {
+            if (furniture_[index].contains(at) && opacityAt(furnitureArt_[index], at) > SOLID)
+                found.push_back(index);
+        }
+        if (!found.empty()) return found;
+    }
+    return {};
+}
+
+std::vector<std::size_t> RoomSet::fadedFurniture(const Pose& camera, const Rect& window,
+                                                 const std::vector<Rect>& standing) const {
+    // What the things stand or hang on stays whole, or they would float before a bare wall; it
+    // counts as the building behind the close-up.
+    std::vector<std::size_t> holders;
+    for (const Rect& box : standing) std::ranges::copy(holdersOf(box), std::back_inserter(holders));
     std::vector<std::size_t> faded;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
         if (!reach.empty() && reach.overlaps(window) && underChrome(camera.matrix().apply(reach)))
-            faded.push_back(holds(reach) ? furniture_.size() + index : index);
+            faded.push_back(std::ranges::find(holders, index) != holders.end()
+                                ? furniture_.size() + index
+                                : index);
     }
+    return faded;
+}
+
+bool RoomSet::standsOnFaded(const Rect& box, const std::vector<std::size_t>& faded) const {
+    return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
+        return std::ranges::find(faded, holder) != faded.end();
+    });
+}
+
+const std::string& RoomSet::wallsThrough(const std::vector<std::size_t>& faded) const {
     if (faded.empty()) return walls_;
     auto [walls, isNew] = fadedWalls_.try_emplace(faded);
     if (isNew) {
@@ -302,20 +369,6 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Pose camera{subject.camera.x - subject.pose.x * zoom,
                       subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
-    // Out of focus behind the thing looked at, which also makes it four times cheaper.
-    // What the room art draws under the chrome is faded, or it would look cut by the buttons.
-    scene.add(movie.picture(wallsThrough(camera, window, subject.box), window, true, SOFT))
-        .at(camera)
-        .on(frame);
-    // The room's decor stands beside the prop as its things do, so it too shows only where it
-    // stands whole off the chrome, and as far out of focus.
-    for (const Decor& decor : decor_) {
-        if (decor.reach.overlaps(window) && offChrome(camera.matrix().apply(decor.reach)))
-            scene.add(production_.studio.picture(decor.markup, decor.reach, false, BLURRED))
-                .at(camera)
-                .on(frame)
-                .inert();
-    }
     // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
     // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
     // as even out of focus its gleam asks to be picked up.
@@ -326,6 +379,23 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             (there.hasMechanism() || there.objects.empty()) &&
             offChrome(within(camera, other.pose).matrix().apply(other.reach)))
             beside.push_back(&other);
+    }
+    // Out of focus behind the thing looked at, which also makes it four times cheaper.
+    // What the room art draws under the chrome is faded, or it would look cut by the buttons;
+    // but not what the thing or those beside it stand on, or they would float.
+    std::vector<Rect> standing{subject.box};
+    for (const Thing* thing : beside) standing.push_back(thing->box);
+    const std::vector<std::size_t> faded = fadedFurniture(camera, window, standing);
+    scene.add(movie.picture(wallsThrough(faded), window, true, SOFT)).at(camera).on(frame);
+    // The room's decor stands beside the prop as its things do, so it too shows only where it
+    // stands whole off the chrome, on furniture that is not faded, and as far out of focus.
+    for (const Decor& decor : decor_) {
+        if (decor.reach.overlaps(window) && offChrome(camera.matrix().apply(decor.reach)) &&
+            !standsOnFaded(decor.box, faded))
+            scene.add(production_.studio.picture(decor.markup, decor.reach, false, BLURRED))
+                .at(camera)
+                .on(frame)
+                .inert();
     }
     for (const Thing* thing : beside) {
         // A wall thing's shadow spreads past it; where that would run under the chrome, the

@@ -51,12 +51,21 @@ private:
     struct Decor {
         std::string markup;
         Rect reach;  ///< in the room's coordinates
+        Rect box;    ///< where it stands, without its shadow
     };
 
     Thing place(const View& view);
-    /// The walls behind a close-up through `camera`, with what the room art draws under the
-    /// chrome faded.
-    const std::string& wallsThrough(const Pose& camera, const Rect& window, const Rect& held) const;
+    /// The furniture that a close-up through `camera` fades, as it runs under the chrome, by
+    /// index; what holds the things at `standing` is told by an offset of the count, as it stays
+    /// whole.
+    std::vector<std::size_t> fadedFurniture(const Pose& camera, const Rect& window,
+                                            const std::vector<Rect>& standing) const;
+    /// The walls behind a close-up with the furniture of `faded` faded.
+    const std::string& wallsThrough(const std::vector<std::size_t>& faded) const;
+    /// Whether what stands at `box` would be left in the air by `faded`.
+    bool standsOnFaded(const Rect& box, const std::vector<std::size_t>& faded) const;
+    /// The furniture that the thing at `held` stands or hangs on, by index.
+    std::vector<std::size_t> holdersOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;
 
     const Production& production_;
@@ -67,6 +76,8 @@ private:
     /// Where each piece of furniture of the room art stands, in the room's coordinates, in the
     /// order of the art.
     std::vector<Rect> furniture_;
+    /// Each piece of furniture alone, as a document to draw.
+    std::vector<std::string> furnitureArt_;
     /// The walls with some of that furniture faded, by which.
     mutable std::map<std::vector<std::size_t>, std::string> fadedWalls_;
     std::vector<Decor> decor_;

@@ -7,6 +7,9 @@
 #include "authoring/level/clue_trail.h"
 #include "authoring/level/item_looks.h"
 #include "authoring/level/movie_checks.h"
+#include "authoring/level/room_set.h"
+#include "authoring/look/likeness.h"
+#include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
 #include "every_kind.h"
 #include "platform/timeline/movie_file.h"
@@ -177,6 +180,37 @@ TEST(LevelCompiler, SmallAndCoveredHotspotsAreRefused) {
     EXPECT_THAT(check, ThrowsMessage<AuthoringError>(HasSubstr("is covered by zoom")));
     for (Placement* hotspot : hotspots) hotspot->keys[0].pose.scaleX = 0.1f;
     EXPECT_THAT(check, ThrowsMessage<AuthoringError>(HasSubstr("too small")));
+}
+
+// Behind a close-up, the furniture under the thing looked at stays whole however far it runs under
+// the chrome, or the thing would float before a bare wall; what only spreads behind it, as the
+// gong's glow and posts behind the tansu, fades like the rest.
+TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
+    const Scene scene = Scene::parse(
+        "theme = 'temple'\nrooms = ['gonghall']\nviews.1 = { spot = 'top1', prop = 'jewel-box' }",
+        "scene.toml");
+    const Movie movie = compileLevel(art(), sheetWith({zoom(1, main1)}), scene);
+    const Symbol& stage = lumora::sceneOf(movie);
+    const auto label = std::ranges::find(stage.labels, "zoom1", &Label::name);
+    ASSERT_NE(label, stage.labels.end());
+    // The room behind is the first picture of the close-up's own frame.
+    const auto backdrop = std::ranges::find_if(stage.children, [&](const Placement& placement) {
+        return placement.firstFrame == label->frame && placement.lastFrame == label->frame &&
+               std::holds_alternative<PictureId>(placement.content);
+    });
+    ASSERT_NE(backdrop, stage.children.end());
+    const Picture& picture = movie[std::get<PictureId>(backdrop->content)];
+    std::map<std::string, std::pair<float, float>> opacity;  // the least and the most, by piece
+    for (const Stroke& stroke : strokesOf(movie.documents[picture.document])) {
+        if (stroke.marks.empty()) continue;
+        auto& [least, most] = opacity.try_emplace(stroke.marks.front(), 1.f, 0.f).first->second;
+        least = std::min(least, stroke.opacity);
+        most = std::max(most, stroke.opacity);
+    }
+    ASSERT_TRUE(opacity.contains("temple-gonghall-tansu"));
+    ASSERT_TRUE(opacity.contains("temple-gong"));
+    EXPECT_GT(opacity["temple-gonghall-tansu"].first, 0.3f);
+    EXPECT_LE(opacity["temple-gong"].second, FADED_FURNITURE + 0.01f);
 }
 
 TEST(ItemLooks, OnlyLookalikesThatGoToDifferentPlacesAreDyed) {
