@@ -6,6 +6,7 @@
 #include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/movie_checks.h"
+#include "authoring/level/room_art.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
 
@@ -251,23 +252,44 @@ bool standsOnFloor(const BuiltLevel& level, const Catalogue& catalogue, const Vi
     return !includes(mounts, "wall") && (includes(mounts, "floor") || includes(mounts, "top"));
 }
 
+/// Whether a view's prop stands in a `top` spot: on a shelf, a console or a plinth, known to bear
+/// it only as wide as it stands there.
+bool standsOnTop(const BuiltLevel& level, const Catalogue& catalogue, const View& view) {
+    const auto look = level.scene.views.find(view.label());
+    if (look == level.scene.views.end() || view.room < 1 ||
+        view.room > std::ssize(level.scene.rooms))
+        return false;
+    const std::string& room = level.scene.rooms[view.room - 1].name;
+    if (!includes(catalogue.rooms(), room)) return false;
+    const Spot* spot =
+        RoomArt::load(level.art, level.scene.theme, room).findSpot(look->second.spot);
+    return spot && spot->kind == "top";
+}
+
 /// A part that stands on the floor, as a bucket turned over what it hides, keeps touching it as
 /// it opens: tipped over, it lies on its side there. Lifted and left clear of it, whole and in
-/// sight, it hangs in the air.
-void checkGroundedOf(const std::string& label, const Placed& mechanism, Breaches& found) {
+/// sight, it hangs in the air. On a shelf (`narrow`) it also comes to rest within the width the
+/// prop stood in, or it lies past the edge.
+void checkGroundedOf(const std::string& label, const Placed& mechanism, bool narrow,
+                     Breaches& found) {
     const Movie& movie = *mechanism.clip.movie();
     const auto& parts = mechanism.parts();
     const int frames = mechanism.clip.totalFrames();
     mechanism.clip.gotoAndStop(1);
     float floor = 0;
+    Rect footprint;
     for (std::size_t index = 0; index < parts.size(); ++index)
-        if (const auto part = inkAt(mechanism, index)) floor = std::max(floor, part->bottom());
+        if (const auto part = inkAt(mechanism, index)) {
+            floor = std::max(floor, part->bottom());
+            footprint = footprint.united(*part);
+        }
     for (std::size_t standing = 0; standing < parts.size(); ++standing) {
         const Placement& part = parts[standing];
         if (!part.name.empty() || isLid(movie, part) || isStill(movie, part, frames)) continue;
         mechanism.clip.gotoAndStop(1);
         const auto seat = inkAt(mechanism, standing);
         if (!seat || seat->bottom() < floor - SLACK) continue;
+        bool aloft = false;
         for (int frame = 2; frame <= frames; ++frame) {
             mechanism.clip.gotoAndStop(frame);
             const auto there = inkAt(mechanism, standing);
@@ -281,8 +303,21 @@ void checkGroundedOf(const std::string& label, const Placed& mechanism, Breaches
                 continue;
             found.push_back({label, mechanism.path, frame,
                              "it is lifted off the floor it stood on and left in the air"});
+            aloft = true;
             break;
         }
+        if (!narrow || aloft) continue;
+        mechanism.clip.gotoAndStop(frames);
+        const auto rest = inkAt(mechanism, standing);
+        if (!rest || area(*rest) < 0.25f * area(*seat)) continue;
+        // With its middle out past the edge it would topple off a shelf no wider than the prop,
+        // and a prop may be cast onto any shelf it fits.
+        const float past =
+            std::max(0.f, footprint.x - rest->x) + std::max(0.f, rest->right() - footprint.right());
+        if (past > std::max(SLACK, rest->width / 2))
+            found.push_back({label, mechanism.path, frames,
+                             "it comes to rest with its middle past the edge of the shelf it "
+                             "stood on"});
     }
 }
 
@@ -300,7 +335,8 @@ Breaches checkLids(const BuiltLevel& level) {
             checkLidsOf(view.label(), *mechanism, found);
             checkLiftedOf(view.label(), *mechanism, found);
             if (standsOnFloor(level, catalogue, view))
-                checkGroundedOf(view.label(), *mechanism, found);
+                checkGroundedOf(view.label(), *mechanism, standsOnTop(level, catalogue, view),
+                                found);
         }
     }
     return found;

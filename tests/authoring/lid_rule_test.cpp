@@ -214,6 +214,7 @@ TEST(LidRule, FindsWhatIsLiftedOffTheFloorAndLeftInTheAir) {
         const char* prop;
         Pose open;
         Names found;
+        const char* spot = nullptr;  ///< in the hall, where one is named
     } cases[]{
         {"it tips onto its side on the floor", "upturned-bucket", {470, 300, 1, 1, 90}, {}},
         {"it slides aside along the floor", "upturned-bucket", {560, 300}, {}},
@@ -227,13 +228,32 @@ TEST(LidRule, FindsWhatIsLiftedOffTheFloorAndLeftInTheAir) {
          {400, 251, 1, 0.3f},
          {}},
         {"it hangs on a wall and is pushed up it", "tilting-picture", {400, 250}, {}},
+        // On the hall's plinth nothing is known to bear it past the width the bucket stood in.
+        {"it tips onto its side off the plinth, its middle past the edge",
+         "upturned-bucket",
+         {490, 300, 1, 1, 90},
+         {"zoom1 zm1_mc 10"},
+         "plinth"},
+        {"it tips back and lies on the plinth where it stood",
+         "upturned-bucket",
+         {400, 330, 0.9f, 0.5f},
+         {},
+         "plinth"},
+        {"it tips onto its side on the hall's floor",
+         "upturned-bucket",
+         {490, 300, 1, 1, 90},
+         {},
+         "floor1"},
     };
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
-        const Scene scene = Scene::parse(
-            fmt::format("theme = 'manor'\n[views]\n1 = {{ prop = '{}' }}", example.prop),
-            "scene.toml");
+        const std::string spot =
+            example.spot ? fmt::format(", spot = '{}'", example.spot) : std::string();
+        const Scene scene =
+            Scene::parse(fmt::format("theme = 'manor'\n{}[views]\n1 = {{ prop = '{}'{} }}",
+                                     example.spot ? "rooms = ['hall']\n" : "", example.prop, spot),
+                         "scene.toml");
         EXPECT_THAT(breachesOf(standingMovie(example.open), sheet, scene),
                     ElementsAreArray(example.found));
     }
