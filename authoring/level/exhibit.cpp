@@ -244,7 +244,10 @@ void addProp(Rig& rig, Exhibit& exhibit) {
         }
         flush();
         const PictureId drawing = picture(markup);
-        const char* hinged = part.lid ? LID_CLASS : part.motion.swings() ? LEAF_CLASS : nullptr;
+        const char* hinged = part.lid                ? LID_CLASS
+                             : !part.motion.swings() ? nullptr
+                             : part.rolls            ? ROLL_CLASS
+                                                     : LEAF_CLASS;
         auto child = hinged ? rig.clip.add(hingedOf(rig.production.studio.movie, drawing,
                                                     part.motion.pivot, hinged))
                             : rig.clip.add(drawing);

@@ -5,9 +5,11 @@
 namespace lumora {
 
 /// The classes of the clip that holds a lid's picture, or a door's, flap's or panel's that swings
-/// open, so that the check can find it, and of the empty clip in it that stands where it turns.
+/// open, or rolls up into a drum, so that the check can find it, and of the empty clip in it that
+/// stands where it turns.
 inline constexpr const char* LID_CLASS = "lid";
 inline constexpr const char* LEAF_CLASS = "leaf";
+inline constexpr const char* ROLL_CLASS = "roll";
 inline constexpr const char* HINGE_CLASS = "hinge";
 
 /// A view's prop with all that it carries, in the prop's coordinates.

@@ -112,8 +112,12 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
             for (const char* name :
                  {"id", "data-open", "data-via", "data-shut", "data-pivot", "data-time"})
                 node.remove_attribute(name);
-            prop.parts.push_back(
-                {.markup = markupOf(node), .motion = motion, .lid = id.starts_with("lid")});
+            const bool rolls = node.attribute("data-rolls") != nullptr;
+            node.remove_attribute("data-rolls");
+            prop.parts.push_back({.markup = markupOf(node),
+                                  .motion = motion,
+                                  .lid = id.starts_with("lid"),
+                                  .rolls = rolls});
             if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
                 prop.parts.back().withoutSheet = markupOf(node);
         }

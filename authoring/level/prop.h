@@ -43,6 +43,9 @@ struct Prop {
         std::optional<std::string> withoutSheet;  ///< for when there is no clue to pin up
         /// Its id begins with "lid": open, it still rests on what it closes, or on its hinge.
         bool lid = false;
+        /// It carries `data-rolls`: a blind or slats that wind up into a drum as they open, and
+        /// so may leave only a sliver in sight.
+        bool rolls = false;
     };
     struct Marker {
         Rect box;

@@ -18,9 +18,10 @@ bool isClass(const Movie& movie, const Placement& part, std::string_view kind) {
     return symbol && movie[*symbol].className == kind;
 }
 
-/// A lid, or a door, flap or panel that swings open on a hinge.
+/// A lid, or a door, flap or panel that swings open on a hinge, or a blind that rolls up.
 bool isLid(const Movie& movie, const Placement& part) {
-    return isClass(movie, part, LID_CLASS) || isClass(movie, part, LEAF_CLASS);
+    return isClass(movie, part, LID_CLASS) || isClass(movie, part, LEAF_CLASS) ||
+           isClass(movie, part, ROLL_CLASS);
 }
 
 /// Below this share of its size across or down, a lid is taken for gone.
@@ -150,6 +151,17 @@ void checkLidsOf(const std::string& label, const Placed& mechanism, Breaches& fo
                 break;
             }
             goneSince = gone ? frame : 0;
+            mechanism.clip.gotoAndStop(frame);
+            // A door or flap swung open still shows as a strip at its hinge, or as a slab let
+            // down, unless its back opens out where it was. Only what winds onto a drum may
+            // leave a sliver.
+            if (frame == frames && isClass(movie, parts[lid], LEAF_CLASS) &&
+                !vanished(there, *seat) && shownOf(there, *seat) < THIN &&
+                !takenOver(lid, *seat, frames, THIN)) {
+                found.push_back({label, mechanism.path, frame,
+                                 "its door or flap shrinks to a sliver as it opens"});
+                continue;
+            }
             mechanism.clip.gotoAndStop(frame);
             if (vanished(there, *seat)) {
                 // A lid does not melt away: open, it shows folded back or set down.

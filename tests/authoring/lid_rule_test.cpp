@@ -151,6 +151,21 @@ TEST(LidRule, FindsADoorThatLeavesItsHinge) {
         {"it is lifted off", door({400, 150}), {"zoom1 zm1_mc 2"}},
         {"it slides off its hinge as it narrows", door({470, 300, 0.14f, 1}), {"zoom1 zm1_mc 2"}},
         {"it narrows to nothing", door({300, 300, 0, 1}), {"zoom1 zm1_mc 10"}},
+        {"it narrows to a sliver at its hinge", door({304, 300, 0.04f, 1}), {"zoom1 zm1_mc 10"}},
+        {"it swings past its hinge to a sliver", door({296, 300, -0.04f, 1}), {"zoom1 zm1_mc 10"}},
+        {"it folds down to a sliver on a hinge along its foot",
+         {.shut = {400, 300},
+          .open = {400, 319.2f, 1, 0.04f},
+          .kind = LEAF_CLASS,
+          .hinge = {0, 20}},
+         {"zoom1 zm1_mc 10"}},
+        {"it shows a strip of a tenth of it", door({310, 300, 0.1f, 1}), {}},
+        {"a blind rolls up into its drum",
+         {.shut = {400, 300},
+          .open = {400, 281.2f, 1, 0.04f},
+          .kind = ROLL_CLASS,
+          .hinge = {0, -20}},
+         {}},
     };
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
