@@ -98,30 +98,37 @@ std::vector<pugi::xml_node> furnitureIn(const pugi::xml_node& root) {
     return found;
 }
 
-/// Each piece of furniture of the room art alone, with the transforms of the groups it stands
-/// in and the definitions it paints with, in the room's coordinates.
-std::vector<std::string> furnitureArt(const pugi::xml_node& root) {
+/// Every definition of the room art, which its pieces paint with.
+std::string definitionsOf(const pugi::xml_node& root) {
     std::string defs;
     for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
         defs += markupOf(found.node());
-    std::vector<std::string> art;
-    for (const pugi::xml_node& group : furnitureIn(root)) {
-        std::string placed = markupOf(group);
-        for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
-            if (const auto transform = up.attribute("transform"))
-                placed =
-                    fmt::format(R"svg(<g transform="{}">{}</g>)svg", transform.value(), placed);
-        }
-        art.push_back(defs + placed);
+    return defs;
+}
+
+/// A group of the room art inside the transforms of the groups it stands in.
+std::string placedInRoom(const pugi::xml_node& group, const pugi::xml_node& root) {
+    std::string placed = markupOf(group);
+    for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
+        if (const auto transform = up.attribute("transform"))
+            placed = fmt::format(R"svg(<g transform="{}">{}</g>)svg", transform.value(), placed);
     }
+    return placed;
+}
+
+/// Each piece of furniture of the room art alone, with the transforms of the groups it stands
+/// in and the definitions it paints with, in the room's coordinates.
+std::vector<std::string> furnitureArt(const pugi::xml_node& root) {
+    const std::string defs = definitionsOf(root);
+    std::vector<std::string> art;
+    for (const pugi::xml_node& group : furnitureIn(root))
+        art.push_back(defs + placedInRoom(group, root));
     return art;
 }
 
 /// Where each piece of furniture of the room art paints, in the room's coordinates.
 std::vector<Rect> furnitureReach(const Studio& studio, const pugi::xml_node& root) {
-    std::string defs;
-    for (const pugi::xpath_node& found : root.select_nodes(".//defs"))
-        defs += markupOf(found.node());
+    const std::string defs = definitionsOf(root);
     std::vector<Rect> reach;
     for (const pugi::xml_node& group : furnitureIn(root)) {
         // Measured where it is drawn, then carried out through the transforms: librsvg counts the
@@ -143,13 +150,7 @@ std::vector<Rect> furnitureReach(const Studio& studio, const pugi::xml_node& roo
             reach.push_back(matrix.apply(inkOf(studio, defs + markupOf(copy))));
             continue;
         }
-        std::string placed = markupOf(group);
-        for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
-            if (const auto transform = up.attribute("transform"))
-                placed =
-                    fmt::format(R"svg(<g transform="{}">{}</g>)svg", transform.value(), placed);
-        }
-        reach.push_back(inkOf(studio, defs + placed));
+        reach.push_back(inkOf(studio, defs + placedInRoom(group, root)));
     }
     return reach;
 }
