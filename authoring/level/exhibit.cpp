@@ -216,6 +216,12 @@ SymbolId hingedOf(MovieBuilder& movie, PictureId picture, Point hinge, const cha
     return movie.add(lid);
 }
 
+SymbolId fallingOf(MovieBuilder& movie, PictureId picture) {
+    SymbolBuilder piece;
+    piece.className(FALL_CLASS).add(picture);
+    return movie.add(piece);
+}
+
 /// Adds the prop's parts, with the surface and the objects at their depths among them. Neighbouring
 /// parts that never move become one picture.
 void addProp(Rig& rig, Exhibit& exhibit) {
@@ -248,9 +254,10 @@ void addProp(Rig& rig, Exhibit& exhibit) {
                              : !part.motion.swings() ? nullptr
                              : part.rolls            ? ROLL_CLASS
                                                      : LEAF_CLASS;
-        auto child = hinged ? rig.clip.add(hingedOf(rig.production.studio.movie, drawing,
-                                                    part.motion.pivot, hinged))
-                            : rig.clip.add(drawing);
+        MovieBuilder& movie = rig.production.studio.movie;
+        auto child = hinged ? rig.clip.add(hingedOf(movie, drawing, part.motion.pivot, hinged))
+                     : part.falls ? rig.clip.add(fallingOf(movie, drawing))
+                                  : rig.clip.add(drawing);
         animate(child.inert(), rig.life(), [&](int frame) {
             return part.motion.at(showsNothing ? 0 : rig.opening.share(frame));
         });

@@ -11,6 +11,9 @@ inline constexpr const char* LID_CLASS = "lid";
 inline constexpr const char* LEAF_CLASS = "leaf";
 inline constexpr const char* ROLL_CLASS = "roll";
 inline constexpr const char* HINGE_CLASS = "hinge";
+/// The class of the clip that holds a piece broken off to fall out of sight below its prop: on
+/// its way down it may pass under the link icons and off the stage.
+inline constexpr const char* FALL_CLASS = "falls";
 
 /// A view's prop with all that it carries, in the prop's coordinates.
 struct Exhibit {

@@ -74,6 +74,9 @@ Rect partSweep(const Studio& studio, const Prop& prop, const Prop::Part& part) {
         if (pose.alpha < UNSEEN) continue;
         sweep = sweep.united(pose.matrix().apply(ink));
     }
+    // What falls away is followed only as far as the prop's foot; below it, it is out of sight.
+    if (part.falls && sweep.bottom() > prop.box.bottom())
+        sweep.height = std::max(0.f, prop.box.bottom() - sweep.y);
     return sweep;
 }
 

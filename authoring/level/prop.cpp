@@ -114,10 +114,13 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
                 node.remove_attribute(name);
             const bool rolls = node.attribute("data-rolls") != nullptr;
             node.remove_attribute("data-rolls");
+            const bool falls = node.attribute("data-falls") != nullptr;
+            node.remove_attribute("data-falls");
             prop.parts.push_back({.markup = markupOf(node),
                                   .motion = motion,
                                   .lid = id.starts_with("lid"),
-                                  .rolls = rolls});
+                                  .rolls = rolls,
+                                  .falls = falls});
             if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
                 prop.parts.back().withoutSheet = markupOf(node);
         }

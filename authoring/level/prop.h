@@ -46,6 +46,9 @@ struct Prop {
         /// It carries `data-rolls`: a blind or slats that wind up into a drum as they open, and
         /// so may leave only a sliver in sight.
         bool rolls = false;
+        /// It carries `data-falls`: broken off, it drops out of sight below the prop, and the
+        /// close-up does not widen to follow it.
+        bool falls = false;
     };
     struct Marker {
         Rect box;

@@ -9,6 +9,7 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/level/room_set.h"
@@ -174,6 +175,8 @@ public:
             return;
         }
         const Symbol& symbol = movie_[std::get<SymbolId>(placement.content)];
+        // A broken piece falling out of sight passes the chrome only on its way down.
+        if (symbol.className == FALL_CLASS) return;
         std::optional<Rect> inner = mask;
         if (symbol.mask) {
             const Rect own = matrix.apply(*symbol.mask);

@@ -3,6 +3,7 @@
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/chrome_regions.h"
 #include "scene_movie.h"
@@ -12,6 +13,7 @@ namespace lumora {
 namespace {
 
 using testing::AllOf;
+using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
 using testing::HasSubstr;
@@ -253,6 +255,25 @@ TEST(BoundsRule, FindsTheRoomsFurnitureUnfadedUnderTheChromeBehindACloseUp) {
                                              Field(&Breach::clip, HasSubstr("shelf")),
                                              Field(&Breach::what, HasSubstr(test.crosses)))));
     }
+}
+
+TEST(BoundsRule, LetsABrokenPieceFallOutOfSightPastTheLinks) {
+    // The same piece of the chest drops off the bottom of the stage, once as a falling piece.
+    const auto check = [](bool falls) {
+        Fixture level;
+        SymbolBuilder piece;
+        if (falls) piece.className(FALL_CLASS);
+        piece.add(level.box(LID));
+        const SymbolId held = level.movie.add(piece);
+        SymbolBuilder clip(3);
+        clip.add(level.box(CHEST));
+        clip.add(held).key(1, {}).key(3, {0, 400});
+        const SymbolId dropping = level.movie.add(clip);
+        const SymbolId calm = level.clip(CHEST, LID, {});
+        return level.check(dropping, calm, calm);
+    };
+    EXPECT_THAT(check(true), IsEmpty());
+    EXPECT_THAT(check(false), Contains(Field(&Breach::what, HasSubstr("the stage's edge"))));
 }
 
 TEST(BoundsRule, IgnoresWhatHasFadedAway) {

@@ -226,5 +226,21 @@ TEST(Framing, ComesNoCloserThanSevenTimesTheRoom) {
     }
 }
 
+// Broken off a wall high in a room, the pieces drop out of sight: the close-up stays as close as
+// for a wall that nothing falls from (level 9's zoom21 once widened to show them falling).
+TEST(Framing, DoesNotWidenToFollowWhatFallsOutOfSight) {
+    const FramedView broken(9, "zoom21");
+    Prop whole = broken.prop;
+    int falling = 0;
+    for (Prop::Part& part : whole.parts) {
+        if (!part.falls) continue;
+        part.motion = {};
+        ++falling;
+    }
+    ASSERT_GT(falling, 0);
+    const Framing framing = frameView(broken.production, broken.view, whole, std::nullopt);
+    EXPECT_NEAR(broken.framing.camera.scaleY, framing.camera.scaleY, 0.02f * framing.camera.scaleY);
+}
+
 }  // namespace
 }  // namespace lumora
