@@ -11,6 +11,8 @@ inline constexpr const char* LID_CLASS = "lid";
 inline constexpr const char* LEAF_CLASS = "leaf";
 inline constexpr const char* ROLL_CLASS = "roll";
 inline constexpr const char* HINGE_CLASS = "hinge";
+/// The class of a card with a clue pinned up beside a prop, which its room shows as well.
+inline constexpr const char* CARD_CLASS = "card";
 
 /// A view's prop with all that it carries, in the prop's coordinates.
 struct Exhibit {
