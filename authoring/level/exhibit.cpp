@@ -332,7 +332,11 @@ void addCard(Rig& rig, const Framing::Card& card) {
                                      ? svg::ellipse(shade, R"svg(fill="url(#shadow)")svg")
                                      : svg::rect(shade, 4 * unit, R"svg(fill="url(#shadow)")svg"),
                                  shade));
-        sheet.add(studio.picture(paperCard(card.box), card.box.grown(10)));
+        // Measured as tightly as the paper and its edge are drawn, as the card may stand on the
+        // ground just above the link icons.
+        const Rect paper{card.box.x - 0.3f * unit, card.box.y - 0.3f * unit,
+                         card.box.width + 1.3f * unit, card.box.height + 1.9f * unit};
+        sheet.add(studio.picture(paperCard(card.box), paper));
         sheet.add(rig.production.drawClues(card.clues, card.box.grown(-8)));
         const Point top{card.box.centre().x, card.box.y + 4 * unit};
         if (!stands)
