@@ -310,9 +310,56 @@ void addCluePieces(Rig& rig, Exhibit& exhibit) {
     }
 }
 
+/// A drawing pin, its head lit from the upper left, and the shadow it casts on the paper.
+std::string tack(Point at, float unit) {
+    const Rect head = Rect::around(at, 5 * unit, 5 * unit);
+    return svg::ellipse(
+               Rect::around(at + Point{1.4f * unit, 1.8f * unit}, 5.6f * unit, 4.4f * unit),
+               R"svg(fill="url(#shadow)")svg") +
+           R"svg(<radialGradient id="tackHead" cx=".35" cy=".3" r=".75"><stop offset="0" stop-color="#f6d38a"/><stop offset=".5" stop-color="#c8432f"/><stop offset="1" stop-color="#5e1a12"/></radialGradient>)svg" +
+           svg::ellipse(head, R"svg(fill="url(#tackHead)" stroke="#3a120c" stroke-width=".6")svg");
+}
+
 void addCard(Rig& rig, const Framing::Card& card) {
     const Studio& studio = rig.production.studio;
     SymbolBuilder sheet;
+    if (card.aside) {
+        // As the room shows it: pinned to the wall beside the prop, a soft shadow behind and a
+        // tack at the top, or standing on the ground beside it, leaning on it.
+        const float unit = card.box.width / 100;
+        const bool stands = rig.framing.cardsStand;
+        sheet.className(CARD_CLASS);
+        // The shadow keeps close to the card, which stands as near the chrome as it may.
+        const Rect shade =
+            stands ? Rect::around({card.box.centre().x + 2 * unit, card.box.bottom() - 2 * unit},
+                                  card.box.width * 1.04f, 6 * unit)
+                   : Rect::around(card.box.centre() + Point{1.2f * unit, 1.6f * unit},
+                                  card.box.width + 2 * unit, card.box.height + 1.6f * unit);
+        sheet.add(studio.picture(stands
+                                     ? svg::ellipse(shade, R"svg(fill="url(#shadow)")svg")
+                                     : svg::rect(shade, 4 * unit, R"svg(fill="url(#shadow)")svg"),
+                                 shade));
+        // Measured as tightly as the paper and its edge are drawn, as the card may stand on the
+        // ground just above the link icons.
+        const Rect paper{card.box.x - 0.3f * unit, card.box.y - 0.3f * unit,
+                         card.box.width + 1.3f * unit, card.box.height + 1.9f * unit};
+        sheet.add(studio.picture(paperCard(card.box), paper));
+        sheet.add(rig.production.drawClues(card.clues, card.box.grown(-8)));
+        const Point top{card.box.centre().x, card.box.y + 4 * unit};
+        if (!stands)
+            sheet.add(studio.picture(tack(top, unit), Rect::around(top, 9 * unit, 9 * unit)));
+        // It is there from the start, or shows where it is once the opening is done.
+        const Span showing =
+            card.whenOpen ? Span{(rig.opening.first + rig.opening.last) / 2, rig.opening.last}
+                          : Span{0, 1};
+        animate(rig.clip.add(studio.movie.add(sheet)).inert(), {showing.first + 1, rig.life().last},
+                [&](int frame) {
+                    Pose pose = rig.fromStage({});
+                    pose.alpha = eased(Ease::Out, showing.share(frame));
+                    return pose;
+                });
+        return;
+    }
     sheet.add(studio.picture(paperCard(card.box), card.box.grown(10)));
     sheet.add(rig.production.drawClues(card.clues, card.box.grown(-8)));
     // It comes out of the opening, and grows until it can be read.
@@ -344,12 +391,17 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
     if (const auto* set = std::get_if<PieceSet>(&view.mechanism)) addSockets(rig, *set);
     if (const auto* drop = std::get_if<Drop>(&view.mechanism)) addStages(rig, *drop);
 
+    // A card pinned up beside the prop is part of the place, and the room shows it too.
+    for (const Framing::Card& card : framing.cards)
+        if (card.aside) addCard(rig, card);
     exhibit.inRoom = exhibit.inView = production.studio.movie.add(rig.clip);
-    for (const Framing::Card& card : framing.cards) addCard(rig, card);
+    for (const Framing::Card& card : framing.cards)
+        if (!card.aside) addCard(rig, card);
     for (const SceneChild& child : rig.shutCloseUp)
         rig.clip.add(child.symbol).at(child.pose).on(1).inert();
     for (const auto& add : rig.closeUpOnly) add(rig);
-    if (!framing.cards.empty() || !rig.shutCloseUp.empty() || !rig.closeUpOnly.empty())
+    if (std::ranges::any_of(framing.cards, [](const Framing::Card& card) { return !card.aside; }) ||
+        !rig.shutCloseUp.empty() || !rig.closeUpOnly.empty())
         exhibit.inView = production.studio.movie.add(rig.clip);
     return exhibit;
 }

@@ -14,6 +14,8 @@ inline constexpr const char* HINGE_CLASS = "hinge";
 /// The class of the clip that holds a piece broken off to fall out of sight below its prop: on
 /// its way down it may pass under the link icons and off the stage.
 inline constexpr const char* FALL_CLASS = "falls";
+/// The class of a card with a clue pinned up beside a prop, which its room shows as well.
+inline constexpr const char* CARD_CLASS = "card";
 
 /// A view's prop with all that it carries, in the prop's coordinates.
 struct Exhibit {

@@ -35,7 +35,7 @@ constexpr float UNSEEN = 0.05f;
 /// How many times closer than the room a close-up may come.
 constexpr float MOST_ZOOM = 7;
 
-/// Stacks the cards at the left, and leaves the rest of the stage to the prop.
+/// Stacks the cards at one side, and leaves the rest of the stage to the prop.
 void putCardsAside(Framing& framing, const Production& production, const View& view) {
     const Code* code = production.codeOf(view);
     const float plateWidth = code ? Plate(*code).box().width * Plate::LEAST_SCALE : 0;
@@ -46,15 +46,18 @@ void putCardsAside(Framing& framing, const Production& production, const View& v
     width = std::min({std::max(width, 220.f), 300.f, free.width - 12 - plateWidth});
 
     const int count = static_cast<int>(framing.cards.size());
-    const auto cells = gridCells({free.x, free.y, width, free.height}, count, 1);
+    const bool right = framing.cardsRight;
+    const auto cells =
+        gridCells({right ? free.right() - width : free.x, free.y, width, free.height}, count, 1);
     for (int index = 0; index < count; ++index) {
         const float need = production.widthFor(framing.cards[index].clues);
         const float height = std::max(width * 0.75f, need * need / width / 1.3f);
         framing.cards[index].box =
             Rect::around(cells[index].centre(), width, std::min(height, cells[index].height - 8));
+        framing.cards[index].aside = true;
     }
-    framing.area = {free.x + width + 12, framing.area.y, free.width - width - 12,
-                    framing.area.height};
+    framing.area = {right ? framing.area.x : free.x + width + 12, framing.area.y,
+                    free.width - width - 12, framing.area.height};
 }
 
 /// Moves the camera so that the view shows nothing beyond the room's edges.
@@ -186,12 +189,16 @@ Rect aimsOf(const Production& production, const View& view, const Prop& prop) {
     return Rect::enclosing(points);
 }
 
-/// The part of the stage where what moves may go: clear of the chrome and of the cards at the left.
+/// The part of the stage where what moves may go: clear of the chrome and of the cards aside.
 Rect freeArea(const Framing& framing) {
     Rect free = PLAY_AREA.grown(-5);
     for (const Framing::Card& card : framing.cards) {
-        // Cards stacked at the left keep their column.
-        if (card.box.right() <= framing.area.x) {
+        // Cards stacked at a side keep their column.
+        if (!card.aside) continue;
+        if (framing.cardsRight) {
+            const float right = std::min(free.right(), card.box.x - 6);
+            free = {free.x, free.y, right - free.x, free.height};
+        } else {
             const float left = std::max(free.x, card.box.right() + 6);
             free = {left, free.y, free.right() - left, free.height};
         }
@@ -365,9 +372,75 @@ Rect subjectOf(const Prop& prop) {
     return subject.united({cavity.x, cavity.y - headroom, cavity.width, cavity.height + headroom});
 }
 
-Framing frameView(const Production& production, const View& view, const Prop& prop,
-                  std::optional<Rect> room) {
-    Framing framing{.area = view.inner ? IN_HAND : CLOSE_UP};
+namespace {
+
+/// What a card standing against the prop must leave in sight: the face and the grips while they
+/// can be worked, and what the opening brings out once it is there.
+std::vector<Rect> keptInSight(const Studio& studio, const Prop& prop, bool whenOpen) {
+    std::vector<Rect> kept;
+    if (!whenOpen) {
+        if (prop.face) kept.push_back(prop.face->box);
+        for (const Prop::Marker& grip : prop.grips) kept.push_back(grip.box);
+        return kept;
+    }
+    for (const Prop::Part& part : prop.parts) {
+        const Pose& shut = part.motion.shut;
+        if (!part.lid && (shut.alpha < UNSEEN || (shut.scaleX == 0 && shut.scaleY == 0)))
+            kept.push_back(part.motion.open.matrix().apply(inkOf(studio, prop.defs + part.markup)));
+    }
+    return kept;
+}
+
+/// Stands the cards set aside on the ground the prop stands on, as close to it as what moves
+/// lets them: hung at the height of the wall beside a thing on a barrel, they would float. On a
+/// shelf, a sill or a barrel, the ground is only known to be as wide as the prop, so the card leans
+/// on the prop's front there, where it hides nothing that is worked or brought out.
+void standCardsBeside(Framing& framing, const Studio& studio, const Prop& prop, const Rect& sweep,
+                      bool onTop) {
+    Rect stack;
+    bool whenOpen = true;
+    for (const Framing::Card& card : framing.cards) {
+        if (!card.aside) continue;
+        stack = stack.united(card.box);
+        whenOpen = whenOpen && card.whenOpen;
+    }
+    if (stack.empty()) return;
+    const Matrix camera = framing.camera.matrix();
+    const Rect seen = camera.apply(sweep.united(prop.box));
+    const Rect body = camera.apply(prop.box);
+    // Over the link icons it cannot go, and it stays whole below the top bar.
+    const float lowest = stack.x < BOTTOM_ROW.right() ? BOTTOM_ROW.y - 3 : PLAY_AREA.bottom();
+    const float down =
+        std::max(PLAY_AREA.y + 4 - stack.y, std::min(body.bottom(), lowest) - stack.bottom());
+    float across = framing.cardsRight ? std::min(0.f, seen.right() + 3 - stack.x)
+                                      : std::max(0.f, seen.x - 3 - stack.right());
+    if (onTop) {
+        const float inward = body.width * 0.04f;
+        const float onFront = framing.cardsRight ? body.right() - inward - stack.centre().x
+                                                 : body.x + inward - stack.centre().x;
+        const Rect leaning{stack.x + onFront, stack.y + down, stack.width, stack.height};
+        // What comes out may spread a leaf or two behind the card's corner, as a bloom does over
+        // the rim of its pot; a face or a grip may not be covered at all.
+        const float spare = whenOpen ? 0.2f : 0;
+        const bool hides =
+            std::ranges::any_of(keptInSight(studio, prop, whenOpen), [&](const Rect& box) {
+                const Rect seenBox = camera.apply(box);
+                const Rect covered = leaning.intersection(seenBox);
+                return !covered.empty() &&
+                       covered.width * covered.height > spare * seenBox.width * seenBox.height;
+            });
+        if (!hides && std::abs(onFront) > std::abs(across)) across = onFront;
+    }
+    for (Framing::Card& card : framing.cards) {
+        if (card.aside)
+            card.box = {card.box.x + across, card.box.y + down, card.box.width, card.box.height};
+    }
+    framing.cardsStand = true;
+}
+
+Framing frameAt(const Production& production, const View& view, const Prop& prop,
+                std::optional<Rect> room, bool cardsRight, const std::string& spot) {
+    Framing framing{.area = view.inner ? IN_HAND : CLOSE_UP, .cardsRight = cardsRight};
     std::vector<Clue> atOnce;
     std::vector<Clue> onceOpen;
     for (const Clue& clue : production.cluesIn(view)) {
@@ -488,7 +561,39 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
         return offChrome(after.apply(at->second));
     };
     keepGripsClear(framing, view, prop, subject, room, keeps);
+    if (!spot.empty() && spot != "wall")
+        standCardsBeside(framing, production.studio, prop, sweep, spot == "top");
     return framing;
+}
+
+/// How much of the neighbours the cards set aside cover, in the prop's coordinates.
+float crowding(const Framing& framing, const std::vector<Rect>& neighbours) {
+    const std::optional<Matrix> back = framing.camera.matrix().inverse();
+    float covered = 0;
+    for (const Framing::Card& card : framing.cards) {
+        if (!card.aside || !back) continue;
+        const Rect pinned = back->apply(card.box);
+        for (const Rect& neighbour : neighbours) {
+            const Rect overlap = pinned.intersection(neighbour);
+            if (!overlap.empty()) covered += overlap.width * overlap.height;
+        }
+    }
+    return covered;
+}
+
+}  // namespace
+
+Framing frameView(const Production& production, const View& view, const Prop& prop,
+                  std::optional<Rect> room, const std::vector<Rect>& neighbours,
+                  const std::string& spot) {
+    Framing left = frameAt(production, view, prop, room, false, spot);
+    const bool aside = std::ranges::any_of(left.cards, &Framing::Card::aside);
+    if (!aside || neighbours.empty()) return left;
+    const float crowdedLeft = crowding(left, neighbours);
+    if (crowdedLeft <= 0) return left;
+    // Where something stands at the left of the prop, the right may be bare.
+    Framing right = frameAt(production, view, prop, room, true, spot);
+    return crowding(right, neighbours) < crowdedLeft ? right : left;
 }
 
 }  // namespace lumora

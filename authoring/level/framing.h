@@ -18,12 +18,17 @@ struct Framing {
         std::vector<Clue> clues;
         Rect box;  ///< in stage units
         bool whenOpen = false;
+        /// Pinned up beside the prop, where the room shows it too, rather than held up before it.
+        bool aside = false;
     };
 
     Pose camera;  ///< from the prop's coordinates to the stage
     Rect area;    ///< the part of the stage that is the prop's
     std::vector<Clue> onSurface;
     std::vector<Card> cards;
+    bool cardsRight = false;  ///< the cards set aside stand at the right of the prop
+    /// They stand on the ground beside the prop, leaning on it, rather than hang on the wall.
+    bool cardsStand = false;
 };
 
 /// Whether `inner` lies within `outer`, give or take rounding: a box measured through a camera
@@ -48,7 +53,11 @@ std::set<int> framesShownInRoom(const View& view, int frameCount);
 Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor);
 
 /// `room` is the part of the room that is painted, in the prop's coordinates; the view stays in it.
+/// `neighbours` are the spots taken around the prop, likewise: a card pinned up beside it goes to
+/// the side where it covers less of them. Beside a prop that stands in a `spot` of another kind
+/// than `wall`, the card stands there too.
 Framing frameView(const Production& production, const View& view, const Prop& prop,
-                  std::optional<Rect> room);
+                  std::optional<Rect> room, const std::vector<Rect>& neighbours = {},
+                  const std::string& spot = {});
 
 }  // namespace lumora

@@ -195,6 +195,9 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
         backdrop_ += decor_.back().markup;
     }
     for (const View& view : views) {
+        if (!view.inner && view.room == room) views_.push_back(&view);
+    }
+    for (const View& view : views) {
         if (!view.inner && view.room == room)
             things_.push_back(blaming(view.label(), [&] { return place(view); }));
     }
@@ -226,8 +229,22 @@ RoomSet::Thing RoomSet::place(const View& view) {
     const Prop prop = propOf(production_, view);
     const bool bare = prop.parts.empty();
     Pose pose = spot.fit(prop.box, shareOfSpot(prop, spot));
+    const Matrix toProp = *pose.matrix().inverse();
+    // A card pinned up beside the thing keeps off what stands around it.
+    std::vector<Rect> neighbours;
+    for (const View* there : views_) {
+        const auto choice = production_.scene.views.find(there->label());
+        if (there == &view || choice == production_.scene.views.end()) continue;
+        const Spot* other = art_.findSpot(choice->second.spot);
+        if (other && other != &spot) neighbours.push_back(toProp.apply(other->box));
+    }
+    for (const auto& [name, what] : production_.scene.rooms.at(view.room - 1).decor) {
+        const Spot* other = art_.findSpot(name);
+        if (what != Scene::NONE && other && other != &spot)
+            neighbours.push_back(toProp.apply(other->box));
+    }
     const Framing framing =
-        frameView(production_, view, prop, pose.matrix().inverse()->apply(art_.painted));
+        frameView(production_, view, prop, toProp.apply(art_.painted), neighbours, spot.kind);
     Exhibit exhibit = buildExhibit(production_, view, prop, framing);
     const Rect reach = reachOf(production_.studio.movie.movie(), view, exhibit);
     {

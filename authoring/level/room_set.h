@@ -83,6 +83,7 @@ private:
     std::vector<Decor> decor_;
     std::string tint_;
     std::vector<Thing> things_;
+    std::vector<const View*> views_;  ///< those that stand in the room
     /// The things' clips out of focus, made once for all the close-ups that show them.
     mutable std::map<SymbolId, SymbolId> blurred_;
 };

@@ -1,7 +1,8 @@
 // What a close-up shows beside its prop must be in the state that the room shows: the room's copy
 // itself, under the name by which the controller drives both. A still of a thing that opens, fills
 // or is taken would go on showing it as it was at the start. And it must plainly be no part of what
-// is worked there: out of focus and dimmed, and nothing that lies about to be taken.
+// is worked there: out of focus and dimmed, and nothing that lies about to be taken. Nor does the
+// close-up pin up a card beside the prop that the room lacks.
 
 #include <fmt/core.h>
 
@@ -11,6 +12,7 @@
 #include <unordered_map>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/exhibit.h"
 #include "authoring/look/look_rules.h"
 
 namespace lumora {
@@ -75,6 +77,15 @@ bool inFocus(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& 
            });
 }
 
+/// The cards pinned up beside a prop that the content draws.
+void cardsIn(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& content,
+             std::set<SymbolId>& found) {
+    const auto* id = std::get_if<SymbolId>(&content);
+    if (!id) return;
+    if (movie[*id].className == CARD_CLASS) found.insert(*id);
+    for (const Placement& child : movie[*id].children) cardsIn(movie, child.content, found);
+}
+
 const Placement* placedOn(const Symbol& scene, int frame, std::string_view name) {
     for (const Placement& placement : scene.children) {
         if (placement.name == name && frame >= placement.firstFrame && frame <= placement.lastFrame)
@@ -134,6 +145,19 @@ Breaches checkBeside(const BuiltLevel& level) {
         for (const View& view : views) {
             const int frame = frameOf(view.label());
             if (view.inner || view.room != room || frame == 0) continue;
+            // A card pinned up beside the prop belongs to the place: the room shows it as well.
+            const auto roomCopy = copies.find(view.clip);
+            const Placement* closeUp = placedOn(scene, frame, view.clip);
+            if (!view.clip.empty() && closeUp) {
+                std::set<SymbolId> shown;
+                std::set<SymbolId> there;
+                cardsIn(movie, closeUp->content, shown);
+                if (roomCopy != copies.end()) cardsIn(movie, roomCopy->second->content, there);
+                if (std::ranges::any_of(shown,
+                                        [&](SymbolId card) { return !there.contains(card); }))
+                    found.push_back({view.label(), view.clip, 0,
+                                     "shows a card pinned beside it that the room does not show"});
+            }
             std::set<std::string, std::less<>> own{view.clip, "lock1", "loadMc1"};
             for (const Object& object : view.objects) own.insert(object.child);
             for (const CluePiece& piece : view.cluePieces) own.insert(piece.child);

@@ -27,7 +27,7 @@ Breaches checkControls(const BuiltLevel& level);
 
 /// What a close-up shows beside its prop follows the state of the room's copy: it is that clip,
 /// under its name, out of focus, and never a still of something that changes, nor a thing that
-/// lies there to be taken.
+/// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
 Breaches checkBeside(const BuiltLevel& level);
 
 /// The timeline of `gameMc`, whose frames are the screens.

@@ -3,6 +3,7 @@
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
 #include "authoring/look/look_rules.h"
 #include "scene_movie.h"
 #include "source_art.h"
@@ -24,6 +25,9 @@ struct Fixture {
     SymbolId opening{};
     SymbolId first{};
     SymbolId loose{};  ///< item 5, lying bare in the room to be taken in zoom3
+    /// The first chest as the room draws it, and as its close-up does.
+    SymbolId roomFirst{};
+    SymbolId closeUpFirst{};
 
     Fixture() {
         opening = chest(300, true);
@@ -31,6 +35,15 @@ struct Fixture {
         SymbolBuilder object;
         object.add(box({500, 250, 40, 40}, "#fc0"));
         loose = movie.add(object);
+        roomFirst = closeUpFirst = first;
+    }
+
+    /// The first chest with a card pinned up beside it.
+    SymbolId withCard(SymbolId card) {
+        SymbolBuilder clip;
+        clip.add(first);
+        clip.add(card);
+        return movie.add(clip);
     }
 
     SymbolId blurred(SymbolId symbol) {
@@ -62,11 +75,11 @@ struct Fixture {
     Breaches check(SymbolId beside, const std::string& name, float alpha = 0.7f) {
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
-        scene.add(first, "zm1_mc").on(1);
+        scene.add(roomFirst, "zm1_mc").on(1);
         scene.add(opening, "zm2_mc").on(1);
         scene.add(loose, "obj5").on(1);
         scene.add(beside, name).at(Pose{.alpha = alpha}).on(2).inert();
-        scene.add(first, "zm1_mc").on(2);
+        scene.add(closeUpFirst, "zm1_mc").on(2);
         const Movie built = withScene(std::move(movie), scene);
 
         Sheet sheet{.number = 2, .rooms = 1};
@@ -127,6 +140,34 @@ TEST(BesideRule, FindsACopyUnderTheNameThatLacksTheStates) {
     EXPECT_THAT(level.check(still, "zm2_mc"),
                 ElementsAre(AllOf(Field(&Breach::label, "zoom1"), Field(&Breach::clip, "zm2_mc"),
                                   Field(&Breach::what, HasSubstr("states of the room's copy")))));
+}
+
+TEST(BesideRule, FindsACardPinnedInTheCloseUpThatTheRoomLacks) {
+    struct Case {
+        bool inRoom;
+        bool inCloseUp;
+        bool pinned;  ///< of the card class, or any other paper
+        bool breaks;
+    };
+    for (const Case& test : {Case{true, true, true, false}, Case{false, true, true, true},
+                             Case{false, false, true, false}, Case{false, true, false, false}}) {
+        Fixture level;
+        SymbolBuilder card;
+        if (test.pinned) card.className(CARD_CLASS);
+        card.add(level.box({20, 200, 60, 50}, "#f4e8c8"));
+        const SymbolId drawn = level.movie.add(card);
+        const SymbolId both = level.withCard(drawn);
+        if (test.inRoom) level.roomFirst = both;
+        if (test.inCloseUp) level.closeUpFirst = both;
+        const Breaches found = level.check(level.blurred(level.opening), "zm2_mc");
+        if (test.breaks)
+            EXPECT_THAT(found, ElementsAre(AllOf(Field(&Breach::label, "zoom1"),
+                                                 Field(&Breach::clip, "zm1_mc"),
+                                                 Field(&Breach::what, HasSubstr("card pinned")))))
+                << test.inRoom << test.inCloseUp << test.pinned;
+        else
+            EXPECT_THAT(found, IsEmpty()) << test.inRoom << test.inCloseUp << test.pinned;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/clue_trail.h"
+#include "authoring/level/exhibit.h"
+#include "authoring/level/framing.h"
 #include "authoring/level/item_looks.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/level/room_set.h"
@@ -12,6 +14,7 @@
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
 #include "every_kind.h"
+#include "levels/levels.h"
 #include "platform/timeline/movie_file.h"
 #include "platform/timeline/stage.h"
 #include "source_art.h"
@@ -211,6 +214,45 @@ TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
     ASSERT_TRUE(opacity.contains("temple-gong"));
     EXPECT_GT(opacity["temple-gonghall-tansu"].first, 0.3f);
     EXPECT_LE(opacity["temple-gong"].second, FADED_FURNITURE + 0.01f);
+}
+
+/// Where the card pinned up beside a view's prop is drawn on the stage, on the frame of the scene
+/// and the last frame of the view's clip, and which card it is.
+std::optional<std::pair<SymbolId, Pose>> pinnedCard(const Movie& movie, const std::string& screen,
+                                                    const std::string& clip) {
+    const Symbol& stage = lumora::sceneOf(movie);
+    const auto label = std::ranges::find(stage.labels, screen, &Label::name);
+    if (label == stage.labels.end()) return std::nullopt;
+    for (const Placement& placed : stage.children) {
+        if (placed.name != clip || !alive(placed, label->frame)) continue;
+        const Symbol& exhibit = movie[std::get<SymbolId>(placed.content)];
+        for (const Placement& child : exhibit.children) {
+            const auto* card = std::get_if<SymbolId>(&child.content);
+            if (card && movie[*card].className == CARD_CLASS)
+                return std::pair{
+                    *card, within(poseAt(placed, label->frame), poseAt(child, exhibit.frameCount))};
+        }
+    }
+    return std::nullopt;
+}
+
+TEST(LevelCompiler, ACardPinnedBesideAPropHangsInItsRoomAsInItsCloseUp) {
+    // In the potting shed, the seedling's clue is pinned up beside its pot once it has bloomed.
+    const Movie movie = compileLevel(art(), sheetOf(59), Scene::load(art(), 59));
+    const auto inRoom = pinnedCard(movie, "main3", "zm5_mc");
+    const auto inCloseUp = pinnedCard(movie, "zoom5", "zm5_mc");
+    ASSERT_TRUE(inRoom);
+    ASSERT_TRUE(inCloseUp);
+    EXPECT_EQ(inRoom->first, inCloseUp->first);
+    const Rect card = drawnReach(movie, inCloseUp->first);
+    const Rect small = inRoom->second.matrix().apply(card);
+    const Rect large = inCloseUp->second.matrix().apply(card);
+    EXPECT_GT(inRoom->second.alpha, 0.99f);
+    EXPECT_TRUE(offChrome(small)) << small.x << " " << small.y;
+    EXPECT_TRUE(offChrome(large)) << large.x << " " << large.y;
+    // Small in the room, and large enough in the close-up to be read.
+    EXPECT_LT(small.width, 70);
+    EXPECT_GT(large.width, 200);
 }
 
 TEST(ItemLooks, OnlyLookalikesThatGoToDifferentPlacesAreDyed) {
