@@ -134,10 +134,13 @@ Prop heldItem(const Production& production, const View& view) {
                    {},
                    prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
-    // A clue that it simply carries lies on a card beside it, where it leaves the thing in sight.
-    if (!view.hasMechanism() && !production.cluesIn(view).empty()) {
+    // A clue that it simply carries, or that working on it brings out, lies on a card beside it,
+    // where it leaves the thing in sight.
+    if (!replaced && !production.cluesIn(view).empty()) {
         const Rect card{ITEM_BOX.right() + 20, -70, 210, 140};
-        prop.parts.push_back({paperCard(card)});
+        Motion comes;
+        if (view.hasMechanism()) comes = {.shut = {0, 0, 1, 1, 0, 0}, .end = 0.4f};
+        prop.parts.push_back({paperCard(card), comes});
         prop.surface = {card.grown(-8), {}, prop.parts.size()};
         prop.box = prop.box.united(card.grown(6));
     }
