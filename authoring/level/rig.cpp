@@ -66,10 +66,12 @@ Pose Rig::fromStage(const Pose& pose) const {
 bool Rig::staysOnFace(const Rect& box) const {
     // Without a face of its own, a prop has no part that is sure to stay put.
     if (prop.opens() && !prop.is("mount")) return false;
+    // What is fastened to the face goes wherever the face goes, however narrow or faint it is
+    // seen there: let go on the way, it would seem to melt off the wood. Only what would hide the
+    // objects or the clue that the opening shows has to leave it.
     const Pose end = prop.face->motion.at(1);
     const Rect there = scaled(end.matrix().apply(box), 0.9f);
-    return end.alpha > 0.5f && std::min(end.scaleX, end.scaleY) > 0.3f &&
-           (view.objects.empty() || !there.overlaps(prop.cavity->box)) &&
+    return (view.objects.empty() || !there.overlaps(prop.cavity->box)) &&
            (framing.onSurface.empty() || !prop.surface || !there.overlaps(prop.surface->box));
 }
 
@@ -97,6 +99,13 @@ void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
     const Motion& motion = prop.face->motion;
     const Span fading = leaving();
     if (!stays) span.last = std::max(span.first, std::min(span.last, fading.last - 1));
+    // A flap turned down past edge on shows its back, and what it carries is on the far side.
+    for (int frame = span.first; stays && frame <= span.last; ++frame) {
+        const Pose face = motion.at(opening.share(frame));
+        if (face.scaleX * motion.shut.scaleX > 0 && face.scaleY * motion.shut.scaleY > 0) continue;
+        span.last = std::max(span.first, frame - 1);
+        break;
+    }
     animate(child, span, [&](int frame) {
         Pose result = within(motion.at(opening.share(frame)), pose(frame));
         if (!stays) result.alpha *= 1 - fading.share(frame);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "authoring/level/clue_pictures.h"
@@ -54,11 +55,39 @@ std::optional<Pose> placeInMade(const Production& production, const View& view, 
                 std::abs(join->scale), join->rotation};
 }
 
+/// Where a held thing splits as it gives way: a crack from top to bottom, a little off straight,
+/// so that its halves read as broken rather than cut by a ruler.
+constexpr std::array<Point, 7> CRACK{
+    {{3, -60}, {-5, -34}, {4, -14}, {-4, 6}, {5, 24}, {-3, 42}, {2, 60}}};
+
+/// One half of a held thing's picture, on the left or the right of the crack.
+std::string halfOf(const std::string& picture, bool left) {
+    std::string outline;
+    for (const Point& point : CRACK) outline += fmt::format("{} {} ", point.x, point.y);
+    outline += left ? "-80 60 -80 -60" : "80 60 80 -60";
+    const char* id = left ? "leftHalf" : "rightHalf";
+    return fmt::format(
+        R"svg(<defs><clipPath id="{0}"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#{0})">{2}</g>)svg",
+        id, outline, picture);
+}
+
 /// What comes of working on the item takes its place.
 Prop heldItem(const Production& production, const View& view) {
     Prop prop{.box = ITEM_BOX.grown(16)};
     const Motion givesWay{.open = {0, 0, 0.6f, 0.6f, 0, 0}, .end = 0.6f};
     const bool replaced = view.hasMechanism() && !view.objects.empty();
+    // What it is made into takes its place at its size; things of one kind that it breaks into
+    // share its own room, as its pieces.
+    const bool broken =
+        view.objects.size() > 1 && std::ranges::all_of(view.objects, [&](const Object& object) {
+            return production.items.at(object.item).kind.name ==
+                   production.items.at(view.objects.front().item).kind.name;
+        });
+    const float across = broken ? 1.2f : static_cast<float>(view.objects.size());
+    // What is put into it makes it another thing; what works on it breaks or opens it.
+    const Names& seals = production.scene.views.at(view.label()).seals;
+    const bool joined =
+        std::holds_alternative<PieceSet>(view.mechanism) || includes(seals, Scene::SOCKET);
     prop.parts.push_back({svg::fadingGradient("halo", 0xffeec0, 0.4f) +
                           svg::circle({}, 72, R"svg(fill="url(#halo)")svg")});
     const auto joinedAt = replaced && !view.openers.empty()
@@ -67,13 +96,26 @@ Prop heldItem(const Production& production, const View& view) {
     if (!view.openers.empty()) {
         std::string picture =
             production.items.at(view.openers.front()).picture(production.studio.art);
-        Motion motion = replaced ? givesWay : Motion{};
         if (joinedAt) {
             // It stays put while the made item grows out of it, and then is that item.
-            motion = {.shut = *joinedAt, .open = *joinedAt, .begin = 0.5f};
+            Motion motion{.shut = *joinedAt, .open = *joinedAt, .begin = 0.5f};
             motion.open.alpha = 0;
+            prop.parts.push_back({std::move(picture), motion});
+        } else if (replaced && !joined && !Code::of(view)) {
+            // It breaks open, and its halves come to lie on either side of what it held. A lock
+            // opens it whole, and a thing put in makes it another.
+            const float aside = ITEM_BOX.width * across / 2 + 24;
+            for (const bool left : {true, false}) {
+                const float side = left ? -1.f : 1.f;
+                const Motion parting{.open = {side * aside, 16, 0.9f, 0.9f, side * 14, 1},
+                                     .end = 0.6f};
+                prop.parts.push_back({halfOf(picture, left), parting});
+            }
+            prop.box = prop.box.united(
+                Rect::around({}, 2 * (aside + ITEM_BOX.width / 2), ITEM_BOX.height + 16));
+        } else {
+            prop.parts.push_back({std::move(picture), replaced ? givesWay : Motion{}});
         }
-        prop.parts.push_back({std::move(picture), motion});
     }
     if (joinedAt) {
         // The first part to join goes where it lies in the made item.
@@ -84,29 +126,21 @@ Prop heldItem(const Production& production, const View& view) {
                 prop.aim = Prop::Marker{Rect::around({place->x, place->y}, 12, 12)};
     }
     const Rect beside{46, -30, 60, 60};
-    const Names& seals = production.scene.views.at(view.label()).seals;
-    const bool joined =
-        std::holds_alternative<PieceSet>(view.mechanism) || includes(seals, Scene::SOCKET);
     prop.face = {joined           ? Rect{beside.x, -56, beside.width, 112}
                  : Code::of(view) ? Rect{-60, 4, 120, 56}
                                   : scaled(ITEM_BOX, 0.7f)};
     if (replaced) prop.face->motion = givesWay;
-    // What it is made into takes its place at its size; things of one kind that it breaks into
-    // share its own room, as its pieces.
-    const bool broken =
-        view.objects.size() > 1 && std::ranges::all_of(view.objects, [&](const Object& object) {
-            return production.items.at(object.item).kind.name ==
-                   production.items.at(view.objects.front().item).kind.name;
-        });
-    const float across = broken ? 1.2f : static_cast<float>(view.objects.size());
     prop.cavity = {replaced ? Rect::around({}, ITEM_BOX.width * across, ITEM_BOX.height) : beside,
                    {},
                    prop.parts.size()};
     if (!replaced && view.objects.empty()) prop.cavity->box = ITEM_BOX;
-    // A clue that it simply carries lies on a card beside it, where it leaves the thing in sight.
-    if (!view.hasMechanism() && !production.cluesIn(view).empty()) {
+    // A clue that it simply carries, or that working on it brings out, lies on a card beside it,
+    // where it leaves the thing in sight.
+    if (!replaced && !production.cluesIn(view).empty()) {
         const Rect card{ITEM_BOX.right() + 20, -70, 210, 140};
-        prop.parts.push_back({paperCard(card)});
+        Motion comes;
+        if (view.hasMechanism()) comes = {.shut = {0, 0, 1, 1, 0, 0}, .end = 0.4f};
+        prop.parts.push_back({paperCard(card), comes});
         prop.surface = {card.grown(-8), {}, prop.parts.size()};
         prop.box = prop.box.united(card.grown(6));
     }
