@@ -61,8 +61,11 @@ bool Motion::swings() const {
     const bool acrossOnly = (shut.scaleX != open.scaleX) != (shut.scaleY != open.scaleY);
     const bool smaller = std::abs(open.scaleX) < std::abs(shut.scaleX) ||
                          std::abs(open.scaleY) < std::abs(shut.scaleY);
-    return !via && shut.alpha == 1 && open.alpha == 1 && shut.rotation == open.rotation &&
-           shut.x == open.x && shut.y == open.y && acrossOnly && smaller;
+    // A front swung wide turns past edge on and hands over to its back, which is drawn apart.
+    const bool overturned = open.scaleX * shut.scaleX < 0 || open.scaleY * shut.scaleY < 0;
+    return !via && shut.alpha == 1 && (open.alpha == 1 || overturned) &&
+           shut.rotation == open.rotation && shut.x == open.x && shut.y == open.y && acrossOnly &&
+           smaller;
 }
 
 Pose Motion::at(float share) const {

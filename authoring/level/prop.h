@@ -29,7 +29,7 @@ struct Motion {
 
     bool moves() const { return shut != open; }
     /// Whether it turns on a hinge as a door, flap or panel does: shown shut, it only narrows or
-    /// shortens.
+    /// shortens, or turns past edge on and fades as its back, drawn apart, comes into sight.
     bool swings() const;
     /// Where the part stands when this share of the opening has passed.
     Pose at(float share) const;

@@ -99,13 +99,16 @@ void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
     const Motion& motion = prop.face->motion;
     const Span fading = leaving();
     if (!stays) span.last = std::max(span.first, std::min(span.last, fading.last - 1));
-    // A flap turned down past edge on shows its back, and what it carries is on the far side.
-    for (int frame = span.first; stays && frame <= span.last; ++frame) {
-        const Pose face = motion.at(opening.share(frame));
-        if (face.scaleX * motion.shut.scaleX > 0 && face.scaleY * motion.shut.scaleY > 0) continue;
-        span.last = std::max(span.first, frame - 1);
-        break;
-    }
+    // A front swung past edge on shows its back: what rides on it is behind it from then on.
+    const auto turnedAway = [&](int frame) {
+        const Pose pose = motion.at(opening.share(frame));
+        return pose.scaleX * motion.shut.scaleX < 0 || pose.scaleY * motion.shut.scaleY < 0;
+    };
+    for (int frame = span.first + 1; frame <= span.last; ++frame)
+        if (turnedAway(frame)) {
+            span.last = frame - 1;
+            break;
+        }
     animate(child, span, [&](int frame) {
         Pose result = within(motion.at(opening.share(frame)), pose(frame));
         if (!stays) result.alpha *= 1 - fading.share(frame);

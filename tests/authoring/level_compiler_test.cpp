@@ -111,6 +111,32 @@ TEST(LevelCompiler, PlacedPiecesRideTheirPanelThroughTheOpening) {
     }
 }
 
+TEST(LevelCompiler, PlacedPiecesGoOnceTheirFrontTurnsAway) {
+    // A pedestal's front swings wide on its hinge until its back is in sight.
+    Sheet sheet = sheetWith({zoom(4, main1).pieces({1, 2}, puzzle(1))});
+    sheet.strInventoryObject.back() = "Gear";
+    const auto movie = std::make_shared<const Movie>(
+        compileLevel(art(), sheet, sceneOf("views.4.prop = 'pedestal'")));
+    const ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip root = stage.create(movie, movie->root);
+    const Clip scene = root.find("gamecontainer.gameMc");
+    scene.gotoAndStop("zoom4");
+    const Clip view = scene["zm4_mc"];
+    int shown = 0;
+    for (int frame = 2; frame <= view.totalFrames(); ++frame) {
+        view.gotoAndStop(frame);
+        const Clip placed = view["i1"];
+        if (!placed || !placed.visible() || placed.pose().alpha == 0) continue;
+        ++shown;
+        EXPECT_GT(placed.pose().scaleX, 0) << "seen through the front's back on frame " << frame;
+    }
+    EXPECT_GT(shown, 4);
+    view.gotoAndStop(view.totalFrames());
+    const Clip last = view["i1"];
+    EXPECT_TRUE(!last || !last.visible() || last.pose().alpha == 0);
+}
+
 TEST(LevelCompiler, WhatABottleHoldsIsSeenThroughItsGlassWhereItIsFreed) {
     // Inner view 4 frees item 16 when its drop works.
     for (const auto& [prop, seen] : {std::pair{"bottle", true}, {"hand-box", false}}) {

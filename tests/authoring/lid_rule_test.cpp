@@ -153,6 +153,9 @@ TEST(LidRule, FindsADoorThatLeavesItsHinge) {
         {"it narrows to nothing", door({300, 300, 0, 1}), {"zoom1 zm1_mc 10"}},
         {"it narrows to a sliver at its hinge", door({304, 300, 0.04f, 1}), {"zoom1 zm1_mc 10"}},
         {"it swings past its hinge to a sliver", door({296, 300, -0.04f, 1}), {"zoom1 zm1_mc 10"}},
+        {"it swings wide and fades with no back to show",
+         door({258, 300, -0.42f, 1, 0, 0}),
+         {"zoom1 zm1_mc 10"}},
         {"it folds down to a sliver on a hinge along its foot",
          {.shut = {400, 300},
           .open = {400, 319.2f, 1, 0.04f},
@@ -286,6 +289,10 @@ TEST(LidRule, TellsWhatSwingsOpen) {
         {"a sheet unrolling", {.shut = {.scaleX = 0.1f}}, false},
         {"a back that rises as its lid folds", {.shut = {.scaleY = 0}}, false},
         {"a cover fading", {.open = {.alpha = 0}}, false},
+        {"a front swung wide, fading as its back comes up",
+         {.open = {.scaleX = -0.42f, .alpha = 0}},
+         true},
+        {"a cover narrowing as it fades", {.open = {.scaleX = 0.3f, .alpha = 0}}, false},
         {"a ring swelling as it fades",
          {.open = {.scaleX = 1.5f, .scaleY = 1.5f, .alpha = 0}},
          false},
@@ -302,7 +309,7 @@ TEST(LidRule, CompiledLidsKeepIt) {
     for (const char* prop :
          {"stone-coffer", "barrel", "chest", "temple-lacquerbox", "mine-lunchtin", "icecave-casket",
           "crypt-sarcophagus", "cottage-cupboard", "ship-deadlight", "cabinet", "target-board",
-          "book-stack"}) {
+          "book-stack", "niche", "pedestal", "offering-statue", "letterbox"}) {
         SCOPED_TRACE(prop);
         const Scene scene = Scene::parse(
             fmt::format("theme = 'manor'\n[views]\n3 = {{ prop = '{0}' }}\n4 = {{ prop = '{0}' }}\n"
