@@ -25,6 +25,7 @@ public:
         Child& hidden();
         /// Lets the pointer through.
         Child& inert();
+        const Placement& placed() const { return symbol_.children[index_]; }
 
     private:
         Placement& placement() { return symbol_.children[index_]; }

@@ -222,9 +222,16 @@ SymbolId fallingOf(MovieBuilder& movie, PictureId picture) {
     return movie.add(piece);
 }
 
-/// Adds the prop's parts, with the surface and the objects at their depths among them. Neighbouring
-/// parts that never move become one picture.
-void addProp(Rig& rig, Exhibit& exhibit) {
+/// Where the parts begin that lie over what the face carries: those drawn after a face that
+/// rolls, as the housing of the drum that the front winds into.
+std::size_t coverOf(const Prop& prop) {
+    return prop.face && prop.face->rolls ? std::min(prop.face->depth, prop.parts.size())
+                                         : prop.parts.size();
+}
+
+/// Adds the prop's parts from `first` up to `last`, with the surface and the objects at their
+/// depths among them. Neighbouring parts that never move become one picture.
+void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
     const Prop& prop = rig.prop;
     const auto picture = [&](const std::string& markup) {
         return tightPicture(rig.production.studio, prop.defs + markup);
@@ -236,12 +243,14 @@ void addProp(Rig& rig, Exhibit& exhibit) {
     const bool showsNothing = !rig.view.hasMechanism() && rig.view.objects.empty() &&
                               !prop.is("clue") && rig.framing.onSurface.empty();
     const bool bare = isBare(rig);
-    for (std::size_t depth = 0; depth <= prop.parts.size(); ++depth) {
-        if (prop.surface && prop.surface->depth == depth && !showsNothing && !bare)
+    for (std::size_t depth = first; depth <= last; ++depth) {
+        // Those at the parting depth belong to the parts behind it.
+        const bool markers = depth > first || first == 0;
+        if (markers && prop.surface && prop.surface->depth == depth && !showsNothing && !bare)
             flush(), addSurface(rig);
-        if (!rig.view.objects.empty() && prop.cavity->depth == depth)
+        if (markers && !rig.view.objects.empty() && prop.cavity->depth == depth)
             flush(), addObjects(rig, exhibit);
-        if (depth == prop.parts.size()) break;
+        if (depth == last) break;
         const Prop::Part& part = prop.parts[depth];
         const std::string& markup = bare && part.withoutSheet ? *part.withoutSheet : part.markup;
         if (!part.motion.moves() && part.motion.open == Pose{}) {
@@ -384,12 +393,14 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
                      const Framing& framing) {
     Rig rig(production, view, prop, framing);
     Exhibit exhibit;
-    addProp(rig, exhibit);
+    const std::size_t cover = coverOf(prop);
+    addProp(rig, exhibit, 0, cover);
     addGrips(rig);
     if (!view.cluePieces.empty()) addCluePieces(rig, exhibit);
     if (const Code* code = production.codeOf(view)) exhibit.companion = addLock(rig, *code);
     if (const auto* set = std::get_if<PieceSet>(&view.mechanism)) addSockets(rig, *set);
     if (const auto* drop = std::get_if<Drop>(&view.mechanism)) addStages(rig, *drop);
+    if (cover < prop.parts.size()) addProp(rig, exhibit, cover, prop.parts.size());
 
     // A card pinned up beside the prop is part of the place, and the room shows it too.
     for (const Framing::Card& card : framing.cards)

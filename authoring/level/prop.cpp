@@ -134,6 +134,7 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
             if (!partsById.contains(carrier))
                 throw AuthoringError(file + ": there is no part " + carrier);
             found.motion = prop.parts[partsById[carrier]].motion;
+            found.rolls = prop.parts[partsById[carrier]].rolls;
             found.depth = std::max(found.depth, partsById[carrier] + 1);
         }
         return found;

@@ -54,6 +54,9 @@ struct Prop {
         Rect box;
         Motion motion;          ///< of the part that carries it
         std::size_t depth = 0;  ///< how many parts lie behind it
+        /// Its part winds up into a drum or sinks into a slot: what it carries slides with the
+        /// part's free edge rather than narrowing with it.
+        bool rolls = false;
     };
 
     static Prop load(const ArtLibrary& art, const std::string& file);

@@ -8,6 +8,9 @@ namespace {
 
 /// Narrowed to this share of its width, a door is seen so nearly edge on that what it carries goes.
 constexpr float EDGE_ON = 0.3f;
+/// The share of its own height that a plate on a rolling front shows past the drum before it is
+/// gone: about as deep as the lip of a drum's housing hides.
+constexpr float INTO_DRUM = 0.25f;
 
 constexpr int OPENING_FRAMES = 26;
 constexpr int TOOL_FRAMES = 28;
@@ -43,6 +46,23 @@ Span openingOf(const View& view, const std::vector<Span>& stages) {
     return {first, view.reopeningFrame != 0 ? view.reopeningFrame : first + OPENING_FRAMES};
 }
 
+/// What a child of a clip covers on its first frame, in its own coordinates.
+std::optional<Rect> extentOf(const Movie& movie,
+                             const std::variant<PictureId, SymbolId, Text>& of) {
+    if (const auto* picture = std::get_if<PictureId>(&of)) return movie[*picture].bounds;
+    if (const auto* text = std::get_if<Text>(&of)) return text->box;
+    const Symbol& symbol = movie[std::get<SymbolId>(of)];
+    std::optional<Rect> extent;
+    for (const Placement& child : symbol.children) {
+        if (child.firstFrame > 1) continue;
+        const auto inner = extentOf(movie, child.content);
+        if (!inner) continue;
+        const Rect placed = poseAt(child, 1).matrix().apply(*inner);
+        extent = extent ? extent->united(placed) : placed;
+    }
+    return extent;
+}
+
 }  // namespace
 
 Rig::Rig(const Production& production, const View& view, const Prop& prop, const Framing& framing)
@@ -66,6 +86,8 @@ Pose Rig::fromStage(const Pose& pose) const {
 bool Rig::staysOnFace(const Rect& box) const {
     // Without a face of its own, a prop has no part that is sure to stay put.
     if (prop.opens() && !prop.is("mount")) return false;
+    // A front that winds into a drum takes what it carries out of sight with it.
+    if (prop.face->rolls) return true;
     // What is fastened to the face goes wherever the face goes, however narrow or faint it is
     // seen there: let go on the way, it would seem to melt off the wood. Only what would hide the
     // objects or the clue that the opening shows has to leave it.
@@ -97,6 +119,11 @@ Span Rig::leaving() const {
 void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
                 const std::function<Pose(int)>& pose) const {
     const Motion& motion = prop.face->motion;
+    if (prop.face->rolls) {
+        const auto extent = extentOf(production.studio.movie.movie(), child.placed().content);
+        animate(child, span, [&](int frame) { return onRollingFront(pose(frame), extent, frame); });
+        return;
+    }
     const Span fading = leaving();
     if (!stays) span.last = std::max(span.first, std::min(span.last, fading.last - 1));
     // A front swung past edge on shows its back: what rides on it is behind it from then on.
@@ -114,6 +141,43 @@ void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
         if (!stays) result.alpha *= 1 - fading.share(frame);
         return result;
     });
+}
+
+Pose Rig::onRollingFront(const Pose& placed, const std::optional<Rect>& extent, int frame) const {
+    const Motion& motion = prop.face->motion;
+    const Rect& face = prop.face->box;
+    const Point pivot = motion.pivot;
+    // The face's edge farthest from the drum, which the front's free edge leads.
+    const Point edge{
+        std::abs(face.x - pivot.x) > std::abs(face.right() - pivot.x) ? face.x : face.right(),
+        std::abs(face.y - pivot.y) > std::abs(face.bottom() - pivot.y) ? face.y : face.bottom()};
+    const Pose rest = motion.at(0);
+    const Pose now = motion.at(opening.share(frame));
+    const Point from = rest.matrix().apply(edge);
+    const Point to = now.matrix().apply(edge);
+    // Slats gather as they wind up, but a plate on them slides along whole, as stiff as it is.
+    Pose result = within(rest, placed);
+    result.x += to.x - from.x;
+    result.y += to.y - from.y;
+    if (!extent) return result;
+    // Once past the drum it is inside it: it goes out of sight as it gets there.
+    const Rect box = result.matrix().apply(*extent);
+    const Point drum = rest.matrix().apply(pivot);
+    float gone = 0;
+    if (now.scaleY != rest.scaleY && box.height > 0) {
+        const float past = edge.y > pivot.y ? drum.y - box.y : box.bottom() - drum.y;
+        gone = std::max(gone, past / (INTO_DRUM * box.height));
+    }
+    if (now.scaleX != rest.scaleX && box.width > 0) {
+        const float past = edge.x > pivot.x ? drum.x - box.x : box.right() - drum.x;
+        gone = std::max(gone, past / (INTO_DRUM * box.width));
+    }
+    // Nothing whole is left hanging on the last sliver of the front.
+    const int stops = opening.first + static_cast<int>(motion.end * (opening.last - opening.first));
+    const Span ending{std::max(opening.first, stops - 4), stops};
+    gone = std::max(gone, ending.share(frame));
+    result.alpha *= 1 - std::clamp(gone, 0.f, 1.f);
+    return result;
 }
 
 }  // namespace lumora

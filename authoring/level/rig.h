@@ -31,6 +31,10 @@ struct Rig {
     /// Puts a child on the face. It goes with the face, and fades unless it `stays`.
     void mount(SymbolBuilder::Child child, bool stays, Span span,
                const std::function<Pose(int)>& pose) const;
+    /// Where something placed on a face that rolls up or sinks stands on a frame: at its own
+    /// size, carried along by the front's free edge, and faded as it goes past the drum or the
+    /// floor. `extent` is what it covers, in its own coordinates.
+    Pose onRollingFront(const Pose& placed, const std::optional<Rect>& extent, int frame) const;
 
     const Production& production;
     const View& view;

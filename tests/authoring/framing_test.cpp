@@ -109,6 +109,40 @@ TEST(Framing, KeepsALockPlateWithinANarrowDoor) {
     }
 }
 
+// The pieces set in a roll-top's slats or in an ice slab's panel used to be squashed flat with the
+// front as it wound up or sank; they slide along with it at their own size and go out of sight
+// into the drum or under the sill.
+TEST(Framing, SlidesWhatARollingFrontCarriesAtItsOwnSize) {
+    for (const auto& [level, label] : {std::pair{22, "zoom26"}, {54, "zoom32"}}) {
+        SCOPED_TRACE("level " + std::to_string(level) + " " + label);
+        const FramedView framed(level, label);
+        const auto& [made, production, view, prop, framing] = framed;
+        ASSERT_TRUE(prop.face->rolls);
+        const auto* set = std::get_if<PieceSet>(&view.mechanism);
+        ASSERT_NE(set, nullptr);
+        const Exhibit exhibit = buildExhibit(production, view, prop, framing);
+        const Symbol& clip = made.builder.movie()[exhibit.inView];
+        for (const auto& piece : set->pieces) {
+            const auto mounted = std::ranges::find_if(clip.children, [&](const Placement& child) {
+                return child.name == piece.child && child.firstFrame == 2;
+            });
+            ASSERT_NE(mounted, clip.children.end()) << piece.child;
+            const Pose shut = poseAt(*mounted, 2);
+            float travel = 0;
+            for (int frame = 2; frame <= clip.frameCount; ++frame) {
+                const Pose now = poseAt(*mounted, frame);
+                if (now.alpha < 0.01f) continue;
+                EXPECT_NEAR(now.scaleX, shut.scaleX, 1e-4f) << frame;
+                EXPECT_NEAR(now.scaleY, shut.scaleY, 1e-4f) << frame;
+                if (now.alpha > 0.5f) travel = std::max(travel, std::abs(now.y - shut.y));
+            }
+            // It is seen on its way, and not left hanging on the last sliver of the front.
+            EXPECT_GT(travel * shut.scaleY, 2) << piece.child;
+            EXPECT_LT(poseAt(*mounted, clip.frameCount).alpha, 0.01f) << piece.child;
+        }
+    }
+}
+
 // A bare item that carries a clue shows it beside itself, where the item stays in sight.
 TEST(Framing, ShowsTheClueOfABareItemBesideIt) {
     const FramedView framed(28, "iner1");

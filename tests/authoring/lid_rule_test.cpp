@@ -169,6 +169,9 @@ TEST(LidRule, FindsADoorThatLeavesItsHinge) {
           .kind = ROLL_CLASS,
           .hinge = {0, -20}},
          {}},
+        {"a blind rolls up into nothing",
+         {.shut = {400, 300}, .open = {400, 280, 1, 0}, .kind = ROLL_CLASS, .hinge = {0, -20}},
+         {"zoom1 zm1_mc 10"}},
     };
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
