@@ -53,6 +53,10 @@ std::optional<Rect> extentOf(const Movie& movie,
     if (const auto* text = std::get_if<Text>(&of)) return text->box;
     const Symbol& symbol = movie[std::get<SymbolId>(of)];
     std::optional<Rect> extent;
+    for (const Point& corner : symbol.shape) {
+        const Rect dot{corner.x, corner.y, 0, 0};
+        extent = extent ? extent->united(dot) : dot;
+    }
     for (const Placement& child : symbol.children) {
         if (child.firstFrame > 1) continue;
         const auto inner = extentOf(movie, child.content);
@@ -159,18 +163,18 @@ Pose Rig::onRollingFront(const Pose& placed, const std::optional<Rect>& extent, 
     Pose result = within(rest, placed);
     result.x += to.x - from.x;
     result.y += to.y - from.y;
-    if (!extent) return result;
     // Once past the drum it is inside it: it goes out of sight as it gets there.
-    const Rect box = result.matrix().apply(*extent);
+    const Rect box = result.matrix().apply(extent.value_or(Rect{}));
     const Point drum = rest.matrix().apply(pivot);
     float gone = 0;
-    if (now.scaleY != rest.scaleY && box.height > 0) {
+    // What has no size to speak of goes as soon as it gets there.
+    if (now.scaleY != rest.scaleY) {
         const float past = edge.y > pivot.y ? drum.y - box.y : box.bottom() - drum.y;
-        gone = std::max(gone, past / (INTO_DRUM * box.height));
+        gone = std::max(gone, past / std::max(INTO_DRUM * box.height, 0.01f));
     }
-    if (now.scaleX != rest.scaleX && box.width > 0) {
+    if (now.scaleX != rest.scaleX) {
         const float past = edge.x > pivot.x ? drum.x - box.x : box.right() - drum.x;
-        gone = std::max(gone, past / (INTO_DRUM * box.width));
+        gone = std::max(gone, past / std::max(INTO_DRUM * box.width, 0.01f));
     }
     // Nothing whole is left hanging on the last sliver of the front.
     const int stops = opening.first + static_cast<int>(motion.end * (opening.last - opening.first));
