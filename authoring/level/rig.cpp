@@ -11,6 +11,8 @@ constexpr float EDGE_ON = 0.3f;
 /// The share of its own height that a plate on a rolling front shows past the drum before it is
 /// gone: about as deep as the lip of a drum's housing hides.
 constexpr float INTO_DRUM = 0.25f;
+/// How far, in its own height, a plate rides a rolling front before it is out of sight.
+constexpr float SLIDES_BEFORE_GONE = 0.8f;
 
 constexpr int OPENING_FRAMES = 26;
 constexpr int TOOL_FRAMES = 28;
@@ -125,6 +127,12 @@ void Rig::mount(SymbolBuilder::Child child, bool stays, Span span,
     const Motion& motion = prop.face->motion;
     if (prop.face->rolls) {
         const auto extent = extentOf(production.studio.movie.movie(), child.placed().content);
+        // Gone into the drum, it is gone: nothing of it is left to cover what the opening shows.
+        for (int frame = span.first + 1; frame <= span.last; ++frame)
+            if (onRollingFront(pose(frame), extent, frame).alpha <= 0) {
+                span.last = frame - 1;
+                break;
+            }
         animate(child, span, [&](int frame) { return onRollingFront(pose(frame), extent, frame); });
         return;
     }
@@ -159,15 +167,20 @@ Pose Rig::onRollingFront(const Pose& placed, const std::optional<Rect>& extent, 
     const Pose now = motion.at(opening.share(frame));
     const Point from = rest.matrix().apply(edge);
     const Point to = now.matrix().apply(edge);
-    // Slats gather as they wind up, but a plate on them slides along whole, as stiff as it is.
+    // Slats gather as they wind up, but a plate on them slides along whole, as stiff as it is. It
+    // fades as it slides, and is gone, and stops, before it has gone most of its own height: the
+    // drum may lie near the top bar, and keys would pass under it.
     Pose result = within(rest, placed);
-    result.x += to.x - from.x;
-    result.y += to.y - from.y;
+    const Rect resting = result.matrix().apply(extent.value_or(Rect{}));
+    const float reach = SLIDES_BEFORE_GONE * std::max(std::min(resting.width, resting.height), 1.f);
+    const float travelled = std::hypot(to.x - from.x, to.y - from.y);
+    const float share = travelled > reach ? reach / travelled : 1.f;
+    result.x += (to.x - from.x) * share;
+    result.y += (to.y - from.y) * share;
+    float gone = travelled / reach;
     // Once past the drum it is inside it: it goes out of sight as it gets there.
     const Rect box = result.matrix().apply(extent.value_or(Rect{}));
     const Point drum = rest.matrix().apply(pivot);
-    float gone = 0;
-    // What has no size to speak of goes as soon as it gets there.
     if (now.scaleY != rest.scaleY) {
         const float past = edge.y > pivot.y ? drum.y - box.y : box.bottom() - drum.y;
         gone = std::max(gone, past / std::max(INTO_DRUM * box.height, 0.01f));
