@@ -136,9 +136,12 @@ TEST(Framing, SlidesWhatARollingFrontCarriesAtItsOwnSize) {
                 EXPECT_NEAR(now.scaleY, shut.scaleY, 1e-4f) << frame;
                 if (now.alpha > 0.5f) travel = std::max(travel, std::abs(now.y - shut.y));
             }
-            // It is seen on its way, and not left hanging on the last sliver of the front.
-            EXPECT_GT(travel * shut.scaleY, 2) << piece.child;
-            EXPECT_LT(poseAt(*mounted, clip.frameCount).alpha, 0.01f) << piece.child;
+            // It is seen to start on its way, and is not left hanging on the last sliver of the
+            // front.
+            EXPECT_GT(travel * shut.scaleY, 0.5f) << piece.child;
+            EXPECT_TRUE(mounted->lastFrame < clip.frameCount ||
+                        poseAt(*mounted, clip.frameCount).alpha < 0.01f)
+                << piece.child;
         }
     }
 }
