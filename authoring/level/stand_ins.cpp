@@ -101,9 +101,16 @@ Prop heldItem(const Production& production, const View& view) {
             Motion motion{.shut = *joinedAt, .open = *joinedAt, .begin = 0.5f};
             motion.open.alpha = 0;
             prop.parts.push_back({std::move(picture), motion});
-        } else if (replaced && !joined && !Code::of(view)) {
+        } else if (replaced && !joined && !Code::of(view) &&
+                   std::ranges::none_of(view.objects, [&](const Object& object) {
+                       // "bottle-open" is the bottle itself, opened.
+                       return production.items.at(object.item)
+                           .kind.name.starts_with(
+                               production.items.at(view.openers.front()).kind.name);
+                   })) {
             // It breaks open, and its halves come to lie on either side of what it held. A lock
-            // opens it whole, and a thing put in makes it another.
+            // opens it whole, a thing put in makes it another, and what only opens (a bottle
+            // uncorked) is that thing still.
             const float aside = ITEM_BOX.width * across / 2 + 24;
             for (const bool left : {true, false}) {
                 const float side = left ? -1.f : 1.f;
