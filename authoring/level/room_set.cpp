@@ -163,6 +163,73 @@ bool underChrome(const Rect& box) {
     });
 }
 
+float area(const Rect& box) {
+    return box.empty() ? 0 : box.width * box.height;
+}
+
+/// The two largest boxes of the stage clear of the chrome: above the link icons, and beside them
+/// down to the stage's foot.
+constexpr Rect ABOVE_THE_LINKS{0, TOP_BAR.height, STRIP.x, BOTTOM_ROW.y - TOP_BAR.height};
+constexpr Rect BESIDE_THE_LINKS{BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height,
+                                STRIP.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
+                                STAGE.height - TOP_BAR.height};
+/// How far before the top bar or the link icons a cut piece fades out, so that no button seems to
+/// cut it: the vignette is dark there already.
+constexpr float FEATHER = 30;
+/// Less of it left than this, a cut piece is no longer worth showing.
+constexpr float LEAST_KEPT = 0.3f;
+
+/// Where a piece of the room behind a close-up is cut to keep clear of the chrome, on the stage.
+struct Cut {
+    Rect box;
+    bool fadesAtFoot = false;  ///< It ends at the link icons rather than the stage's foot.
+};
+
+/// Of the boxes clear of the chrome, the one that keeps most of what reaches `onStage`.
+Cut cutFor(const Rect& onStage) {
+    const bool above =
+        area(onStage.intersection(ABOVE_THE_LINKS)) >= area(onStage.intersection(BESIDE_THE_LINKS));
+    return above ? Cut{ABOVE_THE_LINKS, true} : Cut{BESIDE_THE_LINKS, false};
+}
+
+/// Whether what reaches `onStage` keeps enough of itself once cut.
+bool worthCutting(const Rect& onStage, const Cut& cut) {
+    const Rect kept = onStage.intersection(cut.box);
+    return area(kept) >= LEAST_KEPT * area(onStage) && kept.height >= 2 * FEATHER;
+}
+
+/// Whether a thing beside a close-up's prop that reaches `onStage` may show there: clear of the
+/// chrome, and not so far past the stage's edge that only a sliver of it would be left.
+bool mostlyOnStageOffChrome(const Rect& onStage) {
+    const Rect inner = onStage.grown(-0.5f);
+    return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
+}
+
+/// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
+/// the stage to the coordinates `content` is drawn in; `id` keeps the definitions apart.
+std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
+                   const std::string& id) {
+    const Rect box = toLocal.apply(cut.box);
+    const Point top = toLocal.apply(Point{cut.box.centre().x, cut.box.y});
+    const Point foot = toLocal.apply(Point{cut.box.centre().x, cut.box.bottom()});
+    const float soft = FEATHER / cut.box.height;
+    const std::string stops =
+        fmt::format(
+            R"svg(<stop offset="0" stop-color="#000"/><stop offset="{:.3f}" stop-color="#fff"/>)svg",
+            soft) +
+        (cut.fadesAtFoot
+             ? fmt::format(
+                   R"svg(<stop offset="{:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/>)svg",
+                   1 - soft)
+             : std::string(R"svg(<stop offset="1" stop-color="#fff"/>)svg"));
+    const std::string rect =
+        fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
+                    box.width, box.height);
+    return fmt::format(
+        R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
+        id, rect, top.x, top.y, foot.x, foot.y, stops, content);
+}
+
 }  // namespace
 
 Names moods() {
@@ -291,50 +358,81 @@ std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
     return {};
 }
 
-std::vector<std::size_t> RoomSet::fadedFurniture(const Pose& camera, const Rect& window,
-                                                 const std::vector<Rect>& standing) const {
+std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const Rect& window,
+                                                      const std::vector<Rect>& standing) const {
     // What the things stand or hang on stays whole, or they would float before a bare wall; it
     // counts as the building behind the close-up.
     std::vector<std::size_t> holders;
     for (const Rect& box : standing) std::ranges::copy(holdersOf(box), std::back_inserter(holders));
-    std::vector<std::size_t> faded;
+    std::vector<Behind> behind;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
-        if (!reach.empty() && reach.overlaps(window) && underChrome(camera.matrix().apply(reach)))
-            faded.push_back(std::ranges::find(holders, index) != holders.end()
-                                ? furniture_.size() + index
-                                : index);
+        const Rect onStage = camera.matrix().apply(reach);
+        if (reach.empty() || !reach.overlaps(window) || !underChrome(onStage)) continue;
+        // Cut where the buttons begin, a bench or a tank beside the prop stays where the room
+        // has it; only a sliver of it would read as something stuck to the chrome.
+        const Cut cut = cutFor(onStage);
+        const Behind::Shown shown =
+            std::ranges::find(holders, index) != holders.end() ? Behind::Shown::Held
+            : worthCutting(onStage.intersection(STAGE), cut)   ? Behind::Shown::Cut
+                                                               : Behind::Shown::Faded;
+        behind.push_back({index, shown, cut.fadesAtFoot});
     }
-    return faded;
+    return behind;
 }
 
-bool RoomSet::standsOnFaded(const Rect& box, const std::vector<std::size_t>& faded) const {
+bool RoomSet::standsOnFaded(const Rect& box, const std::vector<Behind>& behind) const {
     return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
-        return std::ranges::find(faded, holder) != faded.end();
+        return std::ranges::any_of(behind, [&](const Behind& piece) {
+            return piece.index == holder && piece.shown == Behind::Shown::Faded;
+        });
     });
 }
 
-const std::string& RoomSet::wallsThrough(const std::vector<std::size_t>& faded) const {
-    if (faded.empty()) return walls_;
-    auto [walls, isNew] = fadedWalls_.try_emplace(faded);
+const std::string& RoomSet::wallsThrough(const std::vector<Behind>& behind,
+                                         const Pose& camera) const {
+    if (behind.empty()) return walls_;
+    auto [walls, isNew] =
+        fadedWalls_.try_emplace({behind, {camera.x, camera.y, camera.scaleX, camera.scaleY}});
     if (isNew) {
         const pugi::xml_document document = parsedArt(art_.markup);
-        const std::vector<pugi::xml_node> furniture = furnitureIn(document.first_child());
-        for (const std::size_t index : faded) {
-            if (index >= furniture.size()) {
-                pugi::xml_node holding = furniture.at(index - furniture.size());
-                holding.append_attribute("data-building") = "held";
+        const pugi::xml_node root = document.first_child();
+        const std::vector<pugi::xml_node> furniture = furnitureIn(root);
+        for (const Behind& piece : behind) {
+            pugi::xml_node group = furniture.at(piece.index);
+            if (piece.shown == Behind::Shown::Held) {
+                group.append_attribute("data-building") = "held";
                 continue;
             }
-            pugi::xml_node group = furniture.at(index);
+            if (piece.shown == Behind::Shown::Cut) {
+                // Cut in the coordinates of the groups around it, in which it is drawn.
+                Matrix placed;
+                for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
+                    if (const auto transform = up.attribute("transform"))
+                        placed = transformOf(transform.value()).value_or(Matrix{}) * placed;
+                }
+                const std::optional<Matrix> toLocal = (camera.matrix() * placed).inverse();
+                if (toLocal) {
+                    const Cut cut = piece.aboveTheLinks ? Cut{ABOVE_THE_LINKS, true}
+                                                        : Cut{BESIDE_THE_LINKS, false};
+                    pugi::xml_document wrapped;
+                    const std::string markup = cutOut(markupOf(group), cut, *toLocal,
+                                                      fmt::format("behind{}", piece.index));
+                    wrapped.load_buffer(markup.data(), markup.size());
+                    pugi::xml_node parent = group.parent();
+                    for (const pugi::xml_node& node : wrapped.children())
+                        parent.insert_copy_before(node, group);
+                    parent.remove_child(group);
+                    continue;
+                }
+            }
             pugi::xml_attribute opacity = group.attribute("opacity");
             const float was = opacity.empty() ? 1 : opacity.as_float(1);
             if (opacity.empty()) opacity = group.append_attribute("opacity");
             opacity.set_value(fmt::format("{:.3f}", was * FADED_FURNITURE).c_str());
         }
         std::string markup;
-        for (const pugi::xml_node& node : document.first_child().children())
-            markup += markupOf(node);
+        for (const pugi::xml_node& node : root.children()) markup += markupOf(node);
         walls->second = completed(production_.studio, withPrivateIds(markup, "room"));
     }
     return walls->second;
@@ -388,32 +486,47 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                       subject.camera.y - subject.pose.y * zoom, zoom, zoom};
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
-    // be worked here; the room has it whole. Nor does a thing that lies there to be taken show,
-    // as even out of focus its gleam asks to be picked up.
+    // be worked here; the room has it whole. The stage's own edge cuts it as a camera would. Nor
+    // does a thing that lies there to be taken show, as even out of focus its gleam asks to be
+    // picked up.
     std::vector<const Thing*> beside;
     for (const Thing& other : things_) {
         const View& there = *other.view;
         if (&other != &subject && other.box.overlaps(window) &&
             (there.hasMechanism() || there.objects.empty()) &&
-            offChrome(within(camera, other.pose).matrix().apply(other.reach)))
+            mostlyOnStageOffChrome(within(camera, other.pose).matrix().apply(other.reach)))
             beside.push_back(&other);
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
-    // What the room art draws under the chrome is faded, or it would look cut by the buttons;
-    // but not what the thing or those beside it stand on, or they would float.
+    // What the room art draws under the chrome is cut before it, or it would look cut by the
+    // buttons; but not what the thing or those beside it stand on, or they would float.
     std::vector<Rect> standing{subject.box};
     for (const Thing* thing : beside) standing.push_back(thing->box);
-    const std::vector<std::size_t> faded = fadedFurniture(camera, window, standing);
-    scene.add(movie.picture(wallsThrough(faded), window, true, SOFT)).at(camera).on(frame);
-    // The room's decor stands beside the prop as its things do, so it too shows only where it
-    // stands whole off the chrome, on furniture that is not faded, and as far out of focus.
-    for (const Decor& decor : decor_) {
-        if (decor.reach.overlaps(window) && offChrome(camera.matrix().apply(decor.reach)) &&
-            !standsOnFaded(decor.box, faded))
+    const std::vector<Behind> behind = furnitureBehind(camera, window, standing);
+    scene.add(movie.picture(wallsThrough(behind, camera), window, true, SOFT)).at(camera).on(frame);
+    // The room's decor stands beside the prop as its things do, so it too is cut before the
+    // chrome, shows only on furniture that is not faded, and as far out of focus.
+    const std::optional<Matrix> toRoom = camera.matrix().inverse();
+    for (std::size_t index = 0; index < decor_.size(); ++index) {
+        const Decor& decor = decor_[index];
+        const Rect onStage = camera.matrix().apply(decor.reach);
+        if (!decor.reach.overlaps(window) || standsOnFaded(decor.box, behind)) continue;
+        if (offChrome(onStage)) {
             scene.add(production_.studio.picture(decor.markup, decor.reach, false, BLURRED))
                 .at(camera)
                 .on(frame)
                 .inert();
+            continue;
+        }
+        const Cut cut = cutFor(onStage);
+        if (!toRoom || !worthCutting(onStage, cut)) continue;
+        const std::string markup =
+            cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index));
+        const Rect kept = toRoom->apply(onStage.intersection(cut.box));
+        scene.add(production_.studio.picture(markup, kept, false, BLURRED))
+            .at(camera)
+            .on(frame)
+            .inert();
     }
     for (const Thing* thing : beside) {
         // A wall thing's shadow spreads past it; where that would run under the chrome, the

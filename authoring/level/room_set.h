@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <compare>
+
 #include "authoring/level/exhibit.h"
 #include "authoring/level/room_art.h"
 
@@ -8,8 +11,9 @@ namespace lumora {
 /// The tints that a scene's `mood` can name.
 Names moods();
 
-/// How much of the room's own furniture a close-up shows where it would run under the chrome:
-/// enough to keep the wall behind it a room, too little for it to read as a thing to press.
+/// How much of the room's own furniture a close-up shows where too little of it would be left once
+/// cut clear of the chrome: enough to keep the wall behind it a room, too little for it to read as
+/// a thing to press.
 inline constexpr float FADED_FURNITURE = 0.12f;
 
 /// A room with its views standing in it, which it can put on frames of the scene.
@@ -55,15 +59,26 @@ private:
     };
 
     Thing place(const View& view);
-    /// The furniture that a close-up through `camera` fades, as it runs under the chrome, by
-    /// index; what holds the things at `standing` is told by an offset of the count, as it stays
-    /// whole.
-    std::vector<std::size_t> fadedFurniture(const Pose& camera, const Rect& window,
-                                            const std::vector<Rect>& standing) const;
-    /// The walls behind a close-up with the furniture of `faded` faded.
-    const std::string& wallsThrough(const std::vector<std::size_t>& faded) const;
-    /// Whether what stands at `box` would be left in the air by `faded`.
-    bool standsOnFaded(const Rect& box, const std::vector<std::size_t>& faded) const;
+    /// What a close-up does with a piece of the room's furniture that would run under the chrome.
+    struct Behind {
+        enum class Shown : std::uint8_t {
+            Held,   ///< whole, as a thing looked at or beside it stands or hangs on it
+            Cut,    ///< only where it is clear of the chrome, fading out before it
+            Faded,  ///< faint, as too little of it is clear of the chrome
+        };
+        std::size_t index;
+        Shown shown;
+        bool aboveTheLinks;  ///< for a cut, which box of the stage clear of the chrome keeps it
+        auto operator<=>(const Behind&) const = default;
+    };
+    /// The furniture of the room art that a close-up through `camera` does not show whole, as it
+    /// would run under the chrome.
+    std::vector<Behind> furnitureBehind(const Pose& camera, const Rect& window,
+                                        const std::vector<Rect>& standing) const;
+    /// The walls behind a close-up through `camera`, their furniture shown as `behind` says.
+    const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
+    /// Whether what stands at `box` would be left in the air by `behind`.
+    bool standsOnFaded(const Rect& box, const std::vector<Behind>& behind) const;
     /// The furniture that the thing at `held` stands or hangs on, by index.
     std::vector<std::size_t> holdersOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;
@@ -78,8 +93,8 @@ private:
     std::vector<Rect> furniture_;
     /// Each piece of furniture alone, as a document to draw.
     std::vector<std::string> furnitureArt_;
-    /// The walls with some of that furniture faded, by which.
-    mutable std::map<std::vector<std::size_t>, std::string> fadedWalls_;
+    /// The walls with some of that furniture cut or faded, by how and through which camera.
+    mutable std::map<std::pair<std::vector<Behind>, std::array<float, 4>>, std::string> fadedWalls_;
     std::vector<Decor> decor_;
     std::string tint_;
     std::vector<Thing> things_;

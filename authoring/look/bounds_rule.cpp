@@ -237,7 +237,9 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
         };
         // A close-up's still body may run under the link icons and the inventory, never under
         // the top bar, where the prop would look cut by the buttons. What stands beside it may
-        // not, as it would look cut off, or worked with the buttons on it.
+        // not, as it would look cut off, or worked with the buttons on it; but the stage's edge
+        // may cut it, out of focus, as it cuts the room behind.
+        const bool mayLeaveTheStage = closeUp && own.beside;
         const auto check = [&](int at, bool body = false) {
             return [&, at, body](const std::string& path, const Rect& box) {
                 if (body) {
@@ -249,7 +251,7 @@ void checkScreen(Walker& walker, const Movie& movie, const Symbol& scene, const 
                     if (const float by = intrusion(box, region.box); by > SLACK)
                         report(at, path, fmt::format("crosses {}", region.name), by);
                 }
-                if (const float by = overhang(box); by > SLACK)
+                if (const float by = overhang(box); by > SLACK && !mayLeaveTheStage)
                     report(at, path, "runs past the stage's edge", by);
             };
         };

@@ -158,8 +158,8 @@ TEST(BoundsRule, FindsACloseUpsStillBodyUnderTheTopBar) {
 }
 
 TEST(BoundsRule, KeepsWhatStandsBesideACloseUpsPropOffAllTheChrome) {
-    // A cabinet at the edge of the close-up, whose still body runs under the link icons; and the
-    // same a little higher.
+    // A cabinet at the edge of the close-up, whose still body runs under the link icons; the
+    // same a little higher; and further left, past the stage's edge.
     const auto breachesWith = [](const Rect& body, bool named) {
         Fixture level;
         const SymbolId calm = level.clip(CHEST, LID, {});
@@ -176,6 +176,8 @@ TEST(BoundsRule, KeepsWhatStandsBesideACloseUpsPropOffAllTheChrome) {
             EXPECT_EQ(breach.clip.starts_with("zm2_mc."), named) << breach.clip;
         }
         EXPECT_THAT(breachesWith({100, 200, 150, 170}, named), IsEmpty());
+        // Past the stage's free left edge it is only cut, as the room behind it is.
+        EXPECT_THAT(breachesWith({-60, 200, 150, 170}, named), IsEmpty());
     }
 }
 

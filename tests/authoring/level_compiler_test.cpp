@@ -13,6 +13,7 @@
 #include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
+#include "authoring/skins/chrome_regions.h"
 #include "every_kind.h"
 #include "levels/levels.h"
 #include "platform/timeline/movie_file.h"
@@ -213,7 +214,7 @@ TEST(LevelCompiler, SmallAndCoveredHotspotsAreRefused) {
 
 // Behind a close-up, the furniture under the thing looked at stays whole however far it runs under
 // the chrome, or the thing would float before a bare wall; what only spreads behind it, as the
-// gong's glow and posts behind the tansu, fades like the rest.
+// gong's glow and posts behind the tansu, is cut before the chrome like the rest.
 TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
     const Scene scene = Scene::parse(
         "theme = 'temple'\nrooms = ['gonghall']\nviews.1 = { spot = 'top1', prop = 'jewel-box' }",
@@ -229,17 +230,25 @@ TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
     });
     ASSERT_NE(backdrop, stage.children.end());
     const Picture& picture = movie[std::get<PictureId>(backdrop->content)];
-    std::map<std::string, std::pair<float, float>> opacity;  // the least and the most, by piece
+    const Matrix toStage = poseAt(*backdrop, label->frame).matrix();
+    std::map<std::string, float> least;  // opacity, by piece
+    std::map<std::string, Rect> seen;    // on the stage, of what is not faded
     for (const Stroke& stroke : strokesOf(movie.documents[picture.document])) {
         if (stroke.marks.empty()) continue;
-        auto& [least, most] = opacity.try_emplace(stroke.marks.front(), 1.f, 0.f).first->second;
-        least = std::min(least, stroke.opacity);
-        most = std::max(most, stroke.opacity);
+        const std::string& piece = stroke.marks.front();
+        least[piece] = std::min(least.try_emplace(piece, 1.f).first->second, stroke.opacity);
+        if (stroke.opacity > FADED_FURNITURE + 0.01f)
+            seen[piece] =
+                seen[piece].united(toStage.apply(stroke.shown.intersection(picture.bounds)));
     }
-    ASSERT_TRUE(opacity.contains("temple-gonghall-tansu"));
-    ASSERT_TRUE(opacity.contains("temple-gong"));
-    EXPECT_GT(opacity["temple-gonghall-tansu"].first, 0.3f);
-    EXPECT_LE(opacity["temple-gong"].second, FADED_FURNITURE + 0.01f);
+    ASSERT_TRUE(least.contains("temple-gonghall-tansu"));
+    EXPECT_GT(least["temple-gonghall-tansu"], 0.3f);
+    ASSERT_TRUE(seen.contains("temple-gong"));
+    EXPECT_FALSE(seen["temple-gong"].empty());
+    for (const ChromeRegion& region : CHROME) {
+        const Rect under = seen["temple-gong"].intersection(region.box);
+        EXPECT_TRUE(under.empty() || std::min(under.width, under.height) <= 1) << region.name;
+    }
 }
 
 /// Where the card pinned up beside a view's prop is drawn on the stage, on the frame of the scene
