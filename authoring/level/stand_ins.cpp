@@ -102,12 +102,17 @@ Prop heldItem(const Production& production, const View& view) {
             motion.open.alpha = 0;
             prop.parts.push_back({std::move(picture), motion});
         } else if (replaced && !joined && !Code::of(view) &&
-                   std::ranges::none_of(view.objects, [&](const Object& object) {
+                   std::ranges::any_of(view.objects, [&](const Object& object) {
                        // "bottle-open" is the bottle itself, opened.
                        return production.items.at(object.item)
                            .kind.name.starts_with(
                                production.items.at(view.openers.front()).kind.name);
                    })) {
+            // It stays in the hand until the opened one takes its place, with no empty frame
+            // between them.
+            const Motion handedOver{.open = {0, 0, 1, 1, 0, 0}, .begin = 0.9f};
+            prop.parts.push_back({std::move(picture), handedOver});
+        } else if (replaced && !joined && !Code::of(view)) {
             // It breaks open, and its halves come to lie on either side of what it held. A lock
             // opens it whole, a thing put in makes it another, and what only opens (a bottle
             // uncorked) is that thing still.
