@@ -192,10 +192,12 @@ Cut cutFor(const Rect& onStage) {
     return above ? Cut{ABOVE_THE_LINKS, true} : Cut{BESIDE_THE_LINKS, false};
 }
 
-/// Whether what reaches `onStage` keeps enough of itself once cut.
+/// Whether what reaches `onStage` keeps enough of itself once cut. A shelf cut only at its ends
+/// keeps its height, however thin it is; cut across, a piece must keep more than its faded edges.
 bool worthCutting(const Rect& onStage, const Cut& cut) {
     const Rect kept = onStage.intersection(cut.box);
-    return area(kept) >= LEAST_KEPT * area(onStage) && kept.height >= 2 * FEATHER;
+    const bool cutAcross = kept.height < onStage.height - 1;
+    return area(kept) >= LEAST_KEPT * area(onStage) && (!cutAcross || kept.height >= 2 * FEATHER);
 }
 
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there: clear of the
