@@ -179,17 +179,26 @@ constexpr float FEATHER = 30;
 /// Less of it left than this, a cut piece is no longer worth showing.
 constexpr float LEAST_KEPT = 0.3f;
 
+/// A thin piece cut across keeps at least this much of its height unfaded.
+constexpr float LEAST_SEEN = 8;
+
 /// Where a piece of the room behind a close-up is cut to keep clear of the chrome, on the stage.
 struct Cut {
     Rect box;
     bool fadesAtFoot = false;  ///< It ends at the link icons rather than the stage's foot.
+    float feather = FEATHER;   ///< less for a thin shelf, which would fade away whole
 };
 
 /// Of the boxes clear of the chrome, the one that keeps most of what reaches `onStage`.
+Cut cutFor(const Rect& onStage, bool above) {
+    Cut cut = above ? Cut{ABOVE_THE_LINKS, true} : Cut{BESIDE_THE_LINKS, false};
+    const Rect kept = onStage.intersection(cut.box);
+    cut.feather = std::clamp((kept.height - LEAST_SEEN) / 2, 1.f, FEATHER);
+    return cut;
+}
 Cut cutFor(const Rect& onStage) {
-    const bool above =
-        area(onStage.intersection(ABOVE_THE_LINKS)) >= area(onStage.intersection(BESIDE_THE_LINKS));
-    return above ? Cut{ABOVE_THE_LINKS, true} : Cut{BESIDE_THE_LINKS, false};
+    return cutFor(onStage, area(onStage.intersection(ABOVE_THE_LINKS)) >=
+                               area(onStage.intersection(BESIDE_THE_LINKS)));
 }
 
 /// Whether what reaches `onStage` keeps enough of itself once cut. A shelf cut only at its ends
@@ -197,7 +206,8 @@ Cut cutFor(const Rect& onStage) {
 bool worthCutting(const Rect& onStage, const Cut& cut) {
     const Rect kept = onStage.intersection(cut.box);
     const bool cutAcross = kept.height < onStage.height - 1;
-    return area(kept) >= LEAST_KEPT * area(onStage) && (!cutAcross || kept.height >= 2 * FEATHER);
+    return area(kept) >= LEAST_KEPT * area(onStage) &&
+           (!cutAcross || kept.height >= 2 * cut.feather + LEAST_SEEN);
 }
 
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there: clear of the
@@ -214,7 +224,7 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
     const Rect box = toLocal.apply(cut.box);
     const Point top = toLocal.apply(Point{cut.box.centre().x, cut.box.y});
     const Point foot = toLocal.apply(Point{cut.box.centre().x, cut.box.bottom()});
-    const float soft = FEATHER / cut.box.height;
+    const float soft = cut.feather / cut.box.height;
     const std::string stops =
         fmt::format(
             R"svg(<stop offset="0" stop-color="#000"/><stop offset="{:.3f}" stop-color="#fff"/>)svg",
@@ -415,8 +425,8 @@ const std::string& RoomSet::wallsThrough(const std::vector<Behind>& behind,
                 }
                 const std::optional<Matrix> toLocal = (camera.matrix() * placed).inverse();
                 if (toLocal) {
-                    const Cut cut = piece.aboveTheLinks ? Cut{ABOVE_THE_LINKS, true}
-                                                        : Cut{BESIDE_THE_LINKS, false};
+                    const Cut cut =
+                        cutFor(camera.matrix().apply(furniture_[piece.index]), piece.aboveTheLinks);
                     pugi::xml_document wrapped;
                     const std::string markup = cutOut(markupOf(group), cut, *toLocal,
                                                       fmt::format("behind{}", piece.index));
