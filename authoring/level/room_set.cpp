@@ -237,9 +237,15 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
     const std::string rect =
         fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
                     box.width, box.height);
+    // It fades before the inventory column too, which would otherwise cut it sharp.
+    const Point near = toLocal.apply(Point{cut.box.x, cut.box.centre().y});
+    const Point far = toLocal.apply(Point{cut.box.right(), cut.box.centre().y});
+    const std::string side = fmt::format(
+        R"svg(<linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" {6}><rect {6} fill="url(#{0}-side)"/></mask>)svg",
+        id, near.x, near.y, far.x, far.y, 1 - FEATHER / cut.box.width, rect);
     return fmt::format(
-        R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
-        id, rect, top.x, top.y, foot.x, foot.y, stops, content);
+        R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask>{8}</defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)"><g mask="url(#{0}-aside)">{7}</g></g>)svg",
+        id, rect, top.x, top.y, foot.x, foot.y, stops, content, side);
 }
 
 }  // namespace
