@@ -175,7 +175,7 @@ constexpr Rect BESIDE_THE_LINKS{BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height,
                                 STAGE.height - TOP_BAR.height};
 /// How far before the top bar or the link icons a cut piece fades out, so that no button seems to
 /// cut it: the vignette is dark there already.
-constexpr float FEATHER = 30;
+constexpr float FEATHER = 44;
 /// Less of it left than this, a cut piece is no longer worth showing.
 constexpr float LEAST_KEPT = 0.3f;
 
