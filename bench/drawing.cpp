@@ -1,5 +1,6 @@
 #include "bench/drawing.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -59,6 +60,14 @@ double residentMegabytes() {
     double pages = 0;
     std::ifstream("/proc/self/statm") >> pages >> pages;
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / 1e6;
+}
+
+/// What the game holds on its heap, where all it allocates goes, textures included. The resident
+/// size would also count what the display driver maps for itself, which comes and goes in steps
+/// of megabytes from visit to visit, however long the game plays.
+double heldMegabytes() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1e6;
 }
 
 /// The level and the room with the most hotspots.
@@ -148,7 +157,7 @@ void measureMemory(BareWindow& bare, Report& report) {
     const auto visitOften = [&](int times) {
         for (int time = 0; time < times; ++time) visit(7);
         screen.settle();
-        return residentMegabytes() - screen.cachedMegabytes();
+        return heldMegabytes() - screen.cachedMegabytes();
     };
     // The first visits still fill caches of a bounded size, in the renderer among others.
     const double settled = visitOften(100);
