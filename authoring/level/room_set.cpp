@@ -29,8 +29,9 @@ constexpr float SMALL_PROP_SIDE = 80;
 constexpr std::uint8_t SOFT = 2;
 /// Likewise for what stands beside a close-up's prop, which should not seem to be worked there.
 constexpr std::uint8_t BLURRED = 6;
-/// And it lets the room show through, as it belongs to the background.
-constexpr float BESIDE_ALPHA = 0.72f;
+/// And it is lit a little less, besides the shade that dims the whole room: faint enough to see
+/// the room through, each of its parts would show the others through it, a ghost of a box.
+constexpr float BESIDE_ALPHA = 0.92f;
 /// Likewise for what is nothing but gradients.
 constexpr std::uint8_t SMOOTH = 4;
 
