@@ -218,6 +218,20 @@ bool mostlyOnStageOffChrome(const Rect& onStage) {
     return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
 }
 
+/// Markup that fades `content` out over the last of `box` before the inventory column, which
+/// would otherwise cut it sharp. `toLocal` takes the stage to the coordinates `content` is drawn
+/// in.
+std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, const Matrix& toLocal,
+                                 const std::string& id) {
+    const Rect local = toLocal.apply(box);
+    const Point near = toLocal.apply(Point{box.x, box.centre().y});
+    const Point far = toLocal.apply(Point{box.right(), box.centre().y});
+    return fmt::format(
+        R"svg(<defs><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g mask="url(#{0}-aside)">{10}</g>)svg",
+        id, near.x, near.y, far.x, far.y, 1 - FEATHER / box.width, local.x, local.y, local.width,
+        local.height, content);
+}
+
 /// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
 /// the stage to the coordinates `content` is drawn in; `id` keeps the definitions apart.
 std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
@@ -238,15 +252,10 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
     const std::string rect =
         fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
                     box.width, box.height);
-    // It fades before the inventory column too, which would otherwise cut it sharp.
-    const Point near = toLocal.apply(Point{cut.box.x, cut.box.centre().y});
-    const Point far = toLocal.apply(Point{cut.box.right(), cut.box.centre().y});
-    const std::string side = fmt::format(
-        R"svg(<linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" {6}><rect {6} fill="url(#{0}-side)"/></mask>)svg",
-        id, near.x, near.y, far.x, far.y, 1 - FEATHER / cut.box.width, rect);
     return fmt::format(
-        R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask>{8}</defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)"><g mask="url(#{0}-aside)">{7}</g></g>)svg",
-        id, rect, top.x, top.y, foot.x, foot.y, stops, content, side);
+        R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
+        id, rect, top.x, top.y, foot.x, foot.y, stops,
+        fadedBeforeTheColumn(content, cut.box, toLocal, id));
 }
 
 }  // namespace
@@ -419,29 +428,37 @@ const std::string& RoomSet::wallsThrough(const std::vector<Behind>& behind,
         const std::vector<pugi::xml_node> furniture = furnitureIn(root);
         for (const Behind& piece : behind) {
             pugi::xml_node group = furniture.at(piece.index);
+            // Cut or faded in the coordinates of the groups around it, in which it is drawn.
+            Matrix placed;
+            for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
+                if (const auto transform = up.attribute("transform"))
+                    placed = transformOf(transform.value()).value_or(Matrix{}) * placed;
+            }
+            const std::optional<Matrix> toLocal = (camera.matrix() * placed).inverse();
+            const auto replace = [&group](const std::string& markup) {
+                pugi::xml_document wrapped;
+                wrapped.load_buffer(markup.data(), markup.size());
+                pugi::xml_node parent = group.parent();
+                for (const pugi::xml_node& node : wrapped.children())
+                    parent.insert_copy_before(node, group);
+                parent.remove_child(group);
+            };
+            const std::string id = fmt::format("behind{}", piece.index);
             if (piece.shown == Behind::Shown::Held) {
+                // Whole, as things stand on it, but faded before the inventory column as the
+                // pieces cut are.
                 group.append_attribute("data-building") = "held";
+                const Rect onStage = camera.matrix().apply(furniture_[piece.index]);
+                if (toLocal && onStage.right() > INVENTORY.x + 1)
+                    replace(fadedBeforeTheColumn(markupOf(group), {0, 0, INVENTORY.x, STAGE.height},
+                                                 *toLocal, id));
                 continue;
             }
             if (piece.shown == Behind::Shown::Cut) {
-                // Cut in the coordinates of the groups around it, in which it is drawn.
-                Matrix placed;
-                for (pugi::xml_node up = group.parent(); up && up != root; up = up.parent()) {
-                    if (const auto transform = up.attribute("transform"))
-                        placed = transformOf(transform.value()).value_or(Matrix{}) * placed;
-                }
-                const std::optional<Matrix> toLocal = (camera.matrix() * placed).inverse();
                 if (toLocal) {
                     const Cut cut =
                         cutFor(camera.matrix().apply(furniture_[piece.index]), piece.aboveTheLinks);
-                    pugi::xml_document wrapped;
-                    const std::string markup = cutOut(markupOf(group), cut, *toLocal,
-                                                      fmt::format("behind{}", piece.index));
-                    wrapped.load_buffer(markup.data(), markup.size());
-                    pugi::xml_node parent = group.parent();
-                    for (const pugi::xml_node& node : wrapped.children())
-                        parent.insert_copy_before(node, group);
-                    parent.remove_child(group);
+                    replace(cutOut(markupOf(group), cut, *toLocal, id));
                     continue;
                 }
             }
