@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <map>
 
 #include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
@@ -87,13 +88,19 @@ pugi::xml_document parsedArt(const std::string& markup) {
     return document;
 }
 
-/// The furniture and ornaments that the room art draws, outermost groups only, in its order.
+bool isFurniture(const pugi::xml_node& node) {
+    return !node.attribute("data-decor").empty() || !node.attribute("data-fixture").empty();
+}
+
+/// The furniture, ornaments and fixtures that the room art draws, outermost groups only, in its
+/// order. A fixture (a torch, a lamp) belongs to the building, but stands out from the wall as
+/// furniture does, so the chrome must not cut it either.
 std::vector<pugi::xml_node> furnitureIn(const pugi::xml_node& root) {
     std::vector<pugi::xml_node> found;
-    for (const pugi::xpath_node& marked : root.select_nodes(".//*[@data-decor]")) {
+    for (const pugi::xpath_node& marked : root.select_nodes(".//*[@data-decor or @data-fixture]")) {
         bool inner = false;
         for (pugi::xml_node up = marked.node().parent(); up && up != root; up = up.parent())
-            inner = inner || !up.attribute("data-decor").empty();
+            inner = inner || isFurniture(up);
         if (!inner) found.push_back(marked.node());
     }
     return found;
@@ -227,9 +234,32 @@ std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, co
     const Point near = toLocal.apply(Point{box.x, box.centre().y});
     const Point far = toLocal.apply(Point{box.right(), box.centre().y});
     return fmt::format(
-        R"svg(<defs><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g mask="url(#{0}-aside)">{10}</g>)svg",
+        R"svg(<defs><clipPath id="{0}-beside"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"/></clipPath><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g clip-path="url(#{0}-beside)" mask="url(#{0}-aside)">{10}</g>)svg",
         id, near.x, near.y, far.x, far.y, 1 - FEATHER / box.width, local.x, local.y, local.width,
         local.height, content);
+}
+
+/// Markup that keeps `content`, which a close-up's prop stands on, clear of the top bar and the
+/// inventory column, fading out before them; it may run under the link icons, as the ground does.
+/// It fades no lower than `heldFrom`, where what stands on it begins.
+std::string heldClear(const std::string& content, const Rect& onStage, float heldFrom,
+                      const Matrix& toLocal, const std::string& id) {
+    std::string kept = content;
+    const bool underTheBar = onStage.y < TOP_BAR.height - 1;
+    if (onStage.right() > INVENTORY.x + 1)
+        kept = fadedBeforeTheColumn(kept, {0, 0, INVENTORY.x, STAGE.height}, toLocal, id);
+    if (!underTheBar) return kept;
+    const Rect clear{0, TOP_BAR.height, INVENTORY.x, STAGE.height - TOP_BAR.height};
+    const Rect box = toLocal.apply(clear);
+    const Point top = toLocal.apply(Point{clear.centre().x, clear.y});
+    const Point foot = toLocal.apply(Point{clear.centre().x, clear.bottom()});
+    const float feather = std::clamp(heldFrom - TOP_BAR.height - 2, 1.f, FEATHER);
+    const std::string rect =
+        fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
+                    box.width, box.height);
+    return fmt::format(
+        R"svg(<defs><clipPath id="{0}-clear"><rect {1}/></clipPath><linearGradient id="{0}-top" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}"><stop offset="0" stop-color="#000"/><stop offset="{6:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#fff"/></linearGradient><mask id="{0}-below" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-top)"/></mask></defs><g clip-path="url(#{0}-clear)" mask="url(#{0}-below)">{7}</g>)svg",
+        id, rect, top.x, top.y, foot.x, foot.y, feather / clear.height, kept);
 }
 
 /// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
@@ -390,8 +420,14 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
                                                       const std::vector<Rect>& standing) const {
     // What the things stand or hang on stays whole, or they would float before a bare wall; it
     // counts as the building behind the close-up.
-    std::vector<std::size_t> holders;
-    for (const Rect& box : standing) std::ranges::copy(holdersOf(box), std::back_inserter(holders));
+    std::map<std::size_t, float> holders;  // and the top on the stage of what they hold
+    for (const Rect& box : standing) {
+        const float top = camera.matrix().apply(box).y;
+        for (const std::size_t holder : holdersOf(box)) {
+            const auto [known, isNew] = holders.try_emplace(holder, top);
+            known->second = std::min(known->second, top);
+        }
+    }
     std::vector<Behind> behind;
     for (std::size_t index = 0; index < furniture_.size(); ++index) {
         const Rect& reach = furniture_[index];
@@ -400,11 +436,13 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // Cut where the buttons begin, a bench or a tank beside the prop stays where the room
         // has it; only a sliver of it would read as something stuck to the chrome.
         const Cut cut = cutFor(onStage);
-        const Behind::Shown shown =
-            std::ranges::find(holders, index) != holders.end() ? Behind::Shown::Held
-            : worthCutting(onStage.intersection(STAGE), cut)   ? Behind::Shown::Cut
-                                                               : Behind::Shown::Faded;
-        behind.push_back({index, shown, cut.fadesAtFoot});
+        const auto held = holders.find(index);
+        const Behind::Shown shown = held != holders.end() ? Behind::Shown::Held
+                                    : worthCutting(onStage.intersection(STAGE), cut)
+                                        ? Behind::Shown::Cut
+                                        : Behind::Shown::Faded;
+        behind.push_back(
+            {index, shown, cut.fadesAtFoot, held != holders.end() ? held->second : 0.f});
     }
     return behind;
 }
@@ -445,13 +483,13 @@ const std::string& RoomSet::wallsThrough(const std::vector<Behind>& behind,
             };
             const std::string id = fmt::format("behind{}", piece.index);
             if (piece.shown == Behind::Shown::Held) {
-                // Whole, as things stand on it, but faded before the inventory column as the
-                // pieces cut are.
-                group.append_attribute("data-building") = "held";
-                const Rect onStage = camera.matrix().apply(furniture_[piece.index]);
-                if (toLocal && onStage.right() > INVENTORY.x + 1)
-                    replace(fadedBeforeTheColumn(markupOf(group), {0, 0, INVENTORY.x, STAGE.height},
-                                                 *toLocal, id));
+                // Whole where things stand on it, but faded before the top bar and the inventory
+                // column as the pieces cut are.
+                group.append_attribute("data-held") = "held";
+                if (toLocal)
+                    replace(heldClear(markupOf(group),
+                                      camera.matrix().apply(furniture_[piece.index]),
+                                      piece.heldFrom, *toLocal, id));
                 continue;
             }
             if (piece.shown == Behind::Shown::Cut) {

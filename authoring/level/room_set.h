@@ -69,6 +69,9 @@ private:
         std::size_t index;
         Shown shown;
         bool aboveTheLinks;  ///< for a cut, which box of the stage clear of the chrome keeps it
+        /// For a piece held, the top on the stage of what stands on it, which its fade must stop
+        /// above.
+        float heldFrom = 0;
         auto operator<=>(const Behind&) const = default;
     };
     /// The furniture of the room art that a close-up through `camera` does not show whole, as it

@@ -299,12 +299,16 @@ void checkBackdrop(const Movie& movie, const Symbol& scene, const std::string& l
     const Matrix matrix = poseAt(*backdrop, frame).matrix();
     std::map<std::pair<std::string, const char*>, float> under;
     for (const Stroke& stroke : strokes->second) {
-        // What the thing looked at stands on is the ground of the close-up, kept as the building.
-        if (stroke.marks.empty() || stroke.building || stroke.opacity <= FADED) continue;
+        const bool furniture = !stroke.marks.empty() && (!stroke.building || stroke.held);
+        if (!(furniture || !stroke.fixture.empty()) || stroke.opacity <= FADED) continue;
         const Rect box = matrix.apply(stroke.shown.intersection(picture.bounds));
         for (const ChromeRegion& region : CHROME) {
+            // What the thing looked at stands on is the ground of the close-up, which may run
+            // under the link icons as the floor does.
+            if (stroke.held && region.box == BOTTOM_ROW) continue;
             if (const float by = intrusion(box, region.box); by > SLACK) {
-                float& most = under[{stroke.marks.front(), region.name}];
+                float& most = under[{stroke.marks.empty() ? stroke.fixture : stroke.marks.front(),
+                                     region.name}];
                 most = std::max(most, by);
             }
         }

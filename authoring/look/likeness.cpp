@@ -238,6 +238,13 @@ struct Paint {
     std::optional<Rect> clip;  ///< what its clip paths leave of the picture
 };
 
+/// What a shape belongs to, by the groups it stands in.
+struct Belonging {
+    bool building = false;
+    bool held = false;
+    std::string fixture;
+};
+
 class Reader {
 public:
     explicit Reader(const pugi::xml_node& root) {
@@ -245,7 +252,7 @@ public:
             byId_[found.node().attribute("id").value()] = found.node();
     }
 
-    void read(const pugi::xml_node& node, const Matrix& outer, Names marks, bool building,
+    void read(const pugi::xml_node& node, const Matrix& outer, Names marks, Belonging belongs,
               int depth, Paint paint = {}) {
         const std::string_view tag = node.name();
         if (node.type() != pugi::node_element || DEFINITIONS.contains(tag) || depth > 12) return;
@@ -258,7 +265,11 @@ public:
         Matrix place = outer * *own;
         for (std::string& mark : wordsOf(node.attribute("data-decor")))
             marks.push_back(std::move(mark));
-        building = building || node.attribute("data-building");
+        // A fixture is the building's, as far as likeness goes, though the chrome may not cut it.
+        belongs.building = belongs.building || node.attribute("data-building") ||
+                           node.attribute("data-fixture") || node.attribute("data-held");
+        belongs.held = belongs.held || node.attribute("data-held");
+        if (const auto fixture = node.attribute("data-fixture")) belongs.fixture = fixture.value();
         if (const auto fill = node.attribute("fill")) paint.fill = fill.value();
         paint.opacity *= float(plainNumber(node.attribute("opacity").value()).value_or(1));
         if (const auto fillOpacity = node.attribute("fill-opacity"))
@@ -333,9 +344,9 @@ public:
                 if (std::string_view(target.name()) == "symbol" ||
                     DEFINITIONS.contains(target.name())) {
                     for (const pugi::xml_node& child : target.children())
-                        read(child, moved, marks, building, depth + 1, paint);
+                        read(child, moved, marks, belongs, depth + 1, paint);
                 } else {
-                    read(target, moved, marks, building, depth + 1, paint);
+                    read(target, moved, marks, belongs, depth + 1, paint);
                 }
                 return;
             }
@@ -344,7 +355,7 @@ public:
                 place = place * nestedView(node);
             }
             for (const pugi::xml_node& child : node.children())
-                read(child, place, marks, building, depth + 1, paint);
+                read(child, place, marks, belongs, depth + 1, paint);
             return;
         } else {
             return;
@@ -357,7 +368,9 @@ public:
         Stroke stroke{.kind = hashOf(steps),
                       .icon = std::move(icon),
                       .marks = std::move(marks),
-                      .building = building,
+                      .building = belongs.building,
+                      .held = belongs.held,
+                      .fixture = std::move(belongs.fixture),
                       .opacity = paint.opacity};
         for (Point& point : points) point = place.apply(point);
         stroke.box = Rect::enclosing(points);
@@ -395,7 +408,7 @@ private:
         if (found == byId_.end()) return std::nullopt;
         const std::size_t before = strokes.size();
         for (const pugi::xml_node& child : found->second.children())
-            read(child, place, {}, false, depth + 1);
+            read(child, place, {}, {}, depth + 1);
         Rect box{};
         for (std::size_t index = before; index < strokes.size(); ++index)
             box = index == before ? strokes[index].traced : box.united(strokes[index].traced);
@@ -1024,7 +1037,7 @@ float Silhouette::overlap(const Silhouette& other) const {
 
 std::vector<Stroke> strokesOf(const pugi::xml_node& svg, const Matrix& place) {
     Reader reader(svg);
-    for (const pugi::xml_node& child : svg.children()) reader.read(child, place, {}, false, 0);
+    for (const pugi::xml_node& child : svg.children()) reader.read(child, place, {}, {}, 0);
     markPatterns(reader.strokes);
     return std::move(reader.strokes);
 }

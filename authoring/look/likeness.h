@@ -35,7 +35,9 @@ struct Stroke {
     std::uint64_t outline = 0;
     std::string icon;       ///< for a use of an icon, its name
     Names marks;            ///< the `data-decor` of the groups it stands in
-    bool building = false;  ///< in a group marked `data-building`
+    bool building = false;  ///< in a group marked `data-building`, `data-fixture` or `data-held`
+    bool held = false;      ///< in furniture that a close-up's prop stands on
+    std::string fixture;    ///< the `data-fixture` of the group it stands in
     float opacity = 1;      ///< its own and that of the groups it stands in
     bool covers = false;    ///< opaque, so that it hides what lies behind it
     bool polygon = false;   ///< and hides it within its points, not its whole box

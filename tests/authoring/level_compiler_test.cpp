@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "authoring/level/casting.h"
 #include "authoring/level/clue_trail.h"
 #include "authoring/level/exhibit.h"
@@ -212,43 +214,73 @@ TEST(LevelCompiler, SmallAndCoveredHotspotsAreRefused) {
     EXPECT_THAT(check, ThrowsMessage<AuthoringError>(HasSubstr("too small")));
 }
 
-// Behind a close-up, the furniture under the thing looked at stays whole however far it runs under
-// the chrome, or the thing would float before a bare wall; what only spreads behind it, as the
-// gong's glow and posts behind the tansu, is cut before the chrome like the rest.
-TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
-    const Scene scene = Scene::parse(
-        "theme = 'temple'\nrooms = ['gonghall']\nviews.1 = { spot = 'top1', prop = 'jewel-box' }",
-        "scene.toml");
-    const Movie movie = compileLevel(art(), sheetWith({zoom(1, main1)}), scene);
+/// The room art's furniture behind a close-up of `scene`'s first view: the least opacity of each
+/// piece, where it shows unfaded on the stage, and which pieces are kept for the prop to stand on.
+struct Backdrop {
+    std::map<std::string, float> least;
+    std::map<std::string, Rect> seen;
+    std::set<std::string> held;
+
+    /// Whether `piece` stays out of `region`, past the antialiasing.
+    bool clear(const std::string& piece, const Rect& region) {
+        const Rect under = seen[piece].intersection(region);
+        return under.empty() || std::min(under.width, under.height) <= 1;
+    }
+};
+
+Backdrop backdropOf(const std::string& scene) {
+    const Movie movie =
+        compileLevel(art(), sheetWith({zoom(1, main1)}), Scene::parse(scene, "scene.toml"));
     const Symbol& stage = lumora::sceneOf(movie);
     const auto label = std::ranges::find(stage.labels, "zoom1", &Label::name);
-    ASSERT_NE(label, stage.labels.end());
+    EXPECT_NE(label, stage.labels.end());
+    if (label == stage.labels.end()) return {};
     // The room behind is the first picture of the close-up's own frame.
     const auto backdrop = std::ranges::find_if(stage.children, [&](const Placement& placement) {
         return placement.firstFrame == label->frame && placement.lastFrame == label->frame &&
                std::holds_alternative<PictureId>(placement.content);
     });
-    ASSERT_NE(backdrop, stage.children.end());
+    EXPECT_NE(backdrop, stage.children.end());
+    if (backdrop == stage.children.end()) return {};
     const Picture& picture = movie[std::get<PictureId>(backdrop->content)];
     const Matrix toStage = poseAt(*backdrop, label->frame).matrix();
-    std::map<std::string, float> least;  // opacity, by piece
-    std::map<std::string, Rect> seen;    // on the stage, of what is not faded
+    Backdrop found;
     for (const Stroke& stroke : strokesOf(movie.documents[picture.document])) {
         if (stroke.marks.empty()) continue;
         const std::string& piece = stroke.marks.front();
-        least[piece] = std::min(least.try_emplace(piece, 1.f).first->second, stroke.opacity);
+        if (stroke.held) found.held.insert(piece);
+        found.least[piece] =
+            std::min(found.least.try_emplace(piece, 1.f).first->second, stroke.opacity);
         if (stroke.opacity > FADED_FURNITURE + 0.01f)
-            seen[piece] =
-                seen[piece].united(toStage.apply(stroke.shown.intersection(picture.bounds)));
+            found.seen[piece] =
+                found.seen[piece].united(toStage.apply(stroke.shown.intersection(picture.bounds)));
     }
-    ASSERT_TRUE(least.contains("temple-gonghall-tansu"));
-    EXPECT_GT(least["temple-gonghall-tansu"], 0.3f);
-    ASSERT_TRUE(seen.contains("temple-gong"));
-    EXPECT_FALSE(seen["temple-gong"].empty());
-    for (const ChromeRegion& region : CHROME) {
-        const Rect under = seen["temple-gong"].intersection(region.box);
-        EXPECT_TRUE(under.empty() || std::min(under.width, under.height) <= 1) << region.name;
-    }
+    return found;
+}
+
+// Behind a close-up, the furniture under the thing looked at stays whole down to the floor, or the
+// thing would float before a bare wall, but fades before the top bar and the inventory column; what
+// only spreads behind it, as the gong's glow and posts behind the tansu, is cut before the chrome
+// like the rest.
+TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
+    Backdrop hall = backdropOf(
+        "theme = 'temple'\nrooms = ['gonghall']\nviews.1 = { spot = 'top1', prop = 'jewel-box' }");
+    ASSERT_TRUE(hall.least.contains("temple-gonghall-tansu"));
+    EXPECT_GT(hall.least["temple-gonghall-tansu"], 0.3f);
+    EXPECT_EQ(hall.held, std::set<std::string>{"temple-gonghall-tansu"});
+    ASSERT_TRUE(hall.seen.contains("temple-gong"));
+    EXPECT_FALSE(hall.seen["temple-gong"].empty());
+    for (const ChromeRegion& region : CHROME)
+        EXPECT_TRUE(hall.clear("temple-gong", region.box)) << region.name;
+    // Drawn whole, the tansu would run into the column, and the bookcase's upper shelves under the
+    // top bar.
+    EXPECT_TRUE(hall.clear("temple-gonghall-tansu", INVENTORY));
+    Backdrop library = backdropOf(
+        "theme = 'observatory'\nrooms = ['library']\n"
+        "views.1 = { spot = 'top3', prop = 'jewel-box' }");
+    EXPECT_EQ(library.held, std::set<std::string>{"observatory-library-bookcase"});
+    EXPECT_FALSE(library.seen["observatory-library-bookcase"].empty());
+    EXPECT_TRUE(library.clear("observatory-library-bookcase", TOP_BAR));
 }
 
 /// Where the card pinned up beside a view's prop is drawn on the stage, on the frame of the scene
