@@ -257,6 +257,29 @@ std::string flattened(const Movie& movie, SymbolId symbol, std::string_view pref
         prefix, mask.x, mask.y, mask.width, mask.height, markup);
 }
 
+Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t shrink) {
+    // In the picture's own units, which a close-up enlarges: a pixel of it is at least this wide.
+    const auto pixel = static_cast<float>(shrink);
+    const Rect margin = box.grown(2 * pixel);
+    return {
+        fmt::format(
+            R"svg(<defs><clipPath id="focus-bounds"><rect x="{0}" y="{1}" width="{2}" height="{3}"/></clipPath><filter id="focus-blur" filterUnits="userSpaceOnUse" x="{4}" y="{5}" width="{6}" height="{7}"><feGaussianBlur stdDeviation="{8:.2f}"/></filter></defs><g filter="url(#focus-blur)"><g clip-path="url(#focus-bounds)">{9}</g></g>)svg",
+            box.x, box.y, box.width, box.height, margin.x, margin.y, margin.width, margin.height,
+            pixel * 0.4f, markup),
+        margin};
+}
+
+namespace {
+
+PictureId softened(MovieBuilder& movie, const Picture& sharp, std::uint8_t shrink) {
+    if (shrink <= sharp.shrink) return movie.picture(sharp);
+    const Blurred blurred =
+        blurredWithin(movie.movie().documents[sharp.document], sharp.bounds, shrink);
+    return movie.picture(blurred.markup, blurred.bounds, false, shrink);
+}
+
+}  // namespace
+
 SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
                     std::map<SymbolId, SymbolId>& done) {
     if (const auto known = done.find(symbol); known != done.end()) return known->second;
@@ -265,9 +288,9 @@ SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
     bool changed = false;
     for (Placement& child : copy.children) {
         if (const auto* id = std::get_if<PictureId>(&child.content)) {
-            Picture picture = movie.movie()[*id];
-            picture.shrink = std::max(picture.shrink, shrink);
-            const PictureId soft = movie.picture(picture);
+            // A copy, as adding pictures may move the one read.
+            const Picture picture = movie.movie()[*id];
+            const PictureId soft = softened(movie, picture, shrink);
             changed = changed || soft != *id;
             child.content = soft;
         } else if (const auto* inner = std::get_if<SymbolId>(&child.content)) {

@@ -58,8 +58,18 @@ SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window);
 /// made private with `prefix`, so that windows on different documents never clash.
 std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix);
 
+/// Markup drawn with `shrink` times fewer pixels each way, and where to draw it.
+struct Blurred {
+    std::string markup;
+    Rect bounds;
+};
+/// `markup`, as far as `box`, softened within a clear margin for drawing with `shrink` times fewer
+/// pixels: its few pixels, enlarged, would show as blocks, and those at its bounds, stretched to
+/// them, as a hard edge; so it fades out as a thing out of focus does.
+Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t shrink);
+
 /// The same symbol, with its frames, names and input, drawn with `shrink` times fewer pixels each
-/// way: out of focus, and cheaper. `done` keeps the copies made, to share them.
+/// way, softened as above: out of focus, and cheaper. `done` keeps the copies made, to share them.
 SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
                     std::map<SymbolId, SymbolId>& done);
 

@@ -209,13 +209,20 @@ Cut cutFor(const Rect& onStage) {
                                area(onStage.intersection(BESIDE_THE_LINKS)));
 }
 
+/// Cut across, a piece keeps at least this share of its height unfaded, or what is left, a cannon's
+/// wheels or a stool's legs, reads as a thing of its own.
+constexpr float LEAST_KEPT_ACROSS = 0.5f;
+
 /// Whether what reaches `onStage` keeps enough of itself once cut. A shelf cut only at its ends
-/// keeps its height, however thin it is; cut across, a piece must keep more than its faded edges.
+/// keeps its height, however thin it is; cut across, a piece must keep more than its faded edges,
+/// and most of itself. The stage's own edges cut it as a camera would.
 bool worthCutting(const Rect& onStage, const Cut& cut) {
-    const Rect kept = onStage.intersection(cut.box);
-    const bool cutAcross = kept.height < onStage.height - 1;
-    return area(kept) >= LEAST_KEPT * area(onStage) &&
-           (!cutAcross || kept.height >= 2 * cut.feather + LEAST_SEEN);
+    const Rect shown = onStage.intersection(STAGE);
+    const Rect kept = shown.intersection(cut.box);
+    const bool cutAcross = kept.height < shown.height - 1;
+    return area(kept) >= LEAST_KEPT * area(shown) &&
+           (!cutAcross || (kept.height >= 2 * cut.feather + LEAST_SEEN &&
+                           kept.height - cut.feather >= LEAST_KEPT_ACROSS * shown.height));
 }
 
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there: clear of the
@@ -223,6 +230,29 @@ bool worthCutting(const Rect& onStage, const Cut& cut) {
 bool mostlyOnStageOffChrome(const Rect& onStage) {
     const Rect inner = onStage.grown(-0.5f);
     return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
+}
+
+/// `grown`, which grows from `inner` on the stage, trimmed back wherever it reaches the chrome that
+/// `inner` keeps clear of.
+Rect keptOffChrome(Rect grown, const Rect& inner) {
+    for (const ChromeRegion& region : CHROME) {
+        if (grown.intersection(region.box).empty()) continue;
+        const Rect& off = region.box;
+        if (inner.bottom() <= off.y + 1) {
+            grown.height = std::min(grown.bottom(), off.y) - grown.y;
+        } else if (inner.y >= off.bottom() - 1) {
+            const float bottom = grown.bottom();
+            grown.y = std::max(grown.y, off.bottom());
+            grown.height = bottom - grown.y;
+        } else if (inner.right() <= off.x + 1) {
+            grown.width = std::min(grown.right(), off.x) - grown.x;
+        } else if (inner.x >= off.right() - 1) {
+            const float right = grown.right();
+            grown.x = std::max(grown.x, off.right());
+            grown.width = right - grown.x;
+        }
+    }
+    return grown;
 }
 
 /// Markup that fades `content` out over the last of `box` before the inventory column, which
@@ -437,20 +467,19 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // has it; only a sliver of it would read as something stuck to the chrome.
         const Cut cut = cutFor(onStage);
         const auto held = holders.find(index);
-        const Behind::Shown shown = held != holders.end() ? Behind::Shown::Held
-                                    : worthCutting(onStage.intersection(STAGE), cut)
-                                        ? Behind::Shown::Cut
-                                        : Behind::Shown::Faded;
+        const Behind::Shown shown = held != holders.end()        ? Behind::Shown::Held
+                                    : worthCutting(onStage, cut) ? Behind::Shown::Cut
+                                                                 : Behind::Shown::Gone;
         behind.push_back(
             {index, shown, cut.fadesAtFoot, held != holders.end() ? held->second : 0.f});
     }
     return behind;
 }
 
-bool RoomSet::standsOnFaded(const Rect& box, const std::vector<Behind>& behind) const {
+bool RoomSet::standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const {
     return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
         return std::ranges::any_of(behind, [&](const Behind& piece) {
-            return piece.index == holder && piece.shown == Behind::Shown::Faded;
+            return piece.index == holder && piece.shown == Behind::Shown::Gone;
         });
     });
 }
@@ -500,10 +529,8 @@ const std::string& RoomSet::wallsThrough(const std::vector<Behind>& behind,
                     continue;
                 }
             }
-            pugi::xml_attribute opacity = group.attribute("opacity");
-            const float was = opacity.empty() ? 1 : opacity.as_float(1);
-            if (opacity.empty()) opacity = group.append_attribute("opacity");
-            opacity.set_value(fmt::format("{:.3f}", was * FADED_FURNITURE).c_str());
+            // Drawn faint, it read as a stain on the wall.
+            group.parent().remove_child(group);
         }
         std::string markup;
         for (const pugi::xml_node& node : root.children()) markup += markupOf(node);
@@ -584,23 +611,26 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     for (std::size_t index = 0; index < decor_.size(); ++index) {
         const Decor& decor = decor_[index];
         const Rect onStage = camera.matrix().apply(decor.reach);
-        if (!decor.reach.overlaps(window) || standsOnFaded(decor.box, behind)) continue;
-        if (offChrome(onStage)) {
-            scene.add(production_.studio.picture(decor.markup, decor.reach, false, BLURRED))
+        if (!toRoom || !decor.reach.overlaps(window) || standsOnLeftOut(decor.box, behind))
+            continue;
+        // Its margin, where the blur fades out, must not run under the chrome either.
+        const auto addBlurred = [&](const std::string& markup, const Rect& box) {
+            const Blurred blurred = blurredWithin(markup, box, BLURRED);
+            const Rect bounds = toRoom->apply(
+                keptOffChrome(camera.matrix().apply(blurred.bounds), camera.matrix().apply(box)));
+            scene.add(production_.studio.picture(blurred.markup, bounds, false, BLURRED))
                 .at(camera)
                 .on(frame)
                 .inert();
+        };
+        if (offChrome(onStage)) {
+            addBlurred(decor.markup, decor.reach);
             continue;
         }
         const Cut cut = cutFor(onStage);
-        if (!toRoom || !worthCutting(onStage, cut)) continue;
-        const std::string markup =
-            cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index));
-        const Rect kept = toRoom->apply(onStage.intersection(cut.box));
-        scene.add(production_.studio.picture(markup, kept, false, BLURRED))
-            .at(camera)
-            .on(frame)
-            .inert();
+        if (!worthCutting(onStage, cut)) continue;
+        addBlurred(cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index)),
+                   toRoom->apply(onStage.intersection(cut.box)));
     }
     for (const Thing* thing : beside) {
         // A wall thing's shadow spreads past it; where that would run under the chrome, the

@@ -11,11 +11,6 @@ namespace lumora {
 /// The tints that a scene's `mood` can name.
 Names moods();
 
-/// How much of the room's own furniture a close-up shows where too little of it would be left once
-/// cut clear of the chrome: enough to keep the wall behind it a room, too little for it to read as
-/// a thing to press.
-inline constexpr float FADED_FURNITURE = 0.12f;
-
 /// A room with its views standing in it, which it can put on frames of the scene.
 class RoomSet {
 public:
@@ -62,9 +57,9 @@ private:
     /// What a close-up does with a piece of the room's furniture that would run under the chrome.
     struct Behind {
         enum class Shown : std::uint8_t {
-            Held,   ///< whole, as a thing looked at or beside it stands or hangs on it
-            Cut,    ///< only where it is clear of the chrome, fading out before it
-            Faded,  ///< faint, as too little of it is clear of the chrome
+            Held,  ///< whole, as a thing looked at or beside it stands or hangs on it
+            Cut,   ///< only where it is clear of the chrome, fading out before it
+            Gone,  ///< left out, as too little of it is clear of the chrome
         };
         std::size_t index;
         Shown shown;
@@ -81,7 +76,7 @@ private:
     /// The walls behind a close-up through `camera`, their furniture shown as `behind` says.
     const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
     /// Whether what stands at `box` would be left in the air by `behind`.
-    bool standsOnFaded(const Rect& box, const std::vector<Behind>& behind) const;
+    bool standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
     /// The furniture that the thing at `held` stands or hangs on, by index.
     std::vector<std::size_t> holdersOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;

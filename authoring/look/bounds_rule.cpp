@@ -26,7 +26,7 @@ constexpr float SLACK = 1;
 /// Fainter than this, a picture is not seen at all.
 constexpr float UNSEEN = 0.05f;
 /// As faint as this, the room art's furniture reads as part of the wall behind it.
-constexpr float FADED = FADED_FURNITURE + 0.01f;
+constexpr float FADED = 0.13f;
 
 /// A placement of the scene that belongs to the screen, and what to call it.
 struct Own {

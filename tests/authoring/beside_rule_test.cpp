@@ -170,5 +170,27 @@ TEST(BesideRule, FindsACardPinnedInTheCloseUpThatTheRoomLacks) {
     }
 }
 
+// Drawn with few pixels, a thing out of focus gets a clear margin to fade out in, or its last
+// pixels would be stretched to its bounds as a hard edge; what lay past its bounds stays hidden.
+TEST(OutOfFocus, FadesWithinAMarginAndShowsNoMoreThanItsBounds) {
+    const Rect box{100, 100, 60, 40};
+    const Blurred blurred =
+        blurredWithin(R"(<rect x="0" y="100" width="300" height="40"/>)", box, 6);
+    EXPECT_EQ(blurred.bounds, box.grown(12));
+    EXPECT_GT(opacityAt(blurred.markup, {130, 120}), 0.95f);
+    EXPECT_LT(opacityAt(blurred.markup, {170, 120}), 0.05f);
+    EXPECT_LT(opacityAt(blurred.markup, {90, 120}), 0.05f);
+
+    MovieBuilder movie;
+    SymbolBuilder thing;
+    thing.add(movie.picture(R"(<rect x="100" y="100" width="60" height="40"/>)", box));
+    std::map<SymbolId, SymbolId> done;
+    const Symbol& soft = movie.movie()[outOfFocus(movie, movie.add(thing), 6, done)];
+    ASSERT_EQ(soft.children.size(), 1u);
+    const Picture& picture = movie.movie()[std::get<PictureId>(soft.children[0].content)];
+    EXPECT_EQ(picture.bounds, box.grown(12));
+    EXPECT_EQ(picture.shrink, 6);
+}
+
 }  // namespace
 }  // namespace lumora

@@ -251,7 +251,7 @@ Backdrop backdropOf(const std::string& scene) {
         if (stroke.held) found.held.insert(piece);
         found.least[piece] =
             std::min(found.least.try_emplace(piece, 1.f).first->second, stroke.opacity);
-        if (stroke.opacity > FADED_FURNITURE + 0.01f)
+        if (stroke.opacity > 0.13f)
             found.seen[piece] =
                 found.seen[piece].united(toStage.apply(stroke.shown.intersection(picture.bounds)));
     }
