@@ -115,6 +115,56 @@ Rect inkOf(const Studio& studio, const std::string& markup) {
     return inkOf(studio.art, studio.theme.materials, markup);
 }
 
+SolidInk solidInk(const std::string& document, const Rect& box) {
+    SolidInk solid{.box = box,
+                   .columns = std::max(1, static_cast<int>(std::ceil(box.width / SolidInk::CELL))),
+                   .rows = std::max(1, static_cast<int>(std::ceil(box.height / SolidInk::CELL)))};
+    solid.at.assign(static_cast<std::size_t>(solid.columns * solid.rows), false);
+    const std::string file = fmt::format(
+        R"(<svg xmlns="http://www.w3.org/2000/svg" preserveAspectRatio="none" width="{}" height="{}" viewBox="{} {} {} {}"><svg overflow="visible" width="{}" height="{}">{}</svg></svg>)",
+        solid.columns, solid.rows, box.x, box.y, solid.columns * SolidInk::CELL,
+        solid.rows * SolidInk::CELL, STAGE.width, STAGE.height, unfiltered(document));
+    const std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle(
+        rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(file.data()), file.size(),
+                                  nullptr),
+        g_object_unref);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
+        cairo_image_surface_create(CAIRO_FORMAT_A8, solid.columns, solid.rows),
+        cairo_surface_destroy);
+    const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
+                                                                   cairo_destroy);
+    const RsvgRectangle viewport{0, 0, static_cast<double>(solid.columns),
+                                 static_cast<double>(solid.rows)};
+    if (!handle || !rsvg_handle_render_document(handle.get(), cairo.get(), &viewport, nullptr))
+        throw AuthoringError("cannot draw " + document.substr(0, 200));
+    cairo_surface_flush(surface.get());
+    const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
+    const int stride = cairo_image_surface_get_stride(surface.get());
+    // Half opaque or more: a glow or a shadow about the thing is no part of its shape.
+    for (int y = 0; y < solid.rows; ++y) {
+        for (int x = 0; x < solid.columns; ++x)
+            solid.at[static_cast<std::size_t>(y * solid.columns + x)] =
+                pixels[y * stride + x] > 127;
+    }
+    return solid;
+}
+
+float SolidInk::shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const {
+    int inside = 0, all = 0;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (!at[static_cast<std::size_t>(y * columns + x)]) continue;
+            const Point centre =
+                toStage.apply(Point{box.x + (static_cast<float>(x) + 0.5f) * CELL,
+                                    box.y + (static_cast<float>(y) + 0.5f) * CELL});
+            if (!of.contains(centre)) continue;
+            ++all;
+            inside += within.contains(centre) ? 1 : 0;
+        }
+    }
+    return all == 0 ? 1 : static_cast<float>(inside) / static_cast<float>(all);
+}
+
 Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string& markup) {
     return measure(art.withIcons(definitionsFor(markup, materials) + markup));
 }

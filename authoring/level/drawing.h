@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "authoring/kit/theme.h"
 
@@ -23,6 +24,20 @@ Rect inkOf(const std::string& document);
 /// Slower than `inkOf`, but exact where a turned picture's upright box reaches well past the
 /// corners of a shape that is no box, as a bucket tipped on its side.
 Rect drawnOnStage(const Movie& movie, PictureId picture, const Matrix& matrix, const Rect& box);
+
+/// Where a document paints nearly solid, on a coarse grid over `box`.
+struct SolidInk {
+    static constexpr float CELL = 4;  ///< the side of a square of the grid, in the document's units
+    Rect box;
+    int columns = 0;
+    int rows = 0;
+    std::vector<bool> at;  ///< by row, then column
+
+    /// Of the solid squares that `toStage` brings inside `of`, the share that lands inside
+    /// `within`; all of it, if none lands inside `of`.
+    float shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const;
+};
+SolidInk solidInk(const std::string& document, const Rect& box);
 
 /// How opaque a document paints at a point, from 0 to 1, found by drawing the unit around it.
 float opacityAt(const std::string& document, Point at);

@@ -184,8 +184,8 @@ constexpr Rect BESIDE_THE_LINKS{BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height,
 /// How far before the top bar or the link icons a cut piece fades out, so that no button seems to
 /// cut it: the vignette is dark there already.
 constexpr float FEATHER = 44;
-/// Less of it left than this, a cut piece is no longer worth showing.
-constexpr float LEAST_KEPT = 0.3f;
+/// Less of what it paints solid left unfaded than this, a cut piece is no longer worth showing.
+constexpr float LEAST_KEPT = 0.5f;
 
 /// A thin piece cut across keeps at least this much of its height unfaded.
 constexpr float LEAST_SEEN = 8;
@@ -209,20 +209,26 @@ Cut cutFor(const Rect& onStage) {
                                area(onStage.intersection(BESIDE_THE_LINKS)));
 }
 
-/// Cut across, a piece keeps at least this share of its height unfaded, or what is left, a cannon's
-/// wheels or a stool's legs, reads as a thing of its own.
-constexpr float LEAST_KEPT_ACROSS = 0.5f;
+/// The part of the cut where what it shows is not faded at all.
+Rect unfaded(const Cut& cut) {
+    Rect box = cut.box;
+    box.y += cut.feather;
+    box.height -= cut.feather * (cut.fadesAtFoot ? 2 : 1);
+    box.width -= FEATHER;
+    return box;
+}
 
-/// Whether what reaches `onStage` keeps enough of itself once cut. A shelf cut only at its ends
-/// keeps its height, however thin it is; cut across, a piece must keep more than its faded edges,
-/// and most of itself. The stage's own edges cut it as a camera would.
-bool worthCutting(const Rect& onStage, const Cut& cut) {
+/// Whether a piece that reaches `onStage`, and paints solid where `ink` says through `toStage`,
+/// keeps enough of itself once cut. A shelf cut only at its ends keeps its height, however thin it
+/// is; cut across, a piece must keep more than its faded edges. Either way most of what it paints
+/// solid on the stage must be left unfaded, or what is left, a cannon's wheels under a carriage
+/// gone or a stool's legs, reads as a thing of its own; the stage's edges cut it as a camera would.
+bool worthCutting(const Rect& onStage, const Cut& cut, const SolidInk& ink, const Matrix& toStage) {
     const Rect shown = onStage.intersection(STAGE);
     const Rect kept = shown.intersection(cut.box);
     const bool cutAcross = kept.height < shown.height - 1;
-    return area(kept) >= LEAST_KEPT * area(shown) &&
-           (!cutAcross || (kept.height >= 2 * cut.feather + LEAST_SEEN &&
-                           kept.height - cut.feather >= LEAST_KEPT_ACROSS * shown.height));
+    return (!cutAcross || kept.height >= 2 * cut.feather + LEAST_SEEN) &&
+           ink.shareWithin(toStage, unfaded(cut), STAGE) >= LEAST_KEPT;
 }
 
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there: clear of the
@@ -337,8 +343,11 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     {
         const pugi::xml_document document = parsedArt(art_.markup);
         furniture_ = furnitureReach(studio, document.first_child());
-        for (const std::string& piece : furnitureArt(document.first_child()))
+        for (const std::string& piece : furnitureArt(document.first_child())) {
             furnitureArt_.push_back(completed(studio, piece));
+            furnitureInk_.push_back(
+                solidInk(furnitureArt_.back(), furniture_[furnitureInk_.size()].grown(1)));
+        }
     }
     const std::string walls = withPrivateIds(art_.markup, "room");
     backdrop_ = walls;
@@ -376,7 +385,8 @@ RoomSet::Decor RoomSet::decor(const std::string& name, const Spot& spot) const {
         contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
         svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
     const Rect reach = inkOf(production_.studio, placed);
-    return {std::move(placed), reach, pose.matrix().apply(box)};
+    SolidInk ink = solidInk(completed(production_.studio, placed), reach);
+    return {std::move(placed), reach, pose.matrix().apply(box), std::move(ink)};
 }
 
 RoomSet::Thing RoomSet::place(const View& view) {
@@ -467,9 +477,11 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // has it; only a sliver of it would read as something stuck to the chrome.
         const Cut cut = cutFor(onStage);
         const auto held = holders.find(index);
-        const Behind::Shown shown = held != holders.end()        ? Behind::Shown::Held
-                                    : worthCutting(onStage, cut) ? Behind::Shown::Cut
-                                                                 : Behind::Shown::Gone;
+        const Behind::Shown shown =
+            held != holders.end() ? Behind::Shown::Held
+            : worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
+                ? Behind::Shown::Cut
+                : Behind::Shown::Gone;
         behind.push_back(
             {index, shown, cut.fadesAtFoot, held != holders.end() ? held->second : 0.f});
     }
@@ -628,7 +640,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         }
         const Cut cut = cutFor(onStage);
-        if (!worthCutting(onStage, cut)) continue;
+        if (!worthCutting(onStage, cut, decor.ink, camera.matrix())) continue;
         addBlurred(cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index)),
                    toRoom->apply(onStage.intersection(cut.box)));
     }

@@ -3,6 +3,7 @@
 #include <array>
 #include <compare>
 
+#include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/room_art.h"
 
@@ -51,6 +52,7 @@ private:
         std::string markup;
         Rect reach;  ///< in the room's coordinates
         Rect box;    ///< where it stands, without its shadow
+        SolidInk ink;
     };
 
     Thing place(const View& view);
@@ -91,6 +93,8 @@ private:
     std::vector<Rect> furniture_;
     /// Each piece of furniture alone, as a document to draw.
     std::vector<std::string> furnitureArt_;
+    /// And where it paints solid, in the room's coordinates.
+    std::vector<SolidInk> furnitureInk_;
     /// The walls with some of that furniture cut or faded, by how and through which camera.
     mutable std::map<std::pair<std::vector<Behind>, std::array<float, 4>>, std::string> fadedWalls_;
     std::vector<Decor> decor_;
