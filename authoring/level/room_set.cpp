@@ -277,7 +277,8 @@ std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, co
 
 /// Markup that keeps `content`, which a close-up's prop stands on, clear of the top bar and the
 /// inventory column, fading out before them; it may run under the link icons, as the ground does.
-/// It fades no lower than `heldFrom`, where what stands on it begins.
+/// It fades no lower than `heldFrom`, where what stands on it has its foot: behind the thing
+/// itself, which is drawn over it, the fade does no harm.
 std::string heldClear(const std::string& content, const Rect& onStage, float heldFrom,
                       const Matrix& toLocal, const std::string& id) {
     std::string kept = content;
@@ -289,7 +290,7 @@ std::string heldClear(const std::string& content, const Rect& onStage, float hel
     const Rect box = toLocal.apply(clear);
     const Point top = toLocal.apply(Point{clear.centre().x, clear.y});
     const Point foot = toLocal.apply(Point{clear.centre().x, clear.bottom()});
-    const float feather = std::clamp(heldFrom - TOP_BAR.height - 2, 1.f, FEATHER);
+    const float feather = std::clamp(heldFrom - TOP_BAR.height - LEAST_SEEN, 1.f, FEATHER);
     const std::string rect =
         fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
                     box.width, box.height);
@@ -460,12 +461,12 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
                                                       const std::vector<Rect>& standing) const {
     // What the things stand or hang on stays whole, or they would float before a bare wall; it
     // counts as the building behind the close-up.
-    std::map<std::size_t, float> holders;  // and the top on the stage of what they hold
+    std::map<std::size_t, float> holders;  // and the highest foot on the stage of what they hold
     for (const Rect& box : standing) {
-        const float top = camera.matrix().apply(box).y;
+        const float foot = camera.matrix().apply(box).bottom();
         for (const std::size_t holder : holdersOf(box)) {
-            const auto [known, isNew] = holders.try_emplace(holder, top);
-            known->second = std::min(known->second, top);
+            const auto [known, isNew] = holders.try_emplace(holder, foot);
+            known->second = std::min(known->second, foot);
         }
     }
     std::vector<Behind> behind;

@@ -66,8 +66,8 @@ private:
         std::size_t index;
         Shown shown;
         bool aboveTheLinks;  ///< for a cut, which box of the stage clear of the chrome keeps it
-        /// For a piece held, the top on the stage of what stands on it, which its fade must stop
-        /// above.
+        /// For a piece held, the highest foot on the stage of what stands on it, which its fade
+        /// must stop above.
         float heldFrom = 0;
         auto operator<=>(const Behind&) const = default;
     };
