@@ -275,30 +275,6 @@ std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, co
         local.height, content);
 }
 
-/// Markup that keeps `content`, which a close-up's prop stands on, clear of the top bar and the
-/// inventory column, fading out before them; it may run under the link icons, as the ground does.
-/// It fades no lower than `heldFrom`, where what stands on it has its foot: behind the thing
-/// itself, which is drawn over it, the fade does no harm.
-std::string heldClear(const std::string& content, const Rect& onStage, float heldFrom,
-                      const Matrix& toLocal, const std::string& id) {
-    std::string kept = content;
-    const bool underTheBar = onStage.y < TOP_BAR.height - 1;
-    if (onStage.right() > INVENTORY.x + 1)
-        kept = fadedBeforeTheColumn(kept, {0, 0, INVENTORY.x, STAGE.height}, toLocal, id);
-    if (!underTheBar) return kept;
-    const Rect clear{0, TOP_BAR.height, INVENTORY.x, STAGE.height - TOP_BAR.height};
-    const Rect box = toLocal.apply(clear);
-    const Point top = toLocal.apply(Point{clear.centre().x, clear.y});
-    const Point foot = toLocal.apply(Point{clear.centre().x, clear.bottom()});
-    const float feather = std::clamp(heldFrom - TOP_BAR.height - LEAST_SEEN, 1.f, FEATHER);
-    const std::string rect =
-        fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
-                    box.width, box.height);
-    return fmt::format(
-        R"svg(<defs><clipPath id="{0}-clear"><rect {1}/></clipPath><linearGradient id="{0}-top" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}"><stop offset="0" stop-color="#000"/><stop offset="{6:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#fff"/></linearGradient><mask id="{0}-below" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-top)"/></mask></defs><g clip-path="url(#{0}-clear)" mask="url(#{0}-below)">{7}</g>)svg",
-        id, rect, top.x, top.y, foot.x, foot.y, feather / clear.height, kept);
-}
-
 /// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
 /// the stage to the coordinates `content` is drawn in; `id` keeps the definitions apart.
 std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
@@ -323,6 +299,23 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
         R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
         id, rect, top.x, top.y, foot.x, foot.y, stops,
         fadedBeforeTheColumn(content, cut.box, toLocal, id));
+}
+
+/// Markup that keeps `content`, which a close-up's prop stands on, clear of the top bar and the
+/// inventory column, fading out before them; it may run under the link icons, as the ground does.
+/// It fades no lower than `heldFrom`, where what stands on it has its foot: behind the thing
+/// itself, which is drawn over it, the fade does no harm.
+std::string heldClear(const std::string& content, const Rect& onStage, float heldFrom,
+                      const Matrix& toLocal, const std::string& id) {
+    if (onStage.y >= TOP_BAR.height - 1) {
+        return onStage.right() > INVENTORY.x + 1
+                   ? fadedBeforeTheColumn(content, {0, 0, INVENTORY.x, STAGE.height}, toLocal, id)
+                   : content;
+    }
+    const Cut clear{{0, TOP_BAR.height, INVENTORY.x, STAGE.height - TOP_BAR.height},
+                    false,
+                    std::clamp(heldFrom - TOP_BAR.height - LEAST_SEEN, 1.f, FEATHER)};
+    return cutOut(content, clear, toLocal, id);
 }
 
 }  // namespace
