@@ -5,8 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <fstream>
+#include <thread>
 #include <utility>
 
 #include "platform/services/build_folder.h"
@@ -73,6 +75,16 @@ bool Process::hasEnded() {
 int Process::stop() {
     if (id_ <= 0) return -1;
     kill(id_, SIGTERM);
+    // A server still starting up may lose the request, and would hold the test for ever.
+    for (int look = 0; look < 500; ++look) {
+        int status = 0;
+        if (waitpid(id_, &status, WNOHANG) == id_) {
+            id_ = 0;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    kill(id_, SIGKILL);
     return wait();
 }
 
