@@ -33,7 +33,7 @@ private:
     void tweenEndFun(int target) {
         if (!rules_.trail) cells_.dim();
         pick(target);
-        if (meets(cells_.frames(), rules_.crctArr)) cells_.win(0ms);
+        if (rules_.won(cells_.frames())) cells_.win(0ms);
     }
 
     void pick(int cell) {
@@ -49,13 +49,12 @@ private:
 struct ModeB {
     ModeB(const Clip& board, PuzzleHost& host, const TokenMove& rules)
         : cells(board, host, host.solved() ? rules.solved() : rules.frmarr),
-          picker(cells,
-                 {.empty = rules.empty,
-                  .glow = rules.glow,
-                  .time = rules.time,
-                  .pickClear = rules.pickClear,
-                  .begins = [&rules](int from, int to) { return rules.joins(from, to); },
-                  .solved = [this, &rules] { return meets(cells.frames(), rules.crctArr); }}) {}
+          picker(cells, {.empty = rules.empty,
+                         .glow = rules.glow,
+                         .time = rules.time,
+                         .pickClear = rules.pickClear,
+                         .begins = [&rules](int from, int to) { return rules.joins(from, to); },
+                         .solved = [this, &rules] { return rules.won(cells.frames()); }}) {}
 
     TileBoard cells;
     TokenPicker picker;
@@ -82,7 +81,7 @@ private:
             cells_.set(turned(cells_.frames(), {pick_, cell}));
             pick_ = cell;
         }
-        if (meets(cells_.frames(), rules_.crctArr)) cells_.win(MODE_C_DELAY);
+        if (rules_.won(cells_.frames())) cells_.win(MODE_C_DELAY);
     }
 
     const TokenMove& rules_;
@@ -92,8 +91,18 @@ private:
 
 }  // namespace
 
+bool TokenMove::won(const Frames& frames) const {
+    if (!meets(frames, crctArr)) return false;
+    if (!sum) return true;
+    int total = 0;
+    for (const int cell : sum->cells) {
+        if (frames[cell - 1] != empty) total += frames[cell - 1];
+    }
+    return total == sum->total;
+}
+
 Frames TokenMove::solved() const {
-    if (!contains(crctArr, ANY_FRAME)) return crctArr;
+    if (!sum && !contains(crctArr, ANY_FRAME)) return crctArr;
     Frames frames = frmarr;
     for (const auto [from, to] : routeTokens(*this)) frames = turned(frames, {from, to});
     return frames;

@@ -16,11 +16,19 @@ struct TokenMove {
         C,  ///< the token hops at once and stays picked; the cells are `q<k>`, with a marker `mc`
     };
 
+    /// A goal that asks for arithmetic: the tokens on these cells, each worth the number of its
+    /// frame, add up to the total.
+    struct Sum {
+        Cells cells;
+        int total = 0;
+    };
+
     Mode mode = Mode::A;
-    int empty = 0;      ///< the frame of an empty cell
-    Frames frmarr;      ///< the start
-    Frames crctArr;     ///< the goal, which may hold `ANY_FRAME`
-    Neighbours adjarr;  ///< without any, a token may move to every empty cell
+    int empty = 0;           ///< the frame of an empty cell
+    Frames frmarr;           ///< the start
+    Frames crctArr;          ///< the goal, which may hold `ANY_FRAME`
+    std::optional<Sum> sum;  ///< asked besides the goal
+    Neighbours adjarr;       ///< without any, a token may move to every empty cell
     Shape shape;
     Filter glow{.kind = mode == Mode::A ? Filter::Kind::InnerGlow : Filter::Kind::OuterGlow};
     bool trail = false;              ///< mode A: a vacated cell glows until the next pick
@@ -29,6 +37,7 @@ struct TokenMove {
 
     const char* prefix() const { return mode == Mode::C ? "q" : "i"; }
     bool joins(int from, int to) const { return adjarr.empty() || contains(adjarr[from - 1], to); }
+    bool won(const Frames& frames) const;
     /// A position that wins.
     Frames solved() const;
     void strt(const Clip& board, PuzzleHost& host) const;

@@ -251,10 +251,57 @@ private:
     int patience_ = 5000;
 };
 
+/// Every goal that makes the sum with the tokens on the board, each as a goal of frames.
+std::set<Frames> sumsOf(const TokenMove& rules) {
+    std::multiset<int> tokens(rules.frmarr.begin(), rules.frmarr.end());
+    tokens.erase(rules.empty);
+    std::set<Frames> goals;
+    Frames goal = rules.crctArr;
+    const auto place = [&](auto& self, std::size_t index, int total) -> void {
+        if (index == rules.sum->cells.size()) {
+            if (total == rules.sum->total) goals.insert(goal);
+            return;
+        }
+        for (const int token : std::set(tokens.begin(), tokens.end())) {
+            tokens.erase(tokens.find(token));
+            goal[rules.sum->cells[index] - 1] = token;
+            self(self, index + 1, total + token);
+            tokens.insert(token);
+        }
+    };
+    place(place, 0, 0);
+    return goals;
+}
+
+/// The first steps of the route that win.
+std::vector<TokenStep> upToTheWin(const TokenMove& rules, std::vector<TokenStep> steps) {
+    Frames frames = rules.frmarr;
+    auto end = steps.begin();
+    for (; end != steps.end() && !rules.won(frames); ++end)
+        frames = turned(frames, {end->from, end->to});
+    steps.erase(end, steps.end());
+    return steps;
+}
+
 }  // namespace
 
 std::vector<TokenStep> routeTokens(const TokenMove& rules) {
-    return Router(rules).run();
+    if (!rules.sum) return Router(rules).run();
+    // A sum can be made in several ways, and the shortest way to any of them is taken.
+    std::optional<std::vector<TokenStep>> best;
+    for (const Frames& goal : sumsOf(rules)) {
+        TokenMove aimed = rules;
+        aimed.sum.reset();
+        aimed.crctArr = goal;
+        try {
+            std::vector<TokenStep> steps = upToTheWin(rules, Router(aimed).run());
+            if (!best || steps.size() < best->size()) best = std::move(steps);
+        } catch (const Unsolvable&) {
+            continue;
+        }
+    }
+    if (!best) throw Unsolvable();
+    return *best;
 }
 
 }  // namespace lumora

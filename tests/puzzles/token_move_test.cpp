@@ -6,6 +6,7 @@
 #include "levels/level057/peg_solitaire.h"
 #include "puzzles/gestures.h"
 #include "puzzles/search.h"
+#include "puzzles/token_routes.h"
 
 namespace lumora {
 namespace {
@@ -82,6 +83,35 @@ TEST(TokenMove, TokensCannotPassEachOtherInALine) {
                          .crctArr = {1, 2, 3, 3},
                          .adjarr = gridNeighbours(4, 1)};
     EXPECT_THROW(line.solution(), Unsolvable);
+}
+
+TEST(TokenMove, ASumCountsTheTokensOnItsCellsAndIsRoutedToItsFirstWin) {
+    // Counters 1 to 3 and a hole in a line; the first two cells must make 5.
+    const TokenMove line{.mode = TokenMove::Mode::B,
+                         .empty = 9,
+                         .frmarr = {1, 2, 9, 3},
+                         .crctArr = Frames(4, ANY_FRAME),
+                         .sum = TokenMove::Sum{.cells = {1, 2}, .total = 5},
+                         .adjarr = gridNeighbours(4, 1)};
+    struct Case {
+        Frames frames;
+        bool won;
+    };
+    for (const auto& [frames, won] : {Case{{2, 3, 9, 1}, true}, Case{{3, 2, 1, 9}, true},
+                                      Case{{1, 2, 9, 3}, false}, Case{{9, 2, 3, 1}, false}}) {
+        EXPECT_EQ(line.won(frames), won) << testing::PrintToString(frames);
+    }
+    // In a line 1 can never leave the first two cells.
+    EXPECT_THROW(line.solution(), Unsolvable);
+
+    TokenMove anywhere = line;
+    anywhere.adjarr = {};
+    Frames frames = anywhere.frmarr;
+    for (const auto [from, to] : routeTokens(anywhere)) {
+        EXPECT_FALSE(anywhere.won(frames));
+        frames = turned(frames, {from, to});
+    }
+    EXPECT_TRUE(anywhere.won(frames));
 }
 
 TEST(PegSolitaire, JumpsGoByTheirTableAndEitherLastPegWins) {
