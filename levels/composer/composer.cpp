@@ -1,10 +1,13 @@
 #include "levels/composer/composer.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 #include "levels/composer/codes.h"
 #include "levels/composer/naming.h"
 #include "levels/composer/scrambles.h"
+#include "levels/written_levels.h"
 
 // Every draw from the random source is a statement of its own, or stands in braces: the order in
 // which a call's arguments are worked out differs between compilers.
@@ -23,11 +26,19 @@ public:
           numbers_(plan_.items.size()),
           taken_(plan_.items.size()),
           viewsInRoom_(static_cast<std::size_t>(recipe.rooms())),
-          lockVariety_(random_.between(0, 5)) {}
+          lockVariety_(random_.between(0, 5)) {
+        for (const WrittenPuzzle& written : writtenPuzzles()) {
+            if (written.level != recipe.level) continue;
+            MiniPuzzle puzzle = written.make();
+            if (puzzle.returnView != 0) pinnedViews_.insert(puzzle.returnView);
+            written_.emplace(puzzle.number, std::move(puzzle));
+        }
+    }
 
     Composition write() && {
         sheet_.number = recipe_.level;
-        sheet_.saveFile = "g90orrin" + std::to_string(recipe_.level) + ".conf";
+        sheet_.saveFile = "g" + std::to_string(90 + recipe_.edition) + "orrin" +
+                          std::to_string(recipe_.level) + ".conf";
         sheet_.rooms = recipe_.rooms();
         sheet_.options = recipe_.options;
         sheet_.strInventoryObject = {""};
@@ -54,7 +65,26 @@ private:
         }
         const int room = random_.pick(rooms);
         ++viewsInRoom_[room - 1];
-        return zoom(++zooms_, static_cast<Room>(room));
+        do ++zooms_;
+        while (pinnedViews_.contains(zooms_));
+        return zoom(zooms_, static_cast<Room>(room));
+    }
+
+    /// The next mini-puzzle, as its level wrote it, if it did.
+    const MiniPuzzle* writtenPuzzle() const {
+        const auto found = written_.find(61 + static_cast<int>(sheet_.puzzles.size()));
+        return found == written_.end() ? nullptr : &found->second;
+    }
+
+    /// A written puzzle may name the view that leads to it and the room that its back button
+    /// takes the player to.
+    View gateZoom() {
+        const MiniPuzzle* written = writtenPuzzle();
+        if (!written || written->returnView == 0) return newZoom();
+        if (written->returnView > recipe_.size.views)
+            throw std::logic_error("a puzzle's view is beyond the level's views");
+        ++viewsInRoom_[written->backRoom - 1];
+        return zoom(written->returnView, static_cast<Room>(written->backRoom));
     }
 
     View newInner(std::vector<int> openers) { return iner(++inners_, std::move(openers)); }
@@ -92,7 +122,7 @@ private:
         if (node.obstacle == Obstacle::Vessel || node.obstacle == Obstacle::Assembly)
             return newInner({needs.front()}).drop(needs.back());
 
-        View view = newZoom();
+        View view = node.obstacle == Obstacle::Gate ? gateZoom() : newZoom();
         switch (node.obstacle) {
             case Obstacle::Loose:
                 return view;
@@ -120,11 +150,15 @@ private:
     View& addGate(View& view) {
         const std::size_t index = sheet_.puzzles.size();
         const int number = 61 + static_cast<int>(index);
-        sheet_.puzzles.push_back(
-            {.number = number,
-             .rules = scrambledBoard(recipe_.families[index], recipe_.difficulty(), random_),
-             .backRoom = view.room,
-             .returnView = view.number});
+        const MiniPuzzle* written = writtenPuzzle();
+        MiniPuzzle puzzle =
+            written ? *written
+                    : MiniPuzzle{.number = number,
+                                 .rules = scrambledBoard(recipe_.families[index],
+                                                         recipe_.difficulty(), random_)};
+        puzzle.backRoom = view.room;
+        puzzle.returnView = view.number;
+        sheet_.puzzles.push_back(std::move(puzzle));
         return view.gated({number, newFlag()});
     }
 
@@ -169,6 +203,8 @@ private:
     int flags_ = 0;
     int zooms_ = 0;
     int inners_ = 0;
+    std::map<int, MiniPuzzle> written_;  // by number
+    std::set<int> pinnedViews_;          // their gates, which no other view may take
     Sheet sheet_;
     std::map<std::string, std::string> props_;
 };

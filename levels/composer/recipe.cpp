@@ -8,7 +8,7 @@ std::span<const Recipe> recipes() {
     using enum Family;
     // clang-format off
     static const std::vector<Recipe> table{
-        // level, theme, item set, {views, items}, mini-puzzles, seed
+        // level, theme, item set, {views, items}, mini-puzzles, seed, options, edition
         {  2, "observatory", "heavens",     {27, 25}, {Pairs, Turning}, 1},
         {  4, "tomb",        "grave goods", {28, 28}, {Rotation, Swap}, 1},
         {  5, "toyshop",     "toys",        {27, 27}, {Slide, Tokens}, 1},
@@ -30,9 +30,9 @@ std::span<const Recipe> recipes() {
         { 32, "crypt",       "relics",      {31, 31}, {Tokens, Rotation}, 1},
         { 33, "toyshop",     "toys",        {32, 30}, {Turning, StayingPairs}, 1},
         { 34, "clocktower",  "clockwork",   {34, 28, 2}, {Rotation, Tokens}, 1,
-         {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 170}},
+         {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 170}, 1},
         { 35, "icecave",     "frost",       {36, 38, 6}, {StayingPairs, Tokens}, 1,
-         {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 190}},
+         {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 190}, 1},
         { 36, "ship",        "salvage",     {31, 31}, {Turning, Slide}, 1},
         { 37, "tomb",        "grave goods", {33, 31}, {Swap, Rotation}, 1},
         { 38, "mine",        "diggings",    {33, 31}, {Slide, Turning}, 1},

@@ -27,6 +27,9 @@ struct Recipe {
     std::vector<Family> families;  ///< of puzzle 61 and, in the first skin, of puzzle 62
     std::uint64_t seed = 1;
     Options options;
+    /// Raised whenever the rules change, since a game saved under the old ones must not go on
+    /// under the new.
+    int edition = 0;
 
     bool secondSkin() const { return level >= 59; }
     int rooms() const { return secondSkin() ? 3 : 4; }

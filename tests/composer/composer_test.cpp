@@ -10,6 +10,7 @@
 #include "authoring/level/item_looks.h"
 #include "authoring/level/level_compiler.h"
 #include "levels/levels.h"
+#include "levels/written_levels.h"
 #include "platform/services/digest.h"
 #include "tests/playtest/auto_player.h"
 #include "tests/playtest/level_player.h"
@@ -62,6 +63,31 @@ TEST(Composer, MakesLevelsOfTheSizeThatTheRecipeAsks) {
         EXPECT_EQ(sheet.itemCount(), recipe.size.items);
         EXPECT_EQ(sheet.puzzles.size(), sheet.secondSkin() ? 1U : 2U);
     }
+}
+
+TEST(Composer, TakesTheBoardsThatALevelWritesAndPutsThemWhereItSays) {
+    int written = 0;
+    for (const WrittenPuzzle& entry : writtenPuzzles()) {
+        if (!recipeOf(entry.level)) continue;
+        ++written;
+        const MiniPuzzle wanted = entry.make();
+        SCOPED_TRACE(testing::Message() << "level " << entry.level << ", puzzle " << wanted.number);
+        const Sheet& sheet = sheetOf(entry.level);
+        const MiniPuzzle* puzzle = sheet.findPuzzle(zoomLabel(wanted.number));
+        ASSERT_TRUE(puzzle);
+        EXPECT_EQ(typeid(*puzzle->rules), typeid(*wanted.rules));
+        const auto gate = std::ranges::find_if(sheet.views, [&](const View& view) {
+            return view.gate && view.gate->puzzle == wanted.number;
+        });
+        ASSERT_NE(gate, sheet.views.end());
+        EXPECT_EQ(puzzle->returnView, gate->number);
+        EXPECT_EQ(puzzle->backRoom, gate->room);
+        if (wanted.returnView != 0) {
+            EXPECT_EQ(gate->number, wanted.returnView);
+            EXPECT_EQ(gate->room, wanted.backRoom);
+        }
+    }
+    EXPECT_GT(written, 0);
 }
 
 TEST(Composer, LeavesAChoiceOfThingsToDoThroughMostOfALevel) {
