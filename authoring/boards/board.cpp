@@ -7,6 +7,7 @@
 #include "levels/level013/stack_puzzle.h"
 #include "levels/level020/gear_chain.h"
 #include "levels/level028/jigsaw.h"
+#include "levels/level034/eject_ring.h"
 #include "levels/level054/arrow_maze.h"
 #include "levels/level057/peg_solitaire.h"
 #include "levels/level063/discs_and_tubes.h"
@@ -32,6 +33,7 @@ Board drawBoard(const Studio& studio, int level, const MiniPuzzle& puzzle) {
     if (const auto* rules = tablesOf<DialExchange>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<DialSequence>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<DiscsAndTubes>(puzzle)) return draw(studio, file, *rules);
+    if (const auto* rules = tablesOf<EjectRing>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<EmptyPuzzle>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<FaceWheel>(puzzle)) return draw(studio, file, *rules);
     if (const auto* rules = tablesOf<GearChain>(puzzle)) return draw(studio, file, *rules);

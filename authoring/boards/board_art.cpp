@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "authoring/level/signs.h"
 #include "authoring/ui/svg.h"
 
 namespace lumora::board_art {
@@ -136,6 +137,15 @@ std::string token(const Theme& theme, int kind, Point centre, float size) {
            svg::circle(centre, radius * 0.88f, enamel) + dome(centre, radius * 0.88f) +
            symbol(theme, kind, centre + Point{0.015f, 0.025f} * size, size * 0.62f, "#00000070") +
            symbol(theme, kind, centre, size * 0.62f, "#fffaf0");
+}
+
+std::string numberedToken(int number, Point centre, float size) {
+    const float radius = size / 2;
+    return dropShadow(centre, radius) + svg::circle(centre, radius, R"x(fill="url(#trim)")x") +
+           svg::circle(centre, radius * 0.86f,
+                       R"x(fill="url(#paper)" stroke="#000" stroke-opacity=".4")x") +
+           dome(centre, radius * 0.86f) +
+           numeral(number, Rect::around(centre, size * 0.5f, size * 0.5f), "#2a1a0e");
 }
 
 std::string pebble(float size) {

@@ -25,6 +25,8 @@ std::string arrow(Point at, float degrees, float size = 7);
 std::string colorOf(int kind);
 /// A round enamel token.
 std::string token(const Theme& theme, int kind, Point centre, float size);
+/// An ivory counter that shows its number.
+std::string numberedToken(int number, Point centre, float size);
 /// A plain token that no cell asks for, about the origin of a cell of that size.
 std::string pebble(float size);
 /// Likewise the stud in an empty cell, which gives a glow something to light.

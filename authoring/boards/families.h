@@ -12,6 +12,7 @@ Board draw(const Studio&, const BoardFile&, const struct BlankSlide&);
 Board draw(const Studio&, const BoardFile&, const struct DialExchange&);
 Board draw(const Studio&, const BoardFile&, const struct DialSequence&);
 Board draw(const Studio&, const BoardFile&, const struct DiscsAndTubes&);
+Board draw(const Studio&, const BoardFile&, const struct EjectRing&);
 Board draw(const Studio&, const BoardFile&, const struct EmptyPuzzle&);
 Board draw(const Studio&, const BoardFile&, const struct FaceWheel&);
 Board draw(const Studio&, const BoardFile&, const struct GearChain&);

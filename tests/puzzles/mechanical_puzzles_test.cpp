@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "board_rig.h"
+#include "levels/level034/eject_ring.h"
 #include "levels/level054/arrow_maze.h"
 #include "levels/level067/tilt_maze.h"
 #include "puzzles/gestures.h"
@@ -162,6 +163,30 @@ TEST(TiltMaze, APieceStopsInItsGoalAndBarsTheWay) {
     const TiltMaze::Position right = row.turned({row.start}, 1);
     EXPECT_THAT(right.pieces, ElementsAre(5, 4, 3));
     EXPECT_THAT(row.turned(row.turned(right, 1), 1).pieces, ElementsAre(5, 2, 1));
+}
+
+TEST(EjectRing, IsSetWhenItsNumbersCountRoundFromAnywhereAndTheSparesAreOut) {
+    struct Case {
+        Frames frames;
+        bool won;
+    };
+    for (const auto& [frames, won] :
+         {Case{inOrder(10), true}, Case{{4, 5, 6, 7, 8, 1, 2, 3, 10, 9}, true},
+          Case{{8, 7, 6, 5, 4, 3, 2, 1, 9, 10}, false},
+          Case{{1, 2, 3, 9, 5, 6, 7, 8, 4, 10}, false},
+          Case{{2, 1, 3, 4, 5, 6, 7, 8, 9, 10}, false}}) {
+        EXPECT_EQ(EjectRing::won(frames), won) << testing::PrintToString(frames);
+    }
+}
+
+TEST(EjectRing, EjectsThroughTheTrayAndTheWellAndTurnsTheDialAlone) {
+    BoardRig rig(34, 61);
+    const Frames start = rig.frames();
+    play(rig, {"n2"});
+    EXPECT_EQ(rig.frames(), turned(start, {1, 9, 10}));
+    play(rig, {"n2", "n2", "n1"});
+    EXPECT_EQ(rig.frames(), turned(start, inOrder(8)));
+    EXPECT_TRUE(rig.wins.empty());
 }
 
 TEST(RowShift, StopsAtTheEndOfARowAndDropsThroughWhatLinesUp) {
