@@ -67,6 +67,11 @@ SymbolId buildScene(const Production& production) {
         scene.add(board.clip, "puzz" + std::to_string(puzzle.number)).on(frame);
         chrome.addPuzzleControls(frame, board.solved);
     }
+    // The ending stands over the room that the way out is in, as the player leaves it.
+    const auto exit = std::ranges::find_if(
+        sheet.views, [](const View& view) { return view.exit != Exit::None && !view.inner; });
+    const int exitRoom = exit == sheet.views.end() ? 1 : exit->room;
+    rooms[std::clamp(exitRoom, 1, sheet.rooms) - 1].addFinished(scene, scene.frameCount());
     chrome.addGameScreen(itemsSymbol(production));
     return production.studio.movie.add(scene);
 }

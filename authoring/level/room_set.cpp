@@ -47,6 +47,30 @@ constexpr const char* BESIDE_SHADE = R"(fill="#07050a" fill-opacity=".36")";
 /// already, and nothing on it competes with the item.
 constexpr const char* INNER_SHADE = R"(fill="#07050a" fill-opacity=".3")";
 
+/// A clip as it stands on one of its frames, as a timeline of one frame that waits there, without
+/// the children at `gone` (names joined by dots for those deeper in).
+SymbolId stillAt(MovieBuilder& movie, SymbolId id, int frame, const Names& gone) {
+    const Symbol symbol = movie.movie()[id];
+    SymbolBuilder still;
+    if (!symbol.shape.empty()) still.shape(symbol.shape);
+    if (symbol.mask) still.mask(*symbol.mask);
+    for (const Placement& child : symbol.children) {
+        if (frame < child.firstFrame || frame > child.lastFrame) continue;
+        if (std::ranges::find(gone, child.name) != gone.end()) continue;
+        std::variant<PictureId, SymbolId, Text> content = child.content;
+        Names deeper;
+        for (const std::string& path : gone) {
+            if (path.starts_with(child.name + "."))
+                deeper.push_back(path.substr(child.name.size() + 1));
+        }
+        if (const auto* nested = std::get_if<SymbolId>(&content); nested && !deeper.empty())
+            content = stillAt(movie, *nested, 1, deeper);
+        auto placed = still.add(content, child.name).at(poseAt(child, frame));
+        if (!child.visible) placed.hidden();
+    }
+    return movie.add(still);
+}
+
 /// Keeps small things small in a spot that has room for a wardrobe.
 float shareOfSpot(const Prop& prop, const Spot& spot) {
     const Rect full = spot.fit(prop.box).matrix().apply(prop.box);
@@ -583,6 +607,29 @@ void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) cons
         scene.add(studio.movie.add(hotspot), thing.view->label()).at(box.centre()).on(frame);
         scene.add(hintMarker, "h" + thing.view->label()).at(hintMarkerPose(box)).on(frame).inert();
     }
+}
+
+void RoomSet::addFinished(SymbolBuilder& scene, int frame) const {
+    MovieBuilder& movie = production_.studio.movie;
+    scene.add(movie.picture(backdrop_, STAGE, true)).on(frame).inert();
+    for (const Thing& thing : things_) {
+        if (thing.shadow) scene.add(thing.shadow->picture).on(frame).inert();
+    }
+    // Each thing as the room shows it once it is worked: on the frame it comes back to, and
+    // without what lay in it to be taken.
+    for (const Thing& thing : things_) {
+        const View& view = *thing.view;
+        const int last = view.reopeningFrame != 0 ? view.reopeningFrame
+                                                  : movie.movie()[thing.exhibit.inRoom].frameCount;
+        Names gone;
+        for (const Object& object : view.objects) gone.push_back(object.child);
+        scene.add(stillAt(movie, thing.exhibit.inRoom, last, gone))
+            .at(thing.pose)
+            .on(frame)
+            .inert();
+    }
+    if (!art_.light.empty())
+        scene.add(production_.studio.picture(art_.light, STAGE, false, SOFT)).on(frame).inert();
 }
 
 void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {

@@ -24,6 +24,8 @@ public:
     PictureId shadedPicture() const;
     void addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const;
     void addZoom(SymbolBuilder& scene, int frame, const View& view) const;
+    /// The room as a player leaves it, everything in it worked and taken, without its controls.
+    void addFinished(SymbolBuilder& scene, int frame) const;
     /// The room, dimmed, to lie behind a mini-puzzle entered from it.
     void addDimmed(SymbolBuilder& scene, int frame) const;
 

@@ -36,7 +36,6 @@ void LevelChrome::addOpening(PictureId backdrop, PictureId shaded) {
     // The first frames only pass on to the start screen.
     scene_.add(shaded).during(1, INST);
     scene_.add(backdrop).on(GAME);
-    scene_.add(backdrop).on(scene_.frameCount());
     skin_.addDimmer(scene_).during(START, INST);
     const Rect panel{110, 84, 580, 320};
     scene_.add(skin_.picture(skin_.look.panel(panel), panel.grown(SHADOW_MARGIN)))

@@ -29,7 +29,7 @@ public:
     LevelChrome(const Studio& studio, const Sheet& sheet, SymbolBuilder& scene);
 
     /// First of all: the labels up to "game" with their screens, over a picture of the level that
-    /// fills the stage, or a softer one where it is shaded. It also lies behind the ending.
+    /// fills the stage, or a softer one where it is shaded.
     void addOpening(PictureId backdrop, PictureId shaded);
     /// The arrows to the neighbouring rooms, and the hint button.
     void addRoomControls(int frame, int room);
@@ -41,7 +41,7 @@ public:
     /// The symbol of a marker `hzoom<N>`, about its origin. `hintMarkerPose` places it.
     SymbolId hintMarker();
     /// Last of all: the game screen's controls, the label "cong", and the sound effects. Frame k of
-    /// `items` shows item k in `ITEM_BOX`.
+    /// `items` shows item k in `ITEM_BOX`. What lies behind the ending is added before.
     void addGameScreen(SymbolId items);
 
 private:

@@ -19,6 +19,7 @@
 #include "every_kind.h"
 #include "levels/levels.h"
 #include "platform/timeline/movie_file.h"
+#include "platform/timeline/renderer.h"
 #include "platform/timeline/stage.h"
 #include "source_art.h"
 
@@ -320,6 +321,94 @@ TEST(LevelCompiler, ACardPinnedBesideAPropHangsInItsRoomAsInItsCloseUp) {
     // Small in the room, and large enough in the close-up to be read.
     EXPECT_LT(small.width, 70);
     EXPECT_GT(large.width, 200);
+}
+
+/// What the stage draws, picture by picture, and where.
+struct Drawn final : Renderer {
+    void picture(const std::shared_ptr<const Movie>&, PictureId picture, const Matrix& matrix,
+                 float alpha) override {
+        if (alpha > 0.05f) pictures.emplace_back(picture, matrix);
+    }
+    void text(const Text&, const Matrix&, float) override {}
+    void beginMask(const Rect&) override {}
+    void endMask() override {}
+    void beginFilter(const Filter&) override {}
+    void endFilter() override {}
+
+    bool holds(const std::pair<PictureId, Matrix>& one) const {
+        return std::ranges::any_of(pictures, [&](const auto& other) {
+            const Matrix& a = one.second;
+            const Matrix& b = other.second;
+            return other.first == one.first && std::abs(a.tx - b.tx) < 0.5f &&
+                   std::abs(a.ty - b.ty) < 0.5f && std::abs(a.a - b.a) < 0.01f &&
+                   std::abs(a.d - b.d) < 0.01f;
+        });
+    }
+    /// What this draws that `less` does not.
+    std::vector<std::pair<PictureId, Matrix>> beyond(const Drawn& less) const {
+        std::vector<std::pair<PictureId, Matrix>> more;
+        for (const auto& one : pictures) {
+            if (!less.holds(one)) more.push_back(one);
+        }
+        return more;
+    }
+
+    std::vector<std::pair<PictureId, Matrix>> pictures;
+};
+
+// Players took an ending over the bare walls for a broken room. It stands over the room that the
+// way out is in, as it is left: its things worked, its door open, and nothing left lying there.
+TEST(LevelCompiler, TheEndingStandsOverTheRoomOfTheWayOutAsItIsLeft) {
+    const Sheet sheet = everyKind();
+    const auto movie = std::make_shared<const Movie>(compileLevel(art(), sheet, sceneOf("")));
+    const ManualClock clock;
+    Stage stage(clock);
+    const OwnedClip root = stage.create(movie, movie->root);
+    stage.root().addChild(root);
+    const Clip scene = root.find("gamecontainer.gameMc");
+    const auto exit =
+        std::ranges::find_if(sheet.views, [](const View& view) { return view.exit != Exit::None; });
+    ASSERT_NE(exit, sheet.views.end());
+    const auto drawn = [&] {
+        Drawn pictures;
+        stage.draw(pictures);
+        return pictures;
+    };
+
+    scene.gotoAndStop(roomLabel(exit->room));
+    const Drawn room = drawn();
+    std::vector<Clip> things;
+    std::vector<Clip> objects;
+    for (const View& view : sheet.views) {
+        if (view.inner || view.room != exit->room) continue;
+        const Clip holder = view.clip.empty() ? scene : scene[view.clip];
+        if (!view.clip.empty()) {
+            things.push_back(holder);
+            holder.gotoAndStop(holder.totalFrames());
+        }
+        for (const Object& object : view.objects) {
+            if (const Clip lying = holder.find(object.child)) objects.push_back(lying);
+        }
+    }
+    ASSERT_FALSE(objects.empty()) << "the fixture leaves something to take in the exit's room";
+    const Drawn worked = drawn();
+    for (const Clip& object : objects) object.hide();
+    const Drawn taken = drawn();
+    for (const Clip& thing : things) thing.hide();
+    const Drawn bare = drawn();
+
+    scene.gotoAndStop("cong");
+    const Drawn ending = drawn();
+    ASSERT_FALSE(ending.pictures.empty());
+    EXPECT_EQ(ending.pictures.front(), room.pictures.front()) << "the room's own picture";
+    const auto left = taken.beyond(bare);
+    EXPECT_FALSE(left.empty());
+    for (const auto& thing : left) EXPECT_TRUE(ending.holds(thing)) << "a thing of the room";
+    const auto lying = worked.beyond(taken);
+    EXPECT_FALSE(lying.empty());
+    for (const auto& object : lying)
+        EXPECT_FALSE(ending.holds(object)) << "something taken long ago";
+    for (const auto& one : ending.pictures) EXPECT_TRUE(taken.holds(one)) << "not in the room";
 }
 
 TEST(ItemLooks, OnlyLookalikesThatGoToDifferentPlacesAreDyed) {
