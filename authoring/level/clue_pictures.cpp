@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/signs.h"
@@ -18,6 +19,19 @@ constexpr int MOST_PIPS = 6;
 /// A thing to count is drawn no larger than this, so that a lone one stays a thing in a heap.
 constexpr float LARGEST_THING = 64;
 
+/// The least sizes on the stage at which a player reads a mark of a clue at 1280 by 768: the height
+/// of a number, of a sign, of a thing in a heap, and the width of a pip.
+constexpr float LEAST_NUMBER = 10;
+constexpr float LEAST_SIGN = 16;
+constexpr float LEAST_THING = 9;
+constexpr float LEAST_PIP = 3.5f;
+
+/// How far the smallest mark drawn is above the least size for its kind, in the sheet's units.
+struct Legibility {
+    float share = std::numeric_limits<float>::infinity();
+    void note(float size, float least) { share = std::min(share, size / least); }
+};
+
 std::string filled(std::string_view colour, float opacity = 1) {
     return fmt::format(R"(fill="{}" opacity="{}")", colour, opacity);
 }
@@ -30,11 +44,14 @@ std::string stroked(std::string_view colour, float width, float opacity,
 }
 
 /// Says which place in the answer a sign has: by pips in a short answer, else by a number.
-std::string placeMark(const Code& code, int place, int length, Point at, float size) {
+std::string placeMark(const Code& code, int place, int length, Point at, float size,
+                      Legibility& legibility) {
     if (length > MOST_PIPS) {
+        legibility.note(size * 0.9f, LEAST_NUMBER);
         return svg::circle(at, size * 0.62f, filled(code.colour)) +
                numeral(place, Rect::around(at, size, size * 0.9f), "#fff");
     }
+    legibility.note(size * 0.42f, LEAST_PIP);
     std::string pips;
     for (const Rect& pip : gridCells(Rect::around(at, size * 0.56f * place, size), place, place))
         pips += svg::circle(pip.centre(), size * 0.21f, filled(code.colour));
@@ -53,7 +70,7 @@ std::string gap(const Code& code, const Rect& box) {
 }
 
 std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
-                         std::vector<Rect>& shown) {
+                         std::vector<Rect>& shown, Legibility& legibility) {
     const int length = code.length();
     const float aspect = code.style == Code::Style::Heights ? 0.5f : 0.78f;
     // Wheels are shown in the rows they have on the plate.
@@ -74,7 +91,8 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
     Point last;
     for (const Rect& cell : gridCells(grid, length, columns)) {
         const float top = cell.y + (place % 2 ? -sway : sway);
-        const float mark = width * 0.29f;
+        // A number says the place by itself, so it gets more room than the pips do.
+        const float mark = width * (length > MOST_PIPS ? 0.35f : 0.29f);
         const Rect sign{cell.centre().x - width * 0.42f, top + width * 0.04f, width * 0.84f,
                         height - mark * 1.5f};
         if (sway > height * 0.3f && place > 0) {
@@ -86,27 +104,32 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
         }
         last = sign.centre();
         const Point markAt{last.x, top + height - mark * 0.7f};
-        if (clue.shows(place, length))
+        if (clue.shows(place, length)) {
             shown.push_back(sign.united(placeMarkBox(place + 1, length, markAt, mark)));
+            legibility.note(std::min(sign.width, sign.height), LEAST_SIGN);
+        }
         markup += clue.shows(place, length) ? code.sign(code.answer[place], sign) : gap(code, sign);
-        markup += placeMark(code, ++place, length, markAt, mark);
+        markup += placeMark(code, ++place, length, markAt, mark, legibility);
     }
     return markup;
 }
 
 /// Things to count: for a wheel its number, for a keypad how often to press that key.
-std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vector<Rect>& shown) {
+std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vector<Rect>& shown,
+                  Legibility& legibility) {
     auto groups = code.runs();
     if (code.dial) {
         groups.clear();
         for (const int value : code.answer) groups.emplace_back(groups.size() + 1, value);
     }
     const int length = static_cast<int>(groups.size());
+    // The place marks under the trays.
+    constexpr float MARK = 15;
     std::string markup;
     int place = 0;
     for (const Rect& cell : gridCells(box, length, length)) {
         const auto [symbol, count] = groups[place];
-        const Rect tray = Rect{cell.x, cell.y, cell.width, cell.height - 14}.grown(-3);
+        const Rect tray = Rect{cell.x, cell.y, cell.width, cell.height - MARK - 2}.grown(-3);
         if (clue.shows(place, length)) {
             markup += svg::rect(tray, 7, filled(code.ink, 0.09f));
             // Each heap is as large as its own tray allows: sized for the largest heap, a pair
@@ -117,28 +140,37 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
                 {room.width / columns, room.height / rowsFor(count, columns), LARGEST_THING});
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
-            shown.push_back(heap.united(
-                placeMarkBox(place + 1, length, {cell.centre().x, cell.bottom() - 8}, 13)));
+            shown.push_back(heap.united(placeMarkBox(
+                place + 1, length, {cell.centre().x, cell.bottom() - MARK / 2 - 1}, MARK)));
+            legibility.note(size * 0.88f, LEAST_THING);
             for (const Rect& one : gridCells(heap, count, columns))
                 markup += icon(code.symbols[(symbol - 1) % code.symbols.size()], scaled(one, 0.88f),
                                code.ink);
         } else {
             markup += gap(code, tray);
         }
-        markup += placeMark(code, ++place, length, {cell.centre().x, cell.bottom() - 8}, 13);
+        markup += placeMark(code, ++place, length, {cell.centre().x, cell.bottom() - MARK / 2 - 1},
+                            MARK, legibility);
     }
     return markup;
 }
 
+/// The keys as they stand on the plate, as wide as they are high.
+Rect keysOf(const Code& code) {
+    return {0, 0, static_cast<float>(code.columns),
+            static_cast<float>(rowsFor(code.values, code.columns))};
+}
+
 std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box,
-                         std::vector<Rect>& shown) {
-    const Rect keys{0, 0, static_cast<float>(code.columns),
-                    static_cast<float>(rowsFor(code.values, code.columns))};
+                         std::vector<Rect>& shown, Legibility& legibility) {
+    const Rect keys = keysOf(code);
     const auto cells = gridCells(fitted(keys, box).matrix().apply(keys), code.values, code.columns);
     const float size = cells.front().width;
     std::string markup;
     for (const Rect& cell : cells)
         markup += svg::rect(scaled(cell, 0.86f), size * 0.16f, filled(code.ink, 0.16f));
+    // The numbers are what is read: each fills the key it stands on, and the way between them
+    // only joins the keys.
     std::string stops;
     for (int place = 0; place < code.length(); ++place) {
         if (!clue.shows(place, code.length())) continue;
@@ -148,48 +180,83 @@ std::string pathOverKeys(const Code& code, const Clue& clue, const Rect& box,
             const Point from = cells[code.answer[place - 1] - 1].centre();
             markup +=
                 svg::path(fmt::format("M{:.1f} {:.1f}L{:.1f} {:.1f}", from.x, from.y, at.x, at.y),
-                          stroked(code.colour, size * 0.07f, 0.55f));
+                          stroked(code.colour, size * 0.1f, 0.6f));
         }
-        stops += placeMark(code, place + 1, MOST_PIPS + 1, at, size * 0.5f);
+        const float disc = size * 0.44f;
+        const float high = place + 1 > 9 ? disc * 1.05f : disc * 1.25f;
+        legibility.note(place + 1 > 9 ? high * 0.86f : high, LEAST_NUMBER);
+        stops += svg::circle(at + Point{size * 0.03f, size * 0.05f}, disc,
+                             R"(fill="#000" opacity=".25")") +
+                 svg::circle(at, disc, filled(code.colour)) +
+                 svg::circle(at, disc * 0.86f,
+                             R"(fill="none" stroke="#fff" stroke-opacity=".35" stroke-width="1")") +
+                 numeral(place + 1, Rect::around(at, disc * 1.5f, high), "#fff");
     }
     return markup + stops;
 }
 
-using Layout = std::string (*)(const Code&, const Clue&, const Rect&, std::vector<Rect>&);
+using Layout = std::string (*)(const Code&, const Clue&, const Rect&, std::vector<Rect>&,
+                               Legibility&);
 
-/// The answer under the lock's motif, inside a border of its colour.
-std::string framed(const Code& code, const Clue& clue, const Rect& box, Layout layout,
-                   std::vector<Rect>* shown = nullptr) {
+Layout layoutOf(const Code& code) {
+    return code.style == Code::Style::Count  ? heaps
+           : code.style == Code::Style::Path ? pathOverKeys
+                                             : signsInOrder;
+}
+
+struct Framed {
+    std::string markup;
+    std::vector<Rect> shown;  ///< in the box's units
+    float legibility = 0;     ///< the smallest mark over the least for its kind, in box units
+};
+
+/// The answer under the lock's motif, inside a border of its colour. Keys that stand taller than
+/// the box leaves room for under the motif have it at their side.
+Framed framed(const Code& code, const Clue& clue, const Rect& box, Layout layout) {
     const float scale = std::sqrt(box.width * box.height * 1.5f) / WIDTH;
     const Rect sheet{0, 0, box.width / scale, box.height / scale};
     constexpr float MOTIF = 38;
-    const Rect border{3, MOTIF / 2, sheet.width - 6, sheet.height - MOTIF / 2 - 3};
-    const Rect inside{9, MOTIF + 2, sheet.width - 18, sheet.height - MOTIF - 10};
+    const Rect under{9, MOTIF + 2, sheet.width - 18, sheet.height - MOTIF - 10};
+    const Rect beside{MOTIF + 2, 9, sheet.width - MOTIF - 10, sheet.height - 18};
+    const auto keysIn = [&](const Rect& inside) {
+        const Rect keys = keysOf(code);
+        return std::min(inside.width / keys.width, inside.height / keys.height);
+    };
+    const bool aside = code.style == Code::Style::Path && keysIn(beside) > keysIn(under);
+    const Rect border = aside ? Rect{MOTIF / 2, 3, sheet.width - MOTIF / 2 - 3, sheet.height - 6}
+                              : Rect{3, MOTIF / 2, sheet.width - 6, sheet.height - MOTIF / 2 - 3};
+    const Rect motif = aside ? Rect{0, (sheet.height - MOTIF) / 2, MOTIF, MOTIF}
+                             : Rect{(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF};
     std::vector<Rect> signs;
-    const std::string answer = layout(code, clue, inside, signs);
-    if (shown) {
-        for (const Rect& sign : signs)
-            shown->push_back({box.x + sign.x * scale, box.y + sign.y * scale, sign.width * scale,
-                              sign.height * scale});
-    }
-    return svg::placed(svg::rect(border, 9, stroked(code.colour, 2, 0.8f)) +
-                           code.motif({(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF}) + answer,
-                       {box.x, box.y}, scale);
+    Legibility legibility;
+    const std::string answer = layout(code, clue, aside ? beside : under, signs, legibility);
+    Framed result;
+    for (const Rect& sign : signs)
+        result.shown.push_back({box.x + sign.x * scale, box.y + sign.y * scale, sign.width * scale,
+                                sign.height * scale});
+    result.legibility = legibility.share * scale;
+    result.markup = svg::placed(
+        svg::rect(border, 9, stroked(code.colour, 2, 0.8f)) + code.motif(motif) + answer,
+        {box.x, box.y}, scale);
+    return result;
 }
 
 }  // namespace
 
 std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
                         std::vector<Rect>* shown) {
-    return framed(code, clue, box,
-                  code.style == Code::Style::Count  ? heaps
-                  : code.style == Code::Style::Path ? pathOverKeys
-                                                    : signsInOrder,
-                  shown);
+    Framed drawn = framed(code, clue, box, layoutOf(code));
+    if (shown) shown->insert(shown->end(), drawn.shown.begin(), drawn.shown.end());
+    return std::move(drawn.markup);
+}
+
+float clueLegibility(const Code& code, const Clue& clue, const Rect& box) {
+    return framed(code, clue, box, layoutOf(code)).legibility;
 }
 
 std::string hintPicture(const Code& code, const Rect& box) {
-    return framed(code, {}, box, code.style == Code::Style::Path ? pathOverKeys : signsInOrder);
+    return framed(code, {}, box, code.style == Code::Style::Path ? pathOverKeys : signsInOrder)
+        .markup;
 }
 
 float readableWidth(const Code& code) {

@@ -9,6 +9,9 @@ namespace lumora {
 /// gets the boxes of the signs that it shows, not of the gaps left for the other parts.
 std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
                         std::vector<Rect>* shown = nullptr);
+/// How many times larger than a player needs to read it, drawn in `box` of stage units, the
+/// clue's smallest mark is: under 1, some sign, number or pip is too small.
+float clueLegibility(const Code& code, const Clue& clue, const Rect& box);
 /// The whole answer with nothing left to work out.
 std::string hintPicture(const Code& code, const Rect& box);
 /// The least width, in stage units, of a box of 3 by 2 in which the clue can be read.

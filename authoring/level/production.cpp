@@ -1,5 +1,7 @@
 #include "authoring/level/production.h"
 
+#include <limits>
+
 #include <fmt/core.h>
 
 #include <algorithm>
@@ -198,6 +200,19 @@ SymbolId Production::drawClues(const std::vector<Clue>& clues, const Rect& box) 
         ++clue;
     }
     return studio.movie.add(symbol);
+}
+
+float Production::legibilityOf(const std::vector<Clue>& clues, const Rect& box) const {
+    float least = std::numeric_limits<float>::infinity();
+    const int count = static_cast<int>(clues.size());
+    auto clue = clues.begin();
+    for (const Rect& cell : gridCells(box, count, bestColumns(box, count, 1.3f))) {
+        if (codes.contains(clue->lock))
+            least =
+                std::min(least, clueLegibility(codes.at(clue->lock), *clue, scaled(cell, 0.97f)));
+        ++clue;
+    }
+    return least;
 }
 
 const Tearing& Production::tearingOf(const View& view) const {

@@ -23,6 +23,9 @@ struct Production {
     float widthFor(const std::vector<Clue>& clues) const;
     /// The clues side by side in a pale box.
     SymbolId drawClues(const std::vector<Clue>& clues, const Rect& box) const;
+    /// As `clueLegibility`, for the least legible of the clues that `drawClues` lays out in `box`;
+    /// a board's strip counts as legible.
+    float legibilityOf(const std::vector<Clue>& clues, const Rect& box) const;
     /// The same as markup, for what an item carries.
     std::string clueMarkup(const std::vector<Clue>& clues, const Rect& box) const;
     /// Where those two lay each clue out, and the signs it shows.

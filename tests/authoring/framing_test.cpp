@@ -279,5 +279,34 @@ TEST(Framing, DoesNotWidenToFollowWhatFallsOutOfSight) {
     EXPECT_NEAR(broken.framing.camera.scaleY, framing.camera.scaleY, 0.02f * framing.camera.scaleY);
 }
 
+// Players could not read a path of numbered dots on a tall keypad, nor the little numbers under
+// counted things; these levels drew their clues smallest. Every mark of every clue shown on a
+// surface or a card is at least as large as a player needs to read it at a glance.
+TEST(Framing, ShowsEveryClueLargeEnoughToRead) {
+    for (const int level : {7, 14, 19, 29, 40, 55, 97}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const LevelProduction made(art(), level);
+        const Production& production = made.production;
+        int clues = 0;
+        for (const View& view : production.sheet.views) {
+            if (view.clip.empty()) continue;
+            SCOPED_TRACE(view.label());
+            const Prop prop = propOf(production, view);
+            const Framing framing = frameView(production, view, prop, std::nullopt);
+            if (!framing.onSurface.empty() && prop.surface) {
+                const Rect seen = framing.camera.matrix().apply(
+                    prop.surface->motion.at(1).matrix().apply(prop.surface->box));
+                EXPECT_GE(production.legibilityOf(framing.onSurface, seen), 1) << "on the prop";
+                ++clues;
+            }
+            for (const Framing::Card& card : framing.cards) {
+                EXPECT_GE(production.legibilityOf(card.clues, card.box.grown(-8)), 1) << "card";
+                ++clues;
+            }
+        }
+        EXPECT_GT(clues, 0);
+    }
+}
+
 }  // namespace
 }  // namespace lumora
