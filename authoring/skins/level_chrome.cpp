@@ -212,7 +212,8 @@ void LevelChrome::addGameScreen(SymbolId items) {
     const std::string strip =
         svg::rect(STRIP.grown(1), 0, R"x(fill="url(#uiFace)")x") +
         svg::rect({STRIP.x - 1, 0, 4, STRIP.height}, 0, R"x(fill="url(#uiRim)")x");
-    addInPlay(skin_.picture(strip, STRIP, true));
+    const PictureId stripPicture = skin_.picture(strip, STRIP, true);
+    addInPlay(stripPicture);
     // The controller places the skin's clips at fixed points; these holders undo that.
     addInPlay(skin_.holder(), "zoomUI").at(-434.75F, -249.4F).inert();
     addInPlay(skin_.holder(), "mcGamePlayUiContainer").at(-318.25F, -136);
@@ -226,6 +227,9 @@ void LevelChrome::addGameScreen(SymbolId items) {
 
     addEffects(studio_.movie);
     scene_.label("cong", scene_.frameCount());
+    // The room behind the ending keeps the inventory's column, empty, as the player knew the
+    // screen; without it the room ends in a dark band.
+    scene_.add(stripPicture).on(scene_.frameCount()).inert();
     scene_.add(skin_.holder(), "congUI").on(scene_.frameCount());
 }
 
