@@ -118,12 +118,17 @@ PictureId Plate::picture(const Studio& studio) const {
 }
 
 PictureId Plate::pointer(const Studio& studio) const {
-    // A painted button there would be pressed in vain.
-    const Rect well = Rect::around({}, BAY - 6, std::min(bayHeight() - 4, BAY));
-    return studio.picture(svg::rect(well, 6, R"svg(fill="url(#metalDark)")svg") +
-                              svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
-                                        R"svg(fill="url(#trim)" stroke="#24160a")svg"),
-                          well);
+    // Flush with the plate and with no arrow: anything shaped like a key or a sign there reads as a
+    // second button. A rod runs out through the rim to the arm of the button beside the prop.
+    const Rect bay = Rect::around({}, BAY, std::min(bayHeight(), BAY));
+    const Rect rod{-BAY / 2 + 10, -4, BAY - 11 + RIM, 8};
+    return studio.picture(
+        svg::rect(bay.grown(-1), 4, R"svg(fill="url(#metalDark)")svg") +
+            svg::rect(rod, 3, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+            svg::rect({rod.x + 1, rod.y + 1, rod.width - 2, 2.5f}, 1,
+                      R"(fill="#fff" opacity=".35")") +
+            svg::circle({rod.x + 5, 0}, 2.2f, R"svg(fill="url(#metalDark)" stroke="#24160a")svg"),
+        bay.grown(RIM + 1));
 }
 
 PictureId Plate::button(const Studio& studio, bool open) const {

@@ -28,7 +28,8 @@ public:
     PictureId button(const Studio& studio, bool open) const;
     /// What `lock1` takes up on the stage, standing at this pose.
     static Rect buttonBox(const Pose& pose);
-    /// What covers the bay where the button stands aside, pointing at it, about its origin.
+    /// What covers the bay where the button stands aside: the plate's face, with a rod that runs
+    /// out towards the button, about its origin.
     PictureId pointer(const Studio& studio) const;
     /// What holds a button standing beside the prop, about its origin: a plate on an arm of the
     /// prop's `material` (`wood`, `stone` or `metal`) that reaches `reach` to the left, in behind
