@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "authoring/level/drawing.h"
 #include "authoring/ui/svg.h"
@@ -57,11 +58,37 @@ Plate::Plate(const Code& code) : code_(code) {
     }
 }
 
-Pose Plate::on(const Rect& face, const Rect& bounds) const {
-    const float scale =
-        std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
-    const Rect wanted = Rect::around(face.centre(), box_.width * scale, box_.height * scale);
-    return fitted(box_, keptInside(wanted, bounds));
+Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips) const {
+    const float fit = std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
+    const Rect wanted = Rect::around(face.centre(), box_.width * fit, box_.height * fit);
+    const auto clear = [&](const Rect& plate) {
+        return std::ranges::none_of(grips, [&](const Rect& grip) { return grip.overlaps(plate); });
+    };
+    // A plate laid over a handle or a knob hides what a player would try first: it slides along
+    // the face, up or down before aside, and shrinks no smaller than a finger needs, to the
+    // nearest place that leaves them in sight.
+    Rect best = keptInside(wanted, bounds);
+    if (clear(best)) return fitted(box_, best);
+    const Rect room = face.united(wanted);
+    const float step = std::max(face.height, face.width) / 64;
+    float nearest = std::numeric_limits<float>::max();
+    for (float scale = fit; scale >= LEAST_SCALE - 0.001f; scale -= 0.05f) {
+        const float shrink = (1 - scale / fit) * (face.width + face.height);
+        for (float dy = -face.height / 2; dy <= face.height / 2; dy += step) {
+            for (float dx = -face.width / 2; dx <= face.width / 2; dx += step) {
+                Rect moved = Rect::around(wanted.centre() + Point{dx, dy}, box_.width * scale,
+                                          box_.height * scale);
+                moved = keptInside(keptInside(moved, room), bounds);
+                const float cost = shrink + std::abs(moved.centre().y - wanted.centre().y) +
+                                   2 * std::abs(moved.centre().x - wanted.centre().x);
+                if (cost < nearest && clear(moved)) {
+                    nearest = cost;
+                    best = moved;
+                }
+            }
+        }
+    }
+    return fitted(box_, best);
 }
 
 std::vector<Point> Plate::controlPlaces() const {

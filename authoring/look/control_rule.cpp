@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "authoring/level/framing.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
@@ -149,6 +151,26 @@ SymbolId sceneSymbolOf(const Movie& movie) {
     return id;
 }
 
+/// The row of a lock's wheels or keys on the present screen, on its first frame.
+std::optional<Rect> stripOf(const Clip& scene) {
+    static const std::regex CONTROL("q\\d+");
+    std::optional<Rect> strip;
+    const auto walk = [&](const auto& self, const Clip& clip) -> void {
+        for (const Clip& child : clip.children()) {
+            if (isChrome(child.name())) continue;
+            if (std::regex_match(child.name(), CONTROL)) {
+                const Rect box = child.bounds();
+                strip = strip ? strip->united(box) : box;
+                continue;
+            }
+            self(self, child);
+        }
+    };
+    for (const Clip& view : scene.children())
+        if (view.name().starts_with("zm")) walk(walk, view);
+    return strip;
+}
+
 bool isScreen(const std::string& label) {
     static const std::regex SCREEN("main\\d+|zoom\\d+|iner\\d+");
     return std::regex_match(label, SCREEN);
@@ -186,6 +208,23 @@ Breaches checkControls(const BuiltLevel& level) {
                 if (place.box.overlaps(control.box))
                     tell({label.name, place.path, place.frame,
                           "a part drawn to be pressed lies under " + control.name});
+            }
+        }
+
+        // Nor does a lock's strip of wheels or keys lie across one, shut, leaving the rest of it
+        // in sight around the strip; one hidden whole is not seen.
+        // The room's copy is the close-up's, drawn smaller.
+        const auto strip = label.name.starts_with("zoom") ? stripOf(scene) : std::nullopt;
+        if (strip) {
+            for (const GripFinder::Found& place : places) {
+                const Rect over = place.box.intersection(*strip);
+                if (place.frame != 1 || over.width < 1 || over.height < 1 ||
+                    holds(strip->grown(1), place.box))
+                    continue;
+                tell({label.name, place.path, place.frame,
+                      fmt::format("the lock's strip lies across a part drawn to be pressed, {:.0f} "
+                                  "by {:.0f} of it",
+                                  over.width, over.height)});
             }
         }
 
