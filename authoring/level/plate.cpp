@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "authoring/level/drawing.h"
+#include "authoring/level/framing.h"
 #include "authoring/ui/svg.h"
 
 namespace lumora {
@@ -64,31 +66,52 @@ Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& gr
     const auto clear = [&](const Rect& plate) {
         return std::ranges::none_of(grips, [&](const Rect& grip) { return grip.overlaps(plate); });
     };
+    // Where the face has no room beside them, a grip had better vanish under the wheels or keys
+    // than peep out from under their edge, as if the strip were laid across it.
+    const auto hidden = [&](const Rect& plate) {
+        const float scale = plate.width / box_.width;
+        const Rect keys =
+            Rect{plate.x + (controls_.x - box_.x) * scale, plate.y + (controls_.y - box_.y) * scale,
+                 controls_.width * scale, controls_.height * scale}
+                .grown(RIM * LEAST_SCALE * 0.7f);
+        return std::ranges::all_of(
+            grips, [&](const Rect& grip) { return !grip.overlaps(plate) || holds(keys, grip); });
+    };
     // A plate laid over a handle or a knob hides what a player would try first: it slides along
     // the face, up or down before aside, and shrinks no smaller than a finger needs, to the
     // nearest place that leaves them in sight.
-    Rect best = keptInside(wanted, bounds);
-    if (clear(best)) return fitted(box_, best);
-    const Rect room = face.united(wanted);
+    const Rect start = keptInside(wanted, bounds);
+    if (clear(start)) return fitted(box_, start);
+    const Rect onFace = face.united(wanted);
     const float step = std::max(face.height, face.width) / 64;
-    float nearest = std::numeric_limits<float>::max();
-    for (float scale = fit; scale >= LEAST_SCALE - 0.001f; scale -= 0.05f) {
-        const float shrink = (1 - scale / fit) * (face.width + face.height);
-        for (float dy = -face.height / 2; dy <= face.height / 2; dy += step) {
-            for (float dx = -face.width / 2; dx <= face.width / 2; dx += step) {
-                Rect moved = Rect::around(wanted.centre() + Point{dx, dy}, box_.width * scale,
-                                          box_.height * scale);
-                moved = keptInside(keptInside(moved, room), bounds);
-                const float cost = shrink + std::abs(moved.centre().y - wanted.centre().y) +
-                                   2 * std::abs(moved.centre().x - wanted.centre().x);
-                if (cost < nearest && clear(moved)) {
-                    nearest = cost;
-                    best = moved;
+    const auto nearest = [&](const Rect& room, const auto& good) -> std::optional<Rect> {
+        std::optional<Rect> best;
+        float least = std::numeric_limits<float>::max();
+        for (float scale = fit; scale >= LEAST_SCALE - 0.001f; scale -= 0.05f) {
+            const float shrink = (1 - scale / fit) * (face.width + face.height);
+            for (float dy = -face.height / 2; dy <= face.height / 2; dy += step) {
+                for (float dx = -face.width / 2; dx <= face.width / 2; dx += step) {
+                    Rect moved = Rect::around(wanted.centre() + Point{dx, dy}, box_.width * scale,
+                                              box_.height * scale);
+                    moved = keptInside(keptInside(moved, room), bounds);
+                    const float cost = shrink + std::abs(moved.centre().y - wanted.centre().y) +
+                                       2 * std::abs(moved.centre().x - wanted.centre().x);
+                    if (cost < least && good(moved)) {
+                        least = cost;
+                        best = moved;
+                    }
                 }
             }
         }
-    }
-    return fitted(box_, best);
+        return best;
+    };
+    if (const auto best = nearest(onFace, clear)) return fitted(box_, *best);
+    if (hidden(start)) return fitted(box_, start);
+    if (const auto best = nearest(onFace, hidden)) return fitted(box_, *best);
+    // A face smaller than the plate: it may stand out past the face by a rim or two.
+    const Rect past = onFace.grown(2 * RIM * fit);
+    if (const auto best = nearest(past, clear)) return fitted(box_, *best);
+    return fitted(box_, nearest(past, hidden).value_or(start));
 }
 
 std::vector<Point> Plate::controlPlaces() const {

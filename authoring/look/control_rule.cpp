@@ -17,6 +17,9 @@
 namespace lumora {
 namespace {
 
+/// The least rim of a lock's plate around its wheels or keys, on the stage.
+constexpr float PLATE_RIM = 5;
+
 /// A control of the chrome and where it lies on one screen.
 struct Control {
     std::string name;
@@ -212,14 +215,15 @@ Breaches checkControls(const BuiltLevel& level) {
         }
 
         // Nor does a lock's strip of wheels or keys lie across one, shut, leaving the rest of it
-        // in sight around the strip; one hidden whole is not seen.
+        // in sight around the strip; one hidden whole, under the keys or the plate's rim around
+        // them, is not seen.
         // The room's copy is the close-up's, drawn smaller.
         const auto strip = label.name.starts_with("zoom") ? stripOf(scene) : std::nullopt;
         if (strip) {
             for (const GripFinder::Found& place : places) {
                 const Rect over = place.box.intersection(*strip);
                 if (place.frame != 1 || over.width < 1 || over.height < 1 ||
-                    holds(strip->grown(1), place.box))
+                    holds(strip->grown(PLATE_RIM), place.box))
                     continue;
                 tell({label.name, place.path, place.frame,
                       fmt::format("the lock's strip lies across a part drawn to be pressed, {:.0f} "

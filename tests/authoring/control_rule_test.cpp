@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "authoring/level/catalogue.h"
 #include "authoring/level/grips.h"
 #include "authoring/look/look_rules.h"
@@ -20,11 +22,13 @@ SymbolId box(MovieBuilder& movie, const Rect& shape, std::string className = {})
 }
 
 /// A room, then a view with a back button. The view's clip has two frames, and carries a grip
-/// that stands at `shut` on the first and at `open` on the second; the room has an object.
+/// that stands at `shut` on the first and at `open` on the second, and where it says, a lock's
+/// row of two keys; the room has an object.
 struct Screens {
     Point shut{200, 200};
     Pose open{200, 200};
     Point object{400, 300};
+    std::optional<Point> keys;
 };
 
 Movie movieOf(const Screens& screens) {
@@ -35,6 +39,13 @@ Movie movieOf(const Screens& screens) {
         .key(1, {screens.shut.x, screens.shut.y})
         .key(2, screens.open)
         .inert();
+    if (screens.keys) {
+        for (const float dx : {-24.f, 24.f}) {
+            const std::string name = dx < 0 ? "q1" : "q2";
+            view.add(box(movie, Rect::around({}, 48, 48)), name)
+                .at(screens.keys->x + dx, screens.keys->y);
+        }
+    }
 
     SymbolBuilder scene(2);
     scene.label("main1", 1).label("zoom1", 2);
@@ -85,6 +96,34 @@ TEST(ControlRule, PassesGripsThatAreClearOrCannotBeSeen) {
     // A door folded flat, or faded out, shows no handle.
     EXPECT_THAT(breachesOf({.open = {350, 455, 0, 1}}), testing::IsEmpty());
     EXPECT_THAT(breachesOf({.open = {.x = 350, .y = 455, .alpha = 0}}), testing::IsEmpty());
+}
+
+TEST(ControlRule, FindsAGripThatPeepsOutFromUnderALockStrip) {
+    // The keys span 152 to 248 across and 176 to 224 down; the grip is 20 by 12.
+    struct Case {
+        const char* what;
+        Point grip;
+        bool seen;
+    };
+    const Case cases[]{
+        {"a handle whose top shows above the keys", {200, 172}, true},
+        {"a knob half out at the side of the keys", {250, 200}, true},
+        {"a handle wholly under the keys", {200, 200}, false},
+        {"a handle hidden by the plate's rim", {200, 178}, false},
+        {"a handle below the plate", {200, 300}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Breaches found = breachesOf({.shut = test.grip, .keys = Point{200, 200}});
+        if (!test.seen) {
+            EXPECT_THAT(found, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(found, testing::SizeIs(1));
+        EXPECT_EQ(found[0].label, "zoom1");
+        EXPECT_EQ(found[0].clip, "zm1_mc.1");
+        EXPECT_THAT(found[0].what, HasSubstr("strip lies across"));
+    }
 }
 
 TEST(ControlRule, FindsWhatIsPressedUnderTheRows) {
