@@ -10,6 +10,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/movie_checks.h"
+#include "authoring/level/room_set.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/chrome_regions.h"
 #include "platform/timeline/stage.h"
@@ -181,6 +182,20 @@ bool isScreen(const std::string& label) {
 
 }  // namespace
 
+Breaches furnitureUnderLinks(const ArtLibrary& art, std::string_view materials, const RoomArt& room,
+                             const std::string& label) {
+    Breaches found;
+    for (const Furnishing& piece : furnishingsOf(art, materials, room)) {
+        const Rect under = piece.reach.intersection(LINKS);
+        if (piece.underfoot || under.width <= 2 || under.height <= 2) continue;
+        found.push_back({label, piece.name, 0,
+                         fmt::format("the room's {} stands under the link icons, {:.0f} by {:.0f} "
+                                     "of it",
+                                     piece.name, under.width, under.height)});
+    }
+    return found;
+}
+
 Breaches checkControls(const BuiltLevel& level) {
     LevelOnStage shown(level.movie);
     const Clip& scene = shown.scene;
@@ -191,6 +206,20 @@ Breaches checkControls(const BuiltLevel& level) {
         if (told.insert(breach.label + " " + breach.clip + " " + breach.what).second)
             found.push_back(std::move(breach));
     };
+
+    // A room's furniture stands clear of the links below it: a drawer, a door, a step or a barrel
+    // there reads as pressed through the icons, or as one of them.
+    if (!level.scene.rooms.empty()) {
+        const Theme theme = Theme::load(level.art, level.scene.theme);
+        for (std::size_t index = 0; index < level.scene.rooms.size(); ++index) {
+            const Scene::Room& choice = level.scene.rooms[index];
+            RoomArt room = RoomArt::load(level.art, level.scene.theme, choice.name);
+            if (choice.mirrored) room = room.mirrored();
+            for (const Breach& breach : furnitureUnderLinks(level.art, theme.materials, room,
+                                                            fmt::format("main{}", index + 1)))
+                tell(breach);
+        }
+    }
 
     std::vector<Label> screens;
     for (const Label& label : scene.labels())

@@ -137,6 +137,38 @@ TEST(ControlRule, FindsWhatIsPressedUnderTheRows) {
     EXPECT_THAT(breachesOf({.object = {740, 300}}), testing::IsEmpty());
 }
 
+TEST(ControlRule, FindsFurnitureStandingUnderTheLinks) {
+    // The links run from the left edge to 324, from 440 down.
+    const auto room = [](const std::string& pieces) {
+        return RoomArt{.name = "test", .markup = pieces};
+    };
+    const auto underLinks = [&](const RoomArt& art) {
+        return furnitureUnderLinks(lumora::art(), "", art, "main1");
+    };
+    const std::string barrel =
+        R"(<g data-decor="barrel"><rect x="40" y="400" width="80" height="70"/></g>)";
+    const Breaches found = underLinks(room(barrel));
+    ASSERT_THAT(found, testing::SizeIs(1));
+    EXPECT_EQ(found[0].label, "main1");
+    EXPECT_EQ(found[0].clip, "barrel");
+    EXPECT_THAT(found[0].what, HasSubstr("barrel stands under the link icons"));
+
+    // Turned the other way, a room brings what stood at its right under the links.
+    const std::string crate =
+        R"(<g data-decor="crate"><rect x="560" y="400" width="90" height="70"/></g>)";
+    EXPECT_THAT(underLinks(room(crate)), testing::IsEmpty());
+    EXPECT_THAT(underLinks(room(crate).mirrored()), testing::SizeIs(1));
+
+    const char* clear[]{
+        R"(<g data-decor="barrel"><rect x="40" y="366" width="80" height="70"/></g>)",
+        R"(<g data-decor="stool"><rect x="330" y="400" width="50" height="70"/></g>)",
+        R"(<g data-decor="rug" data-underfoot=""><rect x="40" y="420" width="300" height="60"/></g>)",
+        R"(<g data-decor="rug"><rect x="40" y="100" width="60" height="60"/></g><rect x="0" y="440" width="700" height="40"/>)",
+    };
+    for (const char* pieces : clear)
+        EXPECT_THAT(underLinks(room(pieces)), testing::IsEmpty()) << pieces;
+}
+
 TEST(Grips, AreReadWithThePartThatCarriesThem) {
     const Catalogue catalogue(art(), "manor");
     const Prop& cabinet = catalogue.prop("cabinet");
