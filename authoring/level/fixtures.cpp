@@ -171,7 +171,10 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const Plate plate(code);
     const Matrix camera = rig.framing.camera.matrix();
     const Rect onProp = camera.apply(rig.prop.face->box);
-    const Pose onStage = plate.on(onProp, rig.framing.area);
+    std::vector<Rect> grips;
+    for (const Prop::Marker& grip : rig.prop.grips)
+        grips.push_back((camera * grip.motion.at(0).matrix()).apply(grip.box));
+    const Pose onStage = plate.on(onProp, rig.framing.area, grips);
     const Pose pose = rig.fromStage(onStage);
     const bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
     const Span opened{2, rig.life().last};

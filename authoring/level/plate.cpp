@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
+#include <optional>
 
 #include "authoring/level/drawing.h"
+#include "authoring/level/framing.h"
 #include "authoring/ui/svg.h"
 
 namespace lumora {
@@ -57,11 +60,58 @@ Plate::Plate(const Code& code) : code_(code) {
     }
 }
 
-Pose Plate::on(const Rect& face, const Rect& bounds) const {
-    const float scale =
-        std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
-    const Rect wanted = Rect::around(face.centre(), box_.width * scale, box_.height * scale);
-    return fitted(box_, keptInside(wanted, bounds));
+Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips) const {
+    const float fit = std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
+    const Rect wanted = Rect::around(face.centre(), box_.width * fit, box_.height * fit);
+    const auto clear = [&](const Rect& plate) {
+        return std::ranges::none_of(grips, [&](const Rect& grip) { return grip.overlaps(plate); });
+    };
+    // Where the face has no room beside them, a grip had better vanish under the wheels or keys
+    // than peep out from under their edge, as if the strip were laid across it.
+    const auto hidden = [&](const Rect& plate) {
+        const float scale = plate.width / box_.width;
+        const Rect keys =
+            Rect{plate.x + (controls_.x - box_.x) * scale, plate.y + (controls_.y - box_.y) * scale,
+                 controls_.width * scale, controls_.height * scale}
+                .grown(RIM * LEAST_SCALE * 0.7f);
+        return std::ranges::all_of(
+            grips, [&](const Rect& grip) { return !grip.overlaps(plate) || holds(keys, grip); });
+    };
+    // A plate laid over a handle or a knob hides what a player would try first: it slides along
+    // the face, up or down before aside, and shrinks no smaller than a finger needs, to the
+    // nearest place that leaves them in sight.
+    const Rect start = keptInside(wanted, bounds);
+    if (clear(start)) return fitted(box_, start);
+    const Rect onFace = face.united(wanted);
+    const float step = std::max(face.height, face.width) / 64;
+    const auto nearest = [&](const Rect& room, const auto& good) -> std::optional<Rect> {
+        std::optional<Rect> best;
+        float least = std::numeric_limits<float>::max();
+        for (float scale = fit; scale >= LEAST_SCALE - 0.001f; scale -= 0.05f) {
+            const float shrink = (1 - scale / fit) * (face.width + face.height);
+            for (float dy = -face.height / 2; dy <= face.height / 2; dy += step) {
+                for (float dx = -face.width / 2; dx <= face.width / 2; dx += step) {
+                    Rect moved = Rect::around(wanted.centre() + Point{dx, dy}, box_.width * scale,
+                                              box_.height * scale);
+                    moved = keptInside(keptInside(moved, room), bounds);
+                    const float cost = shrink + std::abs(moved.centre().y - wanted.centre().y) +
+                                       2 * std::abs(moved.centre().x - wanted.centre().x);
+                    if (cost < least && good(moved)) {
+                        least = cost;
+                        best = moved;
+                    }
+                }
+            }
+        }
+        return best;
+    };
+    if (const auto best = nearest(onFace, clear)) return fitted(box_, *best);
+    if (hidden(start)) return fitted(box_, start);
+    if (const auto best = nearest(onFace, hidden)) return fitted(box_, *best);
+    // A face smaller than the plate: it may stand out past the face by a rim or two.
+    const Rect past = onFace.grown(2 * RIM * fit);
+    if (const auto best = nearest(past, clear)) return fitted(box_, *best);
+    return fitted(box_, nearest(past, hidden).value_or(start));
 }
 
 std::vector<Point> Plate::controlPlaces() const {
@@ -118,12 +168,17 @@ PictureId Plate::picture(const Studio& studio) const {
 }
 
 PictureId Plate::pointer(const Studio& studio) const {
-    // A painted button there would be pressed in vain.
-    const Rect well = Rect::around({}, BAY - 6, std::min(bayHeight() - 4, BAY));
-    return studio.picture(svg::rect(well, 6, R"svg(fill="url(#metalDark)")svg") +
-                              svg::path("M-15-5H1v-9L17 0 1 14V5h-16z",
-                                        R"svg(fill="url(#trim)" stroke="#24160a")svg"),
-                          well);
+    // Flush with the plate and with no arrow: anything shaped like a key or a sign there reads as a
+    // second button. A rod runs out through the rim to the arm of the button beside the prop.
+    const Rect bay = Rect::around({}, BAY, std::min(bayHeight(), BAY));
+    const Rect rod{-BAY / 2 + 10, -4, BAY - 11 + RIM, 8};
+    return studio.picture(
+        svg::rect(bay.grown(-1), 4, R"svg(fill="url(#metalDark)")svg") +
+            svg::rect(rod, 3, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+            svg::rect({rod.x + 1, rod.y + 1, rod.width - 2, 2.5f}, 1,
+                      R"(fill="#fff" opacity=".35")") +
+            svg::circle({rod.x + 5, 0}, 2.2f, R"svg(fill="url(#metalDark)" stroke="#24160a")svg"),
+        bay.grown(RIM + 1));
 }
 
 PictureId Plate::button(const Studio& studio, bool open) const {

@@ -13,8 +13,9 @@ public:
     explicit Plate(const Code& code);
 
     const Rect& box() const { return box_; }
-    /// Where it goes on a face, in stage units. It outgrows a face that is too small.
-    Pose on(const Rect& face, const Rect& bounds) const;
+    /// Where it goes on a face, in stage units, off the `grips` where the face has room. It outgrows
+    /// a face that is too small.
+    Pose on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips = {}) const;
     /// The middles of `q1`, `q2`…
     std::vector<Point> controlPlaces() const;
     /// The middle of `lock1` or `loadMc1`.
@@ -28,7 +29,8 @@ public:
     PictureId button(const Studio& studio, bool open) const;
     /// What `lock1` takes up on the stage, standing at this pose.
     static Rect buttonBox(const Pose& pose);
-    /// What covers the bay where the button stands aside, pointing at it, about its origin.
+    /// What covers the bay where the button stands aside: the plate's face, with a rod that runs
+    /// out towards the button, about its origin.
     PictureId pointer(const Studio& studio) const;
     /// What holds a button standing beside the prop, about its origin: a plate on an arm of the
     /// prop's `material` (`wood`, `stone` or `metal`) that reaches `reach` to the left, in behind

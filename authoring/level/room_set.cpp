@@ -159,7 +159,8 @@ std::vector<std::string> furnitureArt(const pugi::xml_node& root) {
 }
 
 /// Where each piece of furniture of the room art paints, in the room's coordinates.
-std::vector<Rect> furnitureReach(const Studio& studio, const pugi::xml_node& root) {
+std::vector<Rect> furnitureReach(const ArtLibrary& art, std::string_view materials,
+                                 const pugi::xml_node& root) {
     const std::string defs = definitionsOf(root);
     std::vector<Rect> reach;
     for (const pugi::xml_node& group : furnitureIn(root)) {
@@ -179,10 +180,10 @@ std::vector<Rect> furnitureReach(const Studio& studio, const pugi::xml_node& roo
         pugi::xml_node copy = own.append_copy(group);
         copy.remove_attribute("transform");
         if (readable) {
-            reach.push_back(matrix.apply(inkOf(studio, defs + markupOf(copy))));
+            reach.push_back(matrix.apply(inkOf(art, materials, defs + markupOf(copy))));
             continue;
         }
-        reach.push_back(inkOf(studio, defs + placedInRoom(group, root)));
+        reach.push_back(inkOf(art, materials, defs + placedInRoom(group, root)));
     }
     return reach;
 }
@@ -344,6 +345,21 @@ std::string heldClear(const std::string& content, const Rect& onStage, float hel
 
 }  // namespace
 
+std::vector<Furnishing> furnishingsOf(const ArtLibrary& art, std::string_view materials,
+                                      const RoomArt& room) {
+    const pugi::xml_document document = parsedArt(room.markup);
+    const pugi::xml_node root = document.first_child();
+    const std::vector<Rect> reach = furnitureReach(art, materials, root);
+    std::vector<Furnishing> found;
+    std::size_t index = 0;
+    for (const pugi::xml_node& group : furnitureIn(root)) {
+        const bool fixture = group.attribute("data-decor").empty();
+        found.push_back({group.attribute(fixture ? "data-fixture" : "data-decor").value(),
+                         reach[index++], fixture, !group.attribute("data-underfoot").empty()});
+    }
+    return found;
+}
+
 Names moods() {
     Names names;
     for (const auto& [name, tint] : MOODS) names.push_back(name);
@@ -360,7 +376,7 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     const auto complete = [&](const std::string& markup) { return completed(studio, markup); };
     {
         const pugi::xml_document document = parsedArt(art_.markup);
-        furniture_ = furnitureReach(studio, document.first_child());
+        furniture_ = furnitureReach(studio.art, studio.theme.materials, document.first_child());
         for (const std::string& piece : furnitureArt(document.first_child())) {
             furnitureArt_.push_back(completed(studio, piece));
             furnitureInk_.push_back(

@@ -12,6 +12,19 @@ namespace lumora {
 /// The tints that a scene's `mood` can name.
 Names moods();
 
+/// A piece of furniture, an ornament or a fixture that a room's picture draws.
+struct Furnishing {
+    std::string name;  ///< its `data-decor` or `data-fixture`
+    Rect reach;        ///< where it paints, in the room's coordinates
+    bool fixture;
+    /// It lies on the floor in front, as a rug, a pond or the leaves at the picture's edge do,
+    /// with no front that a player would press (`data-underfoot`).
+    bool underfoot;
+};
+/// What the room's picture draws apart from its walls and floor, in its order.
+std::vector<Furnishing> furnishingsOf(const ArtLibrary& art, std::string_view materials,
+                                      const RoomArt& room);
+
 /// A room with its views standing in it, which it can put on frames of the scene.
 class RoomSet {
 public:

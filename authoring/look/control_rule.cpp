@@ -3,17 +3,23 @@
 #include <algorithm>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <regex>
 #include <set>
 
+#include "authoring/level/framing.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/movie_checks.h"
+#include "authoring/level/room_set.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/skins/chrome_regions.h"
 #include "platform/timeline/stage.h"
 
 namespace lumora {
 namespace {
+
+/// The least rim of a lock's plate around its wheels or keys, on the stage.
+constexpr float PLATE_RIM = 5;
 
 /// A control of the chrome and where it lies on one screen.
 struct Control {
@@ -149,12 +155,46 @@ SymbolId sceneSymbolOf(const Movie& movie) {
     return id;
 }
 
+/// The row of a lock's wheels or keys on the present screen, on its first frame.
+std::optional<Rect> stripOf(const Clip& scene) {
+    static const std::regex CONTROL("q\\d+");
+    std::optional<Rect> strip;
+    const auto walk = [&](const auto& self, const Clip& clip) -> void {
+        for (const Clip& child : clip.children()) {
+            if (isChrome(child.name())) continue;
+            if (std::regex_match(child.name(), CONTROL)) {
+                const Rect box = child.bounds();
+                strip = strip ? strip->united(box) : box;
+                continue;
+            }
+            self(self, child);
+        }
+    };
+    for (const Clip& view : scene.children())
+        if (view.name().starts_with("zm")) walk(walk, view);
+    return strip;
+}
+
 bool isScreen(const std::string& label) {
     static const std::regex SCREEN("main\\d+|zoom\\d+|iner\\d+");
     return std::regex_match(label, SCREEN);
 }
 
 }  // namespace
+
+Breaches furnitureUnderLinks(const ArtLibrary& art, std::string_view materials, const RoomArt& room,
+                             const std::string& label) {
+    Breaches found;
+    for (const Furnishing& piece : furnishingsOf(art, materials, room)) {
+        const Rect under = piece.reach.intersection(LINKS);
+        if (piece.underfoot || under.width <= 2 || under.height <= 2) continue;
+        found.push_back({label, piece.name, 0,
+                         fmt::format("the room's {} stands under the link icons, {:.0f} by {:.0f} "
+                                     "of it",
+                                     piece.name, under.width, under.height)});
+    }
+    return found;
+}
 
 Breaches checkControls(const BuiltLevel& level) {
     LevelOnStage shown(level.movie);
@@ -166,6 +206,20 @@ Breaches checkControls(const BuiltLevel& level) {
         if (told.insert(breach.label + " " + breach.clip + " " + breach.what).second)
             found.push_back(std::move(breach));
     };
+
+    // A room's furniture stands clear of the links below it: a drawer, a door, a step or a barrel
+    // there reads as pressed through the icons, or as one of them.
+    if (!level.scene.rooms.empty()) {
+        const Theme theme = Theme::load(level.art, level.scene.theme);
+        for (std::size_t index = 0; index < level.scene.rooms.size(); ++index) {
+            const Scene::Room& choice = level.scene.rooms[index];
+            RoomArt room = RoomArt::load(level.art, level.scene.theme, choice.name);
+            if (choice.mirrored) room = room.mirrored();
+            for (const Breach& breach : furnitureUnderLinks(level.art, theme.materials, room,
+                                                            fmt::format("main{}", index + 1)))
+                tell(breach);
+        }
+    }
 
     std::vector<Label> screens;
     for (const Label& label : scene.labels())
@@ -186,6 +240,24 @@ Breaches checkControls(const BuiltLevel& level) {
                 if (place.box.overlaps(control.box))
                     tell({label.name, place.path, place.frame,
                           "a part drawn to be pressed lies under " + control.name});
+            }
+        }
+
+        // Nor does a lock's strip of wheels or keys lie across one, shut, leaving the rest of it
+        // in sight around the strip; one hidden whole, under the keys or the plate's rim around
+        // them, is not seen.
+        // The room's copy is the close-up's, drawn smaller.
+        const auto strip = label.name.starts_with("zoom") ? stripOf(scene) : std::nullopt;
+        if (strip) {
+            for (const GripFinder::Found& place : places) {
+                const Rect over = place.box.intersection(*strip);
+                if (place.frame != 1 || over.width < 1 || over.height < 1 ||
+                    holds(strip->grown(PLATE_RIM), place.box))
+                    continue;
+                tell({label.name, place.path, place.frame,
+                      fmt::format("the lock's strip lies across a part drawn to be pressed, {:.0f} "
+                                  "by {:.0f} of it",
+                                  over.width, over.height)});
             }
         }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "authoring/level/room_art.h"
 #include "authoring/look/look_check.h"
 
 // The rules that `checkLook` applies, a file each.
@@ -22,8 +23,13 @@ Breaches checkLids(const BuiltLevel& level);
 /// day.
 Breaches checkPlace(const BuiltLevel& level);
 
-/// No control lies on a handle, knob or keyhole, and nothing to press lies under the HUD's rows.
+/// No control lies on a handle, knob or keyhole, and nothing to press lies under the HUD's rows,
+/// nor the front of a room's furniture under its links.
 Breaches checkControls(const BuiltLevel& level);
+
+/// The furniture and ornaments of `room` that stand under the link icons, on the screen `label`.
+Breaches furnitureUnderLinks(const ArtLibrary& art, std::string_view materials, const RoomArt& room,
+                             const std::string& label);
 
 /// What a close-up shows beside its prop follows the state of the room's copy: it is that clip,
 /// under its name, out of focus, and never a still of something that changes, nor a thing that

@@ -6,6 +6,7 @@
 #include <CLI/CLI.hpp>
 
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include "authoring/boards/first_look.h"
@@ -15,6 +16,7 @@
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_check.h"
 #include "authoring/publisher.h"
+#include "authoring/skins/skin_symbols.h"
 #include "levels/levels.h"
 #include "platform/raster/camera.h"
 #include "platform/raster/contact_sheet.h"
@@ -80,9 +82,10 @@ void fillSlots(const Clip& scene, const View* view) {
 }
 
 void shootScreen(Album& album, ManualClock& clock, const Clip& scene, const Sheet& sheet,
-                 const std::string& label, bool everyStep) {
+                 const std::function<void()>& dress, const std::string& label, bool everyStep) {
     if (!scene.gotoAndStop(label))
         throw AuthoringError(fmt::format("level {} has no screen {}", sheet.number, label));
+    dress();
     fillSlots(scene, sheet.findView(label));
     for (const Clip& child : scene.children()) {
         if (child.name().starts_with("hzoom") || child.name() == "vhelp") child.hide();
@@ -143,16 +146,58 @@ std::set<std::string, std::less<>> reachableLabels(const Clip& scene, const Shee
     return reached;
 }
 
-void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
+/// The skins' clips that the game adds to a level's screens: the HUD and the zoom overlay.
+std::shared_ptr<const Movie> skinMovie(const ArtLibrary& art) {
+    MovieBuilder movie;
+    const Texts texts(art);
+    addSkinSymbols(movie, art, texts);
+    const SymbolId root = movie.add(SymbolBuilder());
+    return std::make_shared<const Movie>(std::move(movie).finish(root));
+}
+
+/// The skin's HUD and zoom overlay, put where the game puts them, so that a sheet shows what lies
+/// under the HUD's links and buttons.
+class SkinChrome {
+public:
+    SkinChrome(Stage& stage, const std::shared_ptr<const Movie>& skins, const Sheet& sheet)
+        : hud_(stage.create(skins, skinned("hGamePlayUI", sheet))),
+          overlay_(stage.create(skins, skinned("hgameZoom", sheet))) {
+        hud_.setPosition({318.25F, 136});
+        overlay_.setPosition({434.75F, 249.4F});
+    }
+
+    /// Its holders are made anew whenever the scene comes back to the frames of play.
+    void over(const Clip& scene) const {
+        for (const auto& [clip, holder] :
+             {std::pair{&hud_, "mcGamePlayUiContainer"}, std::pair{&overlay_, "zoomUI"}}) {
+            const Clip parent = scene[holder];
+            if (parent && *clip && clip->parent() != parent) parent.addChild(*clip);
+        }
+    }
+
+private:
+    static std::string skinned(const std::string& name, const Sheet& sheet) {
+        return sheet.secondSkin() ? name + "_1" : name;
+    }
+
+    OwnedClip hud_;
+    OwnedClip overlay_;
+};
+
+void shootLevel(const std::shared_ptr<const Movie>& movie,
+                const std::shared_ptr<const Movie>& skins, const Sheet& sheet,
                 const std::string& stem, const Names& only) {
     LevelOnStage shown(movie);
     ManualClock& clock = shown.clock;
     Stage& stage = shown.stage;
     const Clip& scene = shown.scene;
+    const SkinChrome chrome(stage, skins, sheet);
+    const auto dress = [&] { chrome.over(scene); };
 
     Album large(stage, stem + (only.empty() ? "-rooms" : "-only"), 2, 3);
     Album small(stage, stem + "-views", 4, 6);
-    for (const std::string& label : only) shootScreen(large, clock, scene, sheet, label, true);
+    for (const std::string& label : only)
+        shootScreen(large, clock, scene, sheet, dress, label, true);
     const auto reached = reachableLabels(scene, sheet);
     for (const Label& label : scene.labels()) {
         const bool isRoom = label.name.starts_with("main");
@@ -162,7 +207,7 @@ void shootLevel(const std::shared_ptr<const Movie>& movie, const Sheet& sheet,
             fmt::print("{}: nothing leads there, so it is left out\n", label.name);
             continue;
         }
-        shootScreen(isRoom ? large : small, clock, scene, sheet, label.name, false);
+        shootScreen(isRoom ? large : small, clock, scene, sheet, dress, label.name, false);
     }
     large.flush();
     small.flush();
@@ -244,7 +289,7 @@ int main(int argc, char** argv) {
         const auto movie = std::make_shared<const Movie>(compileLevel(art, sheet, scene));
         fmt::print("level {}: {} KB\n", level, writeMovie(*movie).size() / 1024);
         std::filesystem::create_directories(folder);
-        shootLevel(movie, sheet, fmt::format("{}/level{}", folder, level), only);
+        shootLevel(movie, skinMovie(art), sheet, fmt::format("{}/level{}", folder, level), only);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;

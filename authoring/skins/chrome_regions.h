@@ -11,6 +11,8 @@ namespace lumora {
 inline constexpr Rect TOP_BAR{0, 0, STRIP.x, 52};
 /// The bottom row of link icons, with the back button at its end.
 inline constexpr Rect BOTTOM_ROW{0, 438, 380, 42};
+/// The links alone, as a room shows them, where there is no back button.
+inline constexpr Rect LINKS{0, 440, 324, 40};
 /// The inventory column.
 inline constexpr Rect INVENTORY = STRIP;
 

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <optional>
+
 #include "authoring/level/catalogue.h"
 #include "authoring/level/grips.h"
 #include "authoring/look/look_rules.h"
@@ -20,11 +22,13 @@ SymbolId box(MovieBuilder& movie, const Rect& shape, std::string className = {})
 }
 
 /// A room, then a view with a back button. The view's clip has two frames, and carries a grip
-/// that stands at `shut` on the first and at `open` on the second; the room has an object.
+/// that stands at `shut` on the first and at `open` on the second, and where it says, a lock's
+/// row of two keys; the room has an object.
 struct Screens {
     Point shut{200, 200};
     Pose open{200, 200};
     Point object{400, 300};
+    std::optional<Point> keys;
 };
 
 Movie movieOf(const Screens& screens) {
@@ -35,6 +39,13 @@ Movie movieOf(const Screens& screens) {
         .key(1, {screens.shut.x, screens.shut.y})
         .key(2, screens.open)
         .inert();
+    if (screens.keys) {
+        for (const float dx : {-24.f, 24.f}) {
+            const std::string name = dx < 0 ? "q1" : "q2";
+            view.add(box(movie, Rect::around({}, 48, 48)), name)
+                .at(screens.keys->x + dx, screens.keys->y);
+        }
+    }
 
     SymbolBuilder scene(2);
     scene.label("main1", 1).label("zoom1", 2);
@@ -87,6 +98,34 @@ TEST(ControlRule, PassesGripsThatAreClearOrCannotBeSeen) {
     EXPECT_THAT(breachesOf({.open = {.x = 350, .y = 455, .alpha = 0}}), testing::IsEmpty());
 }
 
+TEST(ControlRule, FindsAGripThatPeepsOutFromUnderALockStrip) {
+    // The keys span 152 to 248 across and 176 to 224 down; the grip is 20 by 12.
+    struct Case {
+        const char* what;
+        Point grip;
+        bool seen;
+    };
+    const Case cases[]{
+        {"a handle whose top shows above the keys", {200, 172}, true},
+        {"a knob half out at the side of the keys", {250, 200}, true},
+        {"a handle wholly under the keys", {200, 200}, false},
+        {"a handle hidden by the plate's rim", {200, 178}, false},
+        {"a handle below the plate", {200, 300}, false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.what);
+        const Breaches found = breachesOf({.shut = test.grip, .keys = Point{200, 200}});
+        if (!test.seen) {
+            EXPECT_THAT(found, testing::IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(found, testing::SizeIs(1));
+        EXPECT_EQ(found[0].label, "zoom1");
+        EXPECT_EQ(found[0].clip, "zm1_mc.1");
+        EXPECT_THAT(found[0].what, HasSubstr("strip lies across"));
+    }
+}
+
 TEST(ControlRule, FindsWhatIsPressedUnderTheRows) {
     const Breaches under = breachesOf({.object = {200, 30}});
     ASSERT_EQ(under.size(), 1u);
@@ -96,6 +135,38 @@ TEST(ControlRule, FindsWhatIsPressedUnderTheRows) {
     EXPECT_THAT(breachesOf({.object = {200, 470}}), testing::SizeIs(1));
     // The inventory is not a row of controls, and spills are another rule's.
     EXPECT_THAT(breachesOf({.object = {740, 300}}), testing::IsEmpty());
+}
+
+TEST(ControlRule, FindsFurnitureStandingUnderTheLinks) {
+    // The links run from the left edge to 324, from 440 down.
+    const auto room = [](const std::string& pieces) {
+        return RoomArt{.name = "test", .markup = pieces};
+    };
+    const auto underLinks = [&](const RoomArt& art) {
+        return furnitureUnderLinks(lumora::art(), "", art, "main1");
+    };
+    const std::string barrel =
+        R"(<g data-decor="barrel"><rect x="40" y="400" width="80" height="70"/></g>)";
+    const Breaches found = underLinks(room(barrel));
+    ASSERT_THAT(found, testing::SizeIs(1));
+    EXPECT_EQ(found[0].label, "main1");
+    EXPECT_EQ(found[0].clip, "barrel");
+    EXPECT_THAT(found[0].what, HasSubstr("barrel stands under the link icons"));
+
+    // Turned the other way, a room brings what stood at its right under the links.
+    const std::string crate =
+        R"(<g data-decor="crate"><rect x="560" y="400" width="90" height="70"/></g>)";
+    EXPECT_THAT(underLinks(room(crate)), testing::IsEmpty());
+    EXPECT_THAT(underLinks(room(crate).mirrored()), testing::SizeIs(1));
+
+    const char* clear[]{
+        R"(<g data-decor="barrel"><rect x="40" y="366" width="80" height="70"/></g>)",
+        R"(<g data-decor="stool"><rect x="330" y="400" width="50" height="70"/></g>)",
+        R"(<g data-decor="rug" data-underfoot=""><rect x="40" y="420" width="300" height="60"/></g>)",
+        R"(<g data-decor="rug"><rect x="40" y="100" width="60" height="60"/></g><rect x="0" y="440" width="700" height="40"/>)",
+    };
+    for (const char* pieces : clear)
+        EXPECT_THAT(underLinks(room(pieces)), testing::IsEmpty()) << pieces;
 }
 
 TEST(Grips, AreReadWithThePartThatCarriesThem) {
