@@ -400,9 +400,9 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
         // drawer, its strictest place.
         const float x = upright->width / cut.box.width;
         const float y = upright->height / cut.box.height;
-        markup = cutOut(markup, cut,
-                        {x, 0, 0, y, upright->x - cut.box.x * x, upright->y - cut.box.y * y},
-                        "beside");
+        markup =
+            cutOut(markup, cut,
+                   {x, 0, 0, y, upright->x - cut.box.x * x, upright->y - cut.box.y * y}, "beside");
     }
     // A lid that swings open is cut in each place it takes, as the pieces of the room are cut in
     // theirs.
@@ -412,10 +412,10 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
     return movie.picture(blurred.markup, blurred.bounds.intersection(*reach), false, shrink);
 }
 
-/// A clip beside a close-up's prop, out of focus as `outOfFocus` makes it, and cut before the chrome
-/// wherever its frames take its parts; it keeps its frames, names and input. `toStage` holds the
-/// ways the frames of the clips around it place it on the stage; of its own frames, only `frames`
-/// are shown, or all where that is empty.
+/// A clip beside a close-up's prop, out of focus as `outOfFocus` makes it, and cut before the
+/// chrome wherever its frames take its parts; it keeps its frames, names and input. `toStage` holds
+/// the ways the frames of the clips around it place it on the stage; of its own frames, only
+/// `frames` are shown, or all where that is empty.
 SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<Matrix>& toStage,
                        const Cut& cut, std::uint8_t shrink, const std::set<int>& frames = {}) {
     // A copy, as adding symbols may move the one read.
@@ -434,7 +434,8 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
         }
         if (const auto* inner = std::get_if<SymbolId>(&child.content); inner && !through.empty()) {
             child.content = cutOutOfFocus(movie, *inner, through, cut, shrink);
-        } else if (const auto* id = std::get_if<PictureId>(&child.content); id && !through.empty()) {
+        } else if (const auto* id = std::get_if<PictureId>(&child.content);
+                   id && !through.empty()) {
             const std::optional<PictureId> soft = cutPicture(movie, *id, through, cut, shrink);
             if (!soft && child.name.empty()) continue;
             // Named, it stays for the scripts that look for it, drawn as nothing.
@@ -824,9 +825,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         } else if (cut && toRoom && keptBy(onStage, *cut)) {
             const std::string shadow = contactShadow(thing->shadow->box.grown(-1));
             scene
-                .add(production_.studio.picture(
-                    cutOut(shadow, *cut, *toRoom, "shadow"),
-                    toRoom->apply(onStage.intersection(cut->box)), false, SMOOTH))
+                .add(production_.studio.picture(cutOut(shadow, *cut, *toRoom, "shadow"),
+                                                toRoom->apply(onStage.intersection(cut->box)),
+                                                false, SMOOTH))
                 .at(camera)
                 .on(frame)
                 .inert();

@@ -76,10 +76,10 @@ private:
         auto operator<=>(const Behind&) const = default;
     };
     /// The furniture of the room art that a close-up through `camera` does not show whole, as it
-    /// would run under the chrome. What stands on `top` beside the prop is cut rather than left out.
+    /// would run under the chrome. What stands on `top` beside the prop is cut rather than left
+    /// out.
     std::vector<Behind> furnitureBehind(const Pose& camera, const Rect& window,
-                                        const std::vector<Rect>& standing,
-                                        const Spot* top) const;
+                                        const std::vector<Rect>& standing, const Spot* top) const;
     /// The walls behind a close-up through `camera`, their furniture shown as `behind` says.
     const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
     /// Whether what stands at `box` would be left in the air by `behind`.

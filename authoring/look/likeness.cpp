@@ -271,7 +271,8 @@ public:
                            node.attribute("data-fixture") || node.attribute("data-held");
         belongs.held = belongs.held || node.attribute("data-held");
         if (const auto fixture = node.attribute("data-fixture")) belongs.fixture = fixture.value();
-        if (belongs.furniture < 0 && (node.attribute("data-decor") || node.attribute("data-fixture")))
+        if (belongs.furniture < 0 &&
+            (node.attribute("data-decor") || node.attribute("data-fixture")))
             belongs.furniture = furnitureSeen_++;
         if (const auto fill = node.attribute("fill")) paint.fill = fill.value();
         paint.opacity *= float(plainNumber(node.attribute("opacity").value()).value_or(1));

@@ -33,8 +33,8 @@ constexpr float FAINT = 0.13f;
 /// The two largest boxes of the stage clear of the chrome: above the link icons, and beside them.
 constexpr Rect CLEAR[]{
     {0, TOP_BAR.height, INVENTORY.x, BOTTOM_ROW.y - TOP_BAR.height},
-    {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height,
-     INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width, STAGE.height - TOP_BAR.height}};
+    {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height, INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
+     STAGE.height - TOP_BAR.height}};
 
 bool inView(const Rect& onStage) {
     for (const Rect& clear : CLEAR) {
@@ -79,8 +79,7 @@ const Placement* roomCopy(const Movie& movie, const Symbol& scene, int frame, co
     for (const Placement& placement : scene.children) {
         const auto* symbol = std::get_if<SymbolId>(&placement.content);
         if (!symbol || !placement.name.empty() || !livesOnlyOn(placement, frame)) continue;
-        const Rect box =
-            poseAt(placement, frame).matrix().apply(drawnReach(movie, *symbol, {1}));
+        const Rect box = poseAt(placement, frame).matrix().apply(drawnReach(movie, *symbol, {1}));
         if (spot.contains({box.centre().x, box.bottom() - 1})) return &placement;
     }
     return nullptr;
@@ -143,8 +142,8 @@ std::vector<Piece> piecesOf(const std::vector<Stroke>& strokes, const Matrix& to
 }
 
 /// Whether a picture of the screen's own frame draws the piece, seen, where `onStage` says.
-bool draws(const Symbol& scene, int frame, Strokes& strokes,
-           const Piece& piece, const Rect& onStage) {
+bool draws(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
+           const Rect& onStage) {
     for (const Placement& placement : scene.children) {
         const auto* picture = std::get_if<PictureId>(&placement.content);
         if (!picture || !livesOnlyOn(placement, frame) || !placement.name.empty()) continue;
@@ -177,8 +176,8 @@ Breaches checkNeighbours(const BuiltLevel& level) {
     for (int room = 1; room <= level.sheet.rooms; ++room) {
         const int roomFrame = frameOf(roomLabel(room));
         const Scene::Room& choice = level.scene.rooms.at(static_cast<std::size_t>(room - 1));
-        const std::string file = "assets/themes/" + level.scene.theme + "/rooms/" + choice.name +
-                                 ".svg";
+        const std::string file =
+            "assets/themes/" + level.scene.theme + "/rooms/" + choice.name + ".svg";
         const Placement* roomBackdrop = backdropOn(movie, scene, roomFrame);
         if (roomFrame == 0 || !roomBackdrop || !std::filesystem::exists(level.art.path(file)))
             continue;

@@ -40,8 +40,7 @@ struct Fixture {
     }
 
     PictureId backdrop(const std::string& furniture, const Pose& through) {
-        const std::string markup =
-            R"(<rect width="800" height="480" fill="#543"/>)" + furniture;
+        const std::string markup = R"(<rect width="800" height="480" fill="#543"/>)" + furniture;
         return movie.picture(markup, through.matrix().inverse()->apply(STAGE), true);
     }
 
@@ -86,13 +85,13 @@ struct Fixture {
 };
 
 TEST(NeighbourRule, KeepsWhatStandsBesideOnTheSameTop) {
-    // Drawn cut and faded before the inventory is drawn: the rule asks only that it be there. What
+    // Cut before the inventory, at x 395 of the room: the rule asks only that it be there. What
     // stands on another shelf, or lies there to be taken, may stay out.
     Fixture level;
     level.skulls = fmt::format(
-        R"(<defs><clipPath id="cut"><rect width="240" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)",
+        R"svg(<defs><clipPath id="cut"><rect width="395" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)svg",
         Fixture::SKULLS);
-    EXPECT_THAT(level.check(), IsEmpty());
+    EXPECT_THAT(placesOf(level.check()), IsEmpty());
 }
 
 TEST(NeighbourRule, FindsWhatStandsBesideOnTheSameTopLeftOut) {
@@ -102,9 +101,9 @@ TEST(NeighbourRule, FindsWhatStandsBesideOnTheSameTopLeftOut) {
         std::vector<std::string> found;
     };
     const std::string faint = fmt::format(R"(<g opacity=".1">{}</g>)", Fixture::SKULLS);
-    // Cut wholly away where the stage shows the room, past x 240 of it.
+    // Cut wholly away: the skulls start at x 342 of the room.
     const std::string cutAway = fmt::format(
-        R"(<defs><clipPath id="cut"><rect width="300" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)",
+        R"svg(<defs><clipPath id="cut"><rect width="300" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)svg",
         Fixture::SKULLS);
     for (const Case& test : {Case{false, Fixture::SKULLS, {"zoom1 zm2_mc 0"}},
                              Case{true, "", {"zoom1 crypt-ossuary-skulls 0"}},
@@ -119,12 +118,12 @@ TEST(NeighbourRule, FindsWhatStandsBesideOnTheSameTopLeftOut) {
 }
 
 TEST(NeighbourRule, LeavesOutWhatTheCameraHardlySees) {
-    // Moved a little, the camera sees the neighbour and the skulls only under the inventory.
+    // Moved along the shelf, the camera sees the neighbour and the skulls only under the inventory.
     Fixture level;
-    level.camera.x -= 200;
+    level.camera.x += 330;
     level.showsNeighbour = false;
     level.skulls.clear();
-    EXPECT_THAT(level.check(), IsEmpty());
+    EXPECT_THAT(placesOf(level.check()), IsEmpty());
 }
 
 }  // namespace
