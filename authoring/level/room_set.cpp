@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 
 #include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/level/svg_source.h"
 #include "authoring/skins/chrome_regions.h"
@@ -367,6 +369,33 @@ bool onOneTop(const Spot* top, const Spot* spot) {
            std::abs(top->box.bottom() - spot->box.bottom()) <= SAME_TOP;
 }
 
+/// Whether the box that `toStage` takes `box` to, however it is turned, meets `within`.
+bool meets(const Rect& box, const Matrix& toStage, const Rect& within) {
+    const std::array<Point, 4> turned{
+        toStage.apply(Point{box.x, box.y}), toStage.apply(Point{box.right(), box.y}),
+        toStage.apply(Point{box.right(), box.bottom()}), toStage.apply(Point{box.x, box.bottom()})};
+    const std::array<Point, 4> upright{Point{within.x, within.y}, Point{within.right(), within.y},
+                                       Point{within.right(), within.bottom()},
+                                       Point{within.x, within.bottom()}};
+    // Two convex shapes are apart if and only if a side of one of them parts them.
+    const auto apartAlong = [&](Point axis) {
+        const auto span = [&](const std::array<Point, 4>& corners) {
+            const auto [low, high] = std::ranges::minmax(
+                corners, {}, [&](Point corner) { return corner.x * axis.x + corner.y * axis.y; });
+            return std::pair{low.x * axis.x + low.y * axis.y, high.x * axis.x + high.y * axis.y};
+        };
+        const auto [turnedLow, turnedHigh] = span(turned);
+        const auto [uprightLow, uprightHigh] = span(upright);
+        return turnedHigh <= uprightLow || uprightHigh <= turnedLow;
+    };
+    const Point along = turned[1] - turned[0];
+    const Point across = turned[3] - turned[0];
+    return !std::ranges::any_of(
+        std::array<Point, 4>{Point{1, 0}, Point{0, 1}, Point{-along.y, along.x},
+                             Point{-across.y, across.x}},
+        apartAlong);
+}
+
 /// Whether any of what reaches `onStage` is left by the cut.
 bool keptBy(const Rect& onStage, const Cut& cut) {
     return !onStage.intersection(STAGE).intersection(cut.box).empty();
@@ -379,9 +408,10 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
                                     std::uint8_t shrink) {
     // A copy, as adding pictures may move the one read.
     const Picture sharp = movie.movie()[id];
-    std::optional<Rect> reach;    // in the picture's units, around what every place keeps
-    std::optional<Rect> upright;  // and what every upright place keeps
-    std::vector<Matrix> turned;   // from the stage to the picture, for each turned place
+    std::optional<Rect> reach;     // in the picture's units, around what every place keeps
+    std::optional<Rect> upright;   // and what every upright place keeps
+    std::vector<Matrix> turned;    // from the stage to the picture, for each turned place
+    std::vector<Matrix> turnedOn;  // and back
     for (const Matrix& matrix : toStage) {
         const std::optional<Matrix> back = matrix.inverse();
         if (!back) return std::nullopt;
@@ -390,10 +420,14 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
         if (matrix.b == 0 && matrix.c == 0)
             upright = upright ? upright->intersection(box) : box;
         else
-            turned.push_back(*back);
+            turned.push_back(*back), turnedOn.push_back(matrix);
     }
     const Rect kept = reach ? sharp.bounds.intersection(*reach) : Rect{};
-    if (kept.empty() || (upright && upright->empty())) return std::nullopt;
+    // The box around a turned cut reaches past it: what no turned place keeps is kept nowhere.
+    if (kept.empty() || (upright && upright->empty()) ||
+        !std::ranges::all_of(turnedOn,
+                             [&](const Matrix& matrix) { return meets(kept, matrix, cut.box); }))
+        return std::nullopt;
     std::string markup = movie.movie().documents[sharp.document];
     if (upright) {
         // Faded before the edges of what every upright place keeps: where a part slides, as a
@@ -408,7 +442,12 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
     // theirs.
     for (std::size_t index = 0; index < turned.size(); ++index)
         markup = cutOut(markup, cut, turned[index], fmt::format("turned{}", index));
-    const Blurred blurred = blurredWithin(markup, kept, shrink);
+    Blurred blurred = blurredWithin(markup, kept, shrink);
+    // The blur spreads past a turned cut, where the picture's upright bounds do not stop it.
+    for (std::size_t index = 0; index < turned.size(); ++index)
+        blurred.markup = fmt::format(
+            R"svg(<defs><clipPath id="turned{0}-blurred"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#turned{0}-blurred)">{2}</g>)svg",
+            index, cornersOf(cut.box, turned[index]), blurred.markup);
     return movie.picture(blurred.markup, blurred.bounds.intersection(*reach), false, shrink);
 }
 
@@ -422,20 +461,47 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
     Symbol copy = movie.movie()[symbol];
     std::vector<Placement> kept;
     for (Placement& child : copy.children) {
-        std::vector<Matrix> through;
-        for (int frame = std::max(1, child.firstFrame);
-             frame <= std::min(copy.frameCount, child.lastFrame); ++frame) {
-            const Pose pose = poseAt(child, frame);
-            if (pose.alpha <= 0 || (!frames.empty() && !frames.contains(frame))) continue;
-            for (const Matrix& outer : toStage) {
-                const Matrix matrix = outer * pose.matrix();
-                if (std::ranges::find(through, matrix) == through.end()) through.push_back(matrix);
+        // The places of the child on the stage, in the frames shown or in all.
+        const auto placesOn = [&](const std::set<int>& shown) {
+            std::vector<Matrix> places;
+            for (int frame = std::max(1, child.firstFrame);
+                 frame <= std::min(copy.frameCount, child.lastFrame); ++frame) {
+                const Pose pose = poseAt(child, frame);
+                if (pose.alpha <= 0 || (!shown.empty() && !shown.contains(frame))) continue;
+                for (const Matrix& outer : toStage) {
+                    const Matrix matrix = outer * pose.matrix();
+                    if (std::ranges::find(places, matrix) == places.end()) places.push_back(matrix);
+                }
             }
+            return places;
+        };
+        const std::vector<Matrix> through = placesOn(frames);
+        const auto* marker = std::get_if<SymbolId>(&child.content);
+        if (marker && movie.movie()[*marker].className == GRIP_CLASS) {
+            // A grip marks a part that looks pressable; cut off, that part is no longer drawn.
+            // Where its part moves, it is kept only if it stays in the cut all the way.
+            const Rect grip = Rect::enclosing(movie.movie()[*marker].shape);
+            const std::vector<Matrix> everywhere = placesOn({});
+            if (everywhere.empty() || !std::ranges::all_of(everywhere, [&](const Matrix& matrix) {
+                    const Rect on = matrix.apply(grip);
+                    return cut.box.contains({on.x, on.y}) &&
+                           cut.box.contains({on.right(), on.bottom()});
+                }))
+                continue;
         }
-        if (const auto* inner = std::get_if<SymbolId>(&child.content); inner && !through.empty()) {
+        if (const auto* inner = std::get_if<SymbolId>(&child.content); inner && through.empty()) {
+            // Never shown here, but a script may still show it: out of focus as the rest.
+            std::map<SymbolId, SymbolId> done;
+            child.content = outOfFocus(movie, *inner, shrink, done);
+        } else if (inner) {
             child.content = cutOutOfFocus(movie, *inner, through, cut, shrink);
-        } else if (const auto* id = std::get_if<PictureId>(&child.content);
-                   id && !through.empty()) {
+        } else if (const auto* id = std::get_if<PictureId>(&child.content); id && through.empty()) {
+            if (child.name.empty()) continue;
+            const Picture sharp = movie.movie()[*id];
+            const Blurred blurred =
+                blurredWithin(movie.movie().documents[sharp.document], sharp.bounds, shrink);
+            child.content = movie.picture(blurred.markup, blurred.bounds, false, shrink);
+        } else if (id) {
             const std::optional<PictureId> soft = cutPicture(movie, *id, through, cut, shrink);
             if (!soft && child.name.empty()) continue;
             // Named, it stays for the scripts that look for it, drawn as nothing.
