@@ -677,7 +677,7 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // would look swept bare around the prop.
         const bool beside = top && top->kind == "top" &&
                             std::abs(reach.bottom() - top->box.bottom()) <= FOOT_SLACK &&
-                            keptBy(onStage, cut);
+                            !art_.carriesOtherTop(reach, top->box.bottom()) && keptBy(onStage, cut);
         const Behind::Shown shown =
             held != holders.end() ? Behind::Shown::Held
             : beside || worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
@@ -691,6 +691,15 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
 
 bool RoomSet::standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const {
     return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
+        return std::ranges::any_of(behind, [&](const Behind& piece) {
+            return piece.index == holder && piece.shown == Behind::Shown::Gone;
+        });
+    });
+}
+
+bool RoomSet::standsOnlyOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const {
+    const std::vector<std::size_t> holders = holdersOf(box);
+    return !holders.empty() && std::ranges::all_of(holders, [&](std::size_t holder) {
         return std::ranges::any_of(behind, [&](const Behind& piece) {
             return piece.index == holder && piece.shown == Behind::Shown::Gone;
         });
@@ -859,7 +868,10 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     for (std::size_t index = 0; index < decor_.size(); ++index) {
         const Decor& decor = decor_[index];
         const Rect onStage = camera.matrix().apply(decor.reach);
-        if (!toRoom || !decor.reach.overlaps(window) || standsOnLeftOut(decor.box, behind))
+        // On the prop's top, it stands on that top even where something behind it is left out.
+        const bool sameTop = onOneTop(subject.spot, decor.spot);
+        if (!toRoom || !decor.reach.overlaps(window) ||
+            (sameTop ? standsOnlyOnLeftOut(decor.box, behind) : standsOnLeftOut(decor.box, behind)))
             continue;
         // Its margin, where the blur fades out, must not run under the chrome either.
         const auto addBlurred = [&](const std::string& markup, const Rect& box) {
@@ -876,7 +888,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         }
         const Cut cut = cutFor(onStage);
-        const bool oneTop = onOneTop(subject.spot, decor.spot) && keptBy(onStage, cut);
+        const bool oneTop = sameTop && keptBy(onStage, cut);
         if (!oneTop && !worthCutting(onStage, cut, decor.ink, camera.matrix())) continue;
         addBlurred(cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index)),
                    toRoom->apply(onStage.intersection(cut.box)));

@@ -84,6 +84,8 @@ private:
     const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
     /// Whether what stands at `box` would be left in the air by `behind`.
     bool standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
+    /// Whether all that it stands on is left out.
+    bool standsOnlyOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
     /// The furniture that the thing at `held` stands or hangs on, by index.
     std::vector<std::size_t> holdersOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;

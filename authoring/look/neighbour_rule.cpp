@@ -220,9 +220,23 @@ Breaches checkNeighbours(const BuiltLevel& level) {
                                                  "which its camera sees",
                                                  other.label())});
             }
+            // Decor set in the room's spots stands on the top only if its own spot is a top of it.
+            const auto elsewhere = [&](const Piece& piece) {
+                bool decor = false;
+                for (const auto& [place, name] : choice.decor) {
+                    if (name != piece.name) continue;
+                    decor = true;
+                    const Spot* there = art.findSpot(place);
+                    if (there && there->kind == "top" &&
+                        std::abs(there->box.bottom() - foot) <= SAME_TOP)
+                        return false;
+                }
+                return decor;
+            };
             for (const Piece& piece : pieces) {
                 const Rect onStage = camera.apply(piece.box);
-                if (std::abs(piece.box.bottom() - foot) > FOOT_SLACK || !inView(onStage) ||
+                if (std::abs(piece.box.bottom() - foot) > FOOT_SLACK || elsewhere(piece) ||
+                    art.carriesOtherTop(piece.box, foot) || !inView(onStage) ||
                     draws(scene, frame, strokes, piece, onStage))
                     continue;
                 found.push_back({view.label(), piece.name, 0,
