@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/look/look_rules.h"
@@ -30,6 +32,10 @@ struct Fixture {
     bool showsBare = false;
     std::string skulls = SKULLS;
     Pose camera = CAMERA;
+    /// The spot of the box looked at, furniture that only the room draws, and decor by spot.
+    std::string spot = "recess1";
+    std::string roomOnly;
+    std::map<std::string, std::string> decor;
 
     SymbolId thing(const char* fill) {
         SymbolBuilder clip;
@@ -58,7 +64,7 @@ struct Fixture {
         const Point recess1{230, 113}, recess2{282, 113}, recess3{310, 191};
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
-        scene.add(backdrop(SKULLS, {})).on(1);
+        scene.add(backdrop(SKULLS + roomOnly, {})).on(1);
         scene.add(looked, "zm1_mc").at(recess1.x, recess1.y).on(1);
         scene.add(neighbour, "zm2_mc").at(recess2.x, recess2.y).on(1);
         scene.add(bare).at(recess3.x, recess3.y).on(1);
@@ -75,8 +81,8 @@ struct Fixture {
         sheet.views.push_back(zoom(2, main1).oneClick(puzzle(2)));
         sheet.views.push_back(zoom(3, main1));
         sheet.views.push_back(zoom(4, main1).loose(4, puzzle(4)));
-        Scene scenery{.theme = "crypt", .rooms = {{.name = "ossuary"}}};
-        scenery.views["zoom1"].spot = "recess1";
+        Scene scenery{.theme = "crypt", .rooms = {{.name = "ossuary", .decor = decor}}};
+        scenery.views["zoom1"].spot = spot;
         scenery.views["zoom2"].spot = "recess2";
         scenery.views["zoom3"].spot = "recess3";
         scenery.views["zoom4"].spot = "recess2";
@@ -124,6 +130,47 @@ TEST(NeighbourRule, LeavesOutWhatTheCameraHardlySees) {
     level.showsNeighbour = false;
     level.skulls.clear();
     EXPECT_THAT(placesOf(level.check()), IsEmpty());
+}
+
+TEST(NeighbourRule, AsksOnlyForWhatStandsOnTheTop) {
+    struct Case {
+        const char* what;
+        std::string spot;
+        std::string roomOnly;
+        std::map<std::string, std::string> decor;
+        std::vector<std::string> found;
+    };
+    // On the shelf of recess3, its foot at 241, seen from above; the neighbour, its skulls and a
+    // rack or a crate on the floor of that shelf.
+    const auto piece = [](const char* name, float top) {
+        return fmt::format(
+            R"(<g data-decor="{}"><rect x="282" y="{}" width="58" height="{}" fill="#765"/></g>)",
+            name, top, 241 - top);
+    };
+    // Hung on the wall beside the skulls, with its foot where theirs is.
+    const std::string plaque =
+        R"(<g data-decor="crypt-plaque"><rect x="342" y="100" width="40" height="62" fill="#aa8"/></g>)";
+    for (const Case& test : {
+             Case{"a rack that carries the shelf above",
+                  "recess3",
+                  piece("crypt-rack", 150),
+                  {},
+                  {}},
+             Case{"a crate", "recess3", piece("crypt-crate", 170), {}, {"zoom1 crypt-crate 0"}},
+             Case{"a plaque on the wall", "recess1", plaque, {{"wall3", "crypt-plaque"}}, {}},
+             Case{"a plaque on the shelf",
+                  "recess1",
+                  plaque,
+                  {{"recess2", "crypt-plaque"}},
+                  {"zoom1 crypt-plaque 0"}},
+         }) {
+        Fixture level;
+        level.spot = test.spot;
+        level.roomOnly = test.roomOnly;
+        level.decor = test.decor;
+        if (test.spot == "recess3") level.camera.y -= 3 * 78;
+        EXPECT_THAT(placesOf(level.check()), ElementsAreArray(test.found)) << test.what;
+    }
 }
 
 }  // namespace
