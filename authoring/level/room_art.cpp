@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "authoring/level/svg_source.h"
@@ -55,6 +56,15 @@ RoomArt RoomArt::load(const ArtLibrary& art, const std::string& theme, const std
 const Spot* RoomArt::findSpot(std::string_view spot) const {
     const auto found = std::ranges::find(spots, spot, &Spot::name);
     return found == spots.end() ? nullptr : &*found;
+}
+
+bool RoomArt::carriesOtherTop(const Rect& box, float foot) const {
+    // Past the rounding of the feet of two spots on one top.
+    constexpr float SAME_TOP = 2;
+    return std::ranges::any_of(spots, [&](const Spot& spot) {
+        return spot.kind == "top" && std::abs(spot.box.bottom() - foot) > SAME_TOP &&
+               box.contains({spot.box.centre().x, spot.box.bottom()});
+    });
 }
 
 RoomArt RoomArt::mirrored() const {

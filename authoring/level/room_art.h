@@ -20,6 +20,9 @@ struct RoomArt {
 
     const Spot* findSpot(std::string_view spot) const;
     RoomArt mirrored() const;
+    /// Whether furniture reaching `box` carries a top whose foot is not at `foot`: a ledge or a
+    /// shelf with tops of its own, which does not stand on the top at `foot` whatever its foot.
+    bool carriesOtherTop(const Rect& box, float foot) const;
 
     std::string name;
     Names shunned;  ///< props that would be out of place here

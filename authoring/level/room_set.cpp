@@ -3,12 +3,14 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 #include <map>
 
 #include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/stand_ins.h"
 #include "authoring/level/svg_source.h"
 #include "authoring/skins/chrome_regions.h"
@@ -286,6 +288,18 @@ Rect keptOffChrome(Rect grown, const Rect& inner) {
     return grown;
 }
 
+/// The box of the stage that `toLocal` takes the stage's `box` to, as a point list for a polygon
+/// which stays exact where the picture is turned.
+std::string cornersOf(const Rect& box, const Matrix& toLocal) {
+    std::string points;
+    for (const Point corner : {Point{box.x, box.y}, Point{box.right(), box.y},
+                               Point{box.right(), box.bottom()}, Point{box.x, box.bottom()}}) {
+        const Point at = toLocal.apply(corner);
+        points += fmt::format("{}{:.2f},{:.2f}", points.empty() ? "" : " ", at.x, at.y);
+    }
+    return points;
+}
+
 /// Markup that fades `content` out over the last of `box` before the inventory column, which
 /// would otherwise cut it sharp. `toLocal` takes the stage to the coordinates `content` is drawn
 /// in.
@@ -295,9 +309,9 @@ std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, co
     const Point near = toLocal.apply(Point{box.x, box.centre().y});
     const Point far = toLocal.apply(Point{box.right(), box.centre().y});
     return fmt::format(
-        R"svg(<defs><clipPath id="{0}-beside"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"/></clipPath><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g clip-path="url(#{0}-beside)" mask="url(#{0}-aside)">{10}</g>)svg",
+        R"svg(<defs><clipPath id="{0}-beside"><polygon points="{11}"/></clipPath><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g clip-path="url(#{0}-beside)" mask="url(#{0}-aside)">{10}</g>)svg",
         id, near.x, near.y, far.x, far.y, 1 - FEATHER / box.width, local.x, local.y, local.width,
-        local.height, content);
+        local.height, content, cornersOf(box, toLocal));
 }
 
 /// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
@@ -321,9 +335,9 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
         fmt::format(R"svg(x="{:.2f}" y="{:.2f}" width="{:.2f}" height="{:.2f}")svg", box.x, box.y,
                     box.width, box.height);
     return fmt::format(
-        R"svg(<defs><clipPath id="{0}-cut"><rect {1}/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
+        R"svg(<defs><clipPath id="{0}-cut"><polygon points="{8}"/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
         id, rect, top.x, top.y, foot.x, foot.y, stops,
-        fadedBeforeTheColumn(content, cut.box, toLocal, id));
+        fadedBeforeTheColumn(content, cut.box, toLocal, id), cornersOf(cut.box, toLocal));
 }
 
 /// Markup that keeps `content`, which a close-up's prop stands on, clear of the top bar and the
@@ -341,6 +355,166 @@ std::string heldClear(const std::string& content, const Rect& onStage, float hel
                     false,
                     std::clamp(heldFrom - TOP_BAR.height - LEAST_SEEN, 1.f, FEATHER)};
     return cutOut(content, clear, toLocal, id);
+}
+
+/// Between the feet of two spots on one top, past the rounding.
+constexpr float SAME_TOP = 2;
+/// Between a spot's foot and the foot of a piece of the room art drawn on that top, whose box is
+/// measured by its ink and grown for the antialiasing.
+constexpr float FOOT_SLACK = 8;
+
+/// Whether what stands at `spot` stands on the top where `top` is: the shelf, table, sill or altar
+/// top of a close-up's prop, which shows what stands beside it there.
+bool onOneTop(const Spot* top, const Spot* spot) {
+    return top && spot && top != spot && top->kind == "top" && spot->kind == "top" &&
+           std::abs(top->box.bottom() - spot->box.bottom()) <= SAME_TOP;
+}
+
+/// Whether the box that `toStage` takes `box` to, however it is turned, meets `within`.
+bool meets(const Rect& box, const Matrix& toStage, const Rect& within) {
+    const std::array<Point, 4> turned{
+        toStage.apply(Point{box.x, box.y}), toStage.apply(Point{box.right(), box.y}),
+        toStage.apply(Point{box.right(), box.bottom()}), toStage.apply(Point{box.x, box.bottom()})};
+    const std::array<Point, 4> upright{Point{within.x, within.y}, Point{within.right(), within.y},
+                                       Point{within.right(), within.bottom()},
+                                       Point{within.x, within.bottom()}};
+    // Two convex shapes are apart if and only if a side of one of them parts them.
+    const auto apartAlong = [&](Point axis) {
+        const auto span = [&](const std::array<Point, 4>& corners) {
+            const auto [low, high] = std::ranges::minmax(
+                corners, {}, [&](Point corner) { return corner.x * axis.x + corner.y * axis.y; });
+            return std::pair{low.x * axis.x + low.y * axis.y, high.x * axis.x + high.y * axis.y};
+        };
+        const auto [turnedLow, turnedHigh] = span(turned);
+        const auto [uprightLow, uprightHigh] = span(upright);
+        return turnedHigh <= uprightLow || uprightHigh <= turnedLow;
+    };
+    const Point along = turned[1] - turned[0];
+    const Point across = turned[3] - turned[0];
+    return !std::ranges::any_of(
+        std::array<Point, 4>{Point{1, 0}, Point{0, 1}, Point{-along.y, along.x},
+                             Point{-across.y, across.x}},
+        apartAlong);
+}
+
+/// Whether any of what reaches `onStage` is left by the cut.
+bool keptBy(const Rect& onStage, const Cut& cut) {
+    return !onStage.intersection(STAGE).intersection(cut.box).empty();
+}
+
+/// A picture of a thing beside a close-up's prop, out of focus and cut as `cut` says wherever
+/// `toStage`, the ways its clips' frames place it, takes it; nothing where none of it is left.
+std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
+                                    const std::vector<Matrix>& toStage, const Cut& cut,
+                                    std::uint8_t shrink) {
+    // A copy, as adding pictures may move the one read.
+    const Picture sharp = movie.movie()[id];
+    std::optional<Rect> reach;     // in the picture's units, around what every place keeps
+    std::optional<Rect> upright;   // and what every upright place keeps
+    std::vector<Matrix> turned;    // from the stage to the picture, for each turned place
+    std::vector<Matrix> turnedOn;  // and back
+    for (const Matrix& matrix : toStage) {
+        const std::optional<Matrix> back = matrix.inverse();
+        if (!back) return std::nullopt;
+        const Rect box = back->apply(cut.box);
+        reach = reach ? reach->intersection(box) : box;
+        if (matrix.b == 0 && matrix.c == 0)
+            upright = upright ? upright->intersection(box) : box;
+        else
+            turned.push_back(*back), turnedOn.push_back(matrix);
+    }
+    const Rect kept = reach ? sharp.bounds.intersection(*reach) : Rect{};
+    // The box around a turned cut reaches past it: what no turned place keeps is kept nowhere.
+    if (kept.empty() || (upright && upright->empty()) ||
+        !std::ranges::all_of(turnedOn,
+                             [&](const Matrix& matrix) { return meets(kept, matrix, cut.box); }))
+        return std::nullopt;
+    std::string markup = movie.movie().documents[sharp.document];
+    if (upright) {
+        // Faded before the edges of what every upright place keeps: where a part slides, as a
+        // drawer, its strictest place.
+        const float x = upright->width / cut.box.width;
+        const float y = upright->height / cut.box.height;
+        markup =
+            cutOut(markup, cut,
+                   {x, 0, 0, y, upright->x - cut.box.x * x, upright->y - cut.box.y * y}, "beside");
+    }
+    // A lid that swings open is cut in each place it takes, as the pieces of the room are cut in
+    // theirs.
+    for (std::size_t index = 0; index < turned.size(); ++index)
+        markup = cutOut(markup, cut, turned[index], fmt::format("turned{}", index));
+    Blurred blurred = blurredWithin(markup, kept, shrink);
+    // The blur spreads past a turned cut, where the picture's upright bounds do not stop it.
+    for (std::size_t index = 0; index < turned.size(); ++index)
+        blurred.markup = fmt::format(
+            R"svg(<defs><clipPath id="turned{0}-blurred"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#turned{0}-blurred)">{2}</g>)svg",
+            index, cornersOf(cut.box, turned[index]), blurred.markup);
+    return movie.picture(blurred.markup, blurred.bounds.intersection(*reach), false, shrink);
+}
+
+/// A clip beside a close-up's prop, out of focus as `outOfFocus` makes it, and cut before the
+/// chrome wherever its frames take its parts; it keeps its frames, names and input. `toStage` holds
+/// the ways the frames of the clips around it place it on the stage; of its own frames, only
+/// `frames` are shown, or all where that is empty.
+SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<Matrix>& toStage,
+                       const Cut& cut, std::uint8_t shrink, const std::set<int>& frames = {}) {
+    // A copy, as adding symbols may move the one read.
+    Symbol copy = movie.movie()[symbol];
+    std::vector<Placement> kept;
+    for (Placement& child : copy.children) {
+        // The places of the child on the stage, in the frames shown or in all.
+        const auto placesOn = [&](const std::set<int>& shown) {
+            std::vector<Matrix> places;
+            for (int frame = std::max(1, child.firstFrame);
+                 frame <= std::min(copy.frameCount, child.lastFrame); ++frame) {
+                const Pose pose = poseAt(child, frame);
+                if (pose.alpha <= 0 || (!shown.empty() && !shown.contains(frame))) continue;
+                for (const Matrix& outer : toStage) {
+                    const Matrix matrix = outer * pose.matrix();
+                    if (std::ranges::find(places, matrix) == places.end()) places.push_back(matrix);
+                }
+            }
+            return places;
+        };
+        const std::vector<Matrix> through = placesOn(frames);
+        const auto* marker = std::get_if<SymbolId>(&child.content);
+        if (marker && movie.movie()[*marker].className == GRIP_CLASS) {
+            // A grip marks a part that looks pressable; cut off, that part is no longer drawn.
+            // Where its part moves, it is kept only if it stays in the cut all the way.
+            const Rect grip = Rect::enclosing(movie.movie()[*marker].shape);
+            const std::vector<Matrix> everywhere = placesOn({});
+            if (everywhere.empty() || !std::ranges::all_of(everywhere, [&](const Matrix& matrix) {
+                    const Rect on = matrix.apply(grip);
+                    return cut.box.contains({on.x, on.y}) &&
+                           cut.box.contains({on.right(), on.bottom()});
+                }))
+                continue;
+        }
+        if (const auto* inner = std::get_if<SymbolId>(&child.content); inner && through.empty()) {
+            // Never shown here, but a script may still show it: out of focus as the rest.
+            std::map<SymbolId, SymbolId> done;
+            child.content = outOfFocus(movie, *inner, shrink, done);
+        } else if (inner) {
+            child.content = cutOutOfFocus(movie, *inner, through, cut, shrink);
+        } else if (const auto* id = std::get_if<PictureId>(&child.content); id && through.empty()) {
+            if (child.name.empty()) continue;
+            const Picture sharp = movie.movie()[*id];
+            const Blurred blurred =
+                blurredWithin(movie.movie().documents[sharp.document], sharp.bounds, shrink);
+            child.content = movie.picture(blurred.markup, blurred.bounds, false, shrink);
+        } else if (id) {
+            const std::optional<PictureId> soft = cutPicture(movie, *id, through, cut, shrink);
+            if (!soft && child.name.empty()) continue;
+            // Named, it stays for the scripts that look for it, drawn as nothing.
+            if (soft)
+                child.content = *soft;
+            else
+                child.visible = false;
+        }
+        kept.push_back(std::move(child));
+    }
+    copy.children = std::move(kept);
+    return movie.add(std::move(copy));
 }
 
 }  // namespace
@@ -415,12 +589,14 @@ RoomSet::Decor RoomSet::decor(const std::string& name, const Spot& spot) const {
         isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
                : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
     const Pose pose = spot.fit(box, isIcon || spot.kind == "door" ? 0.76f : 0.96f);
+    // Marked as the room art marks its furniture, by what it is.
     std::string placed =
         contactShadow(shadowUnder(scaled(pose.matrix().apply(box), isIcon ? 0.9f : 1), spot)) +
-        svg::placed(markup, {pose.x, pose.y}, pose.scaleX);
+        fmt::format(R"svg(<g data-decor="{}">{}</g>)svg", name,
+                    svg::placed(markup, {pose.x, pose.y}, pose.scaleX));
     const Rect reach = inkOf(production_.studio, placed);
     SolidInk ink = solidInk(completed(production_.studio, placed), reach);
-    return {std::move(placed), reach, pose.matrix().apply(box), std::move(ink)};
+    return {std::move(placed), reach, pose.matrix().apply(box), std::move(ink), &spot};
 }
 
 RoomSet::Thing RoomSet::place(const View& view) {
@@ -472,7 +648,8 @@ RoomSet::Thing RoomSet::place(const View& view) {
             keptInside(pressed, spot.box).intersection(spot.box),
             std::move(exhibit),
             reach,
-            shadow};
+            shadow,
+            &spot};
 }
 
 std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
@@ -491,7 +668,8 @@ std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
 }
 
 std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const Rect& window,
-                                                      const std::vector<Rect>& standing) const {
+                                                      const std::vector<Rect>& standing,
+                                                      const Spot* top) const {
     // What the things stand or hang on stays whole, or they would float before a bare wall; it
     // counts as the building behind the close-up.
     std::map<std::size_t, float> holders;  // and the highest foot on the stage of what they hold
@@ -511,9 +689,14 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // has it; only a sliver of it would read as something stuck to the chrome.
         const Cut cut = cutFor(onStage);
         const auto held = holders.find(index);
+        // What stands beside the prop on its top is cut however little is left, or the top
+        // would look swept bare around the prop.
+        const bool beside = top && top->kind == "top" &&
+                            std::abs(reach.bottom() - top->box.bottom()) <= FOOT_SLACK &&
+                            !art_.carriesOtherTop(reach, top->box.bottom()) && keptBy(onStage, cut);
         const Behind::Shown shown =
             held != holders.end() ? Behind::Shown::Held
-            : worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
+            : beside || worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
                 ? Behind::Shown::Cut
                 : Behind::Shown::Gone;
         behind.push_back(
@@ -524,6 +707,15 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
 
 bool RoomSet::standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const {
     return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
+        return std::ranges::any_of(behind, [&](const Behind& piece) {
+            return piece.index == holder && piece.shown == Behind::Shown::Gone;
+        });
+    });
+}
+
+bool RoomSet::standsOnlyOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const {
+    const std::vector<std::size_t> holders = holdersOf(box);
+    return !holders.empty() && std::ranges::all_of(holders, [&](std::size_t holder) {
         return std::ranges::any_of(behind, [&](const Behind& piece) {
             return piece.index == holder && piece.shown == Behind::Shown::Gone;
         });
@@ -659,20 +851,32 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // be worked here; the room has it whole. The stage's own edge cuts it as a camera would. Nor
     // does a thing that lies there to be taken show, as even out of focus its gleam asks to be
     // picked up.
-    std::vector<const Thing*> beside;
+    // But what stands beside it on the same shelf, table, sill or altar top is cut and faded
+    // before the chrome, as the top it stands on is, or the top would look swept bare.
+    struct Beside {
+        const Thing* thing;
+        std::optional<Cut> cut;
+    };
+    std::vector<Beside> beside;
     for (const Thing& other : things_) {
         const View& there = *other.view;
-        if (&other != &subject && other.box.overlaps(window) &&
-            (there.hasMechanism() || there.objects.empty()) &&
-            mostlyOnStageOffChrome(within(camera, other.pose).matrix().apply(other.reach)))
-            beside.push_back(&other);
+        if (&other == &subject || !other.box.overlaps(window) ||
+            (!there.hasMechanism() && !there.objects.empty()))
+            continue;
+        const Rect onStage = within(camera, other.pose).matrix().apply(other.reach);
+        if (mostlyOnStageOffChrome(onStage)) {
+            beside.push_back({&other, std::nullopt});
+        } else if (onOneTop(subject.spot, other.spot)) {
+            const Cut cut = cutFor(onStage);
+            if (keptBy(onStage, cut)) beside.push_back({&other, cut});
+        }
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     // What the room art draws under the chrome is cut before it, or it would look cut by the
     // buttons; but not what the thing or those beside it stand on, or they would float.
     std::vector<Rect> standing{subject.box};
-    for (const Thing* thing : beside) standing.push_back(thing->box);
-    const std::vector<Behind> behind = furnitureBehind(camera, window, standing);
+    for (const Beside& thing : beside) standing.push_back(thing.thing->box);
+    const std::vector<Behind> behind = furnitureBehind(camera, window, standing, subject.spot);
     scene.add(movie.picture(wallsThrough(behind, camera), window, true, SOFT)).at(camera).on(frame);
     // The room's decor stands beside the prop as its things do, so it too is cut before the
     // chrome, shows only on furniture that is not faded, and as far out of focus.
@@ -680,7 +884,10 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     for (std::size_t index = 0; index < decor_.size(); ++index) {
         const Decor& decor = decor_[index];
         const Rect onStage = camera.matrix().apply(decor.reach);
-        if (!toRoom || !decor.reach.overlaps(window) || standsOnLeftOut(decor.box, behind))
+        // On the prop's top, it stands on that top even where something behind it is left out.
+        const bool sameTop = onOneTop(subject.spot, decor.spot);
+        if (!toRoom || !decor.reach.overlaps(window) ||
+            (sameTop ? standsOnlyOnLeftOut(decor.box, behind) : standsOnLeftOut(decor.box, behind)))
             continue;
         // Its margin, where the blur fades out, must not run under the chrome either.
         const auto addBlurred = [&](const std::string& markup, const Rect& box) {
@@ -697,25 +904,40 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         }
         const Cut cut = cutFor(onStage);
-        if (!worthCutting(onStage, cut, decor.ink, camera.matrix())) continue;
+        const bool oneTop = sameTop && keptBy(onStage, cut);
+        if (!oneTop && !worthCutting(onStage, cut, decor.ink, camera.matrix())) continue;
         addBlurred(cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index)),
                    toRoom->apply(onStage.intersection(cut.box)));
     }
-    for (const Thing* thing : beside) {
+    for (const auto& [thing, cut] : beside) {
+        if (!thing->shadow) continue;
         // A wall thing's shadow spreads past it; where that would run under the chrome, the
-        // thing stands without it rather than leave.
-        if (thing->shadow && offChrome(camera.matrix().apply(thing->shadow->box)))
+        // thing stands without it rather than leave, unless it is cut there itself.
+        const Rect onStage = camera.matrix().apply(thing->shadow->box);
+        if (offChrome(onStage)) {
             scene.add(thing->shadow->picture).at(camera).on(frame).inert();
+        } else if (cut && toRoom && keptBy(onStage, *cut)) {
+            const std::string shadow = contactShadow(thing->shadow->box.grown(-1));
+            scene
+                .add(production_.studio.picture(cutOut(shadow, *cut, *toRoom, "shadow"),
+                                                toRoom->apply(onStage.intersection(cut->box)),
+                                                false, SMOOTH))
+                .at(camera)
+                .on(frame)
+                .inert();
+        }
     }
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
-    for (const Thing* thing : beside) {
+    for (const auto& [thing, cut] : beside) {
         Pose pose = within(camera, thing->pose);
         pose.alpha = BESIDE_ALPHA;
-        scene.add(outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_), thing->view->clip)
-            .at(pose)
-            .on(frame)
-            .inert();
+        const SymbolId shown =
+            cut ? cutOutOfFocus(movie, thing->exhibit.inRoom, {pose.matrix()}, *cut, BLURRED,
+                                framesShownInRoom(*thing->view,
+                                                  movie.movie()[thing->exhibit.inRoom].frameCount))
+                : outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_);
+        scene.add(shown, thing->view->clip).at(pose).on(frame).inert();
     }
     // Lit less than what is looked at, so that nothing around it seems to be the thing to work.
     scene

@@ -60,6 +60,7 @@ private:
             Rect box;
         };
         std::optional<Shadow> shadow;
+        const Spot* spot;
     };
 
     /// A small thing that stands in a spot for the look of the room, with its shadow.
@@ -68,6 +69,7 @@ private:
         Rect reach;  ///< in the room's coordinates
         Rect box;    ///< where it stands, without its shadow
         SolidInk ink;
+        const Spot* spot;
     };
 
     Thing place(const View& view);
@@ -87,13 +89,16 @@ private:
         auto operator<=>(const Behind&) const = default;
     };
     /// The furniture of the room art that a close-up through `camera` does not show whole, as it
-    /// would run under the chrome.
+    /// would run under the chrome. What stands on `top` beside the prop is cut rather than left
+    /// out.
     std::vector<Behind> furnitureBehind(const Pose& camera, const Rect& window,
-                                        const std::vector<Rect>& standing) const;
+                                        const std::vector<Rect>& standing, const Spot* top) const;
     /// The walls behind a close-up through `camera`, their furniture shown as `behind` says.
     const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
     /// Whether what stands at `box` would be left in the air by `behind`.
     bool standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
+    /// Whether all that it stands on is left out.
+    bool standsOnlyOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
     /// The furniture that the thing at `held` stands or hangs on, by index.
     std::vector<std::size_t> holdersOf(const Rect& held) const;
     Decor decor(const std::string& name, const Spot& spot) const;

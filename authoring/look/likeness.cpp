@@ -243,6 +243,7 @@ struct Belonging {
     bool building = false;
     bool held = false;
     std::string fixture;
+    int furniture = -1;
 };
 
 class Reader {
@@ -270,6 +271,9 @@ public:
                            node.attribute("data-fixture") || node.attribute("data-held");
         belongs.held = belongs.held || node.attribute("data-held");
         if (const auto fixture = node.attribute("data-fixture")) belongs.fixture = fixture.value();
+        if (belongs.furniture < 0 &&
+            (node.attribute("data-decor") || node.attribute("data-fixture")))
+            belongs.furniture = furnitureSeen_++;
         if (const auto fill = node.attribute("fill")) paint.fill = fill.value();
         paint.opacity *= float(plainNumber(node.attribute("opacity").value()).value_or(1));
         if (const auto fillOpacity = node.attribute("fill-opacity"))
@@ -371,6 +375,7 @@ public:
                       .building = belongs.building,
                       .held = belongs.held,
                       .fixture = std::move(belongs.fixture),
+                      .furniture = belongs.furniture,
                       .opacity = paint.opacity};
         for (Point& point : points) point = place.apply(point);
         stroke.box = Rect::enclosing(points);
@@ -400,6 +405,8 @@ public:
     std::vector<Stroke> strokes;
 
 private:
+    int furnitureSeen_ = 0;
+
     /// The box that the node's clip path leaves, in the picture's coordinates.
     std::optional<Rect> clipOf(const pugi::xml_node& node, const Matrix& place, int depth) {
         std::string_view reference = node.attribute("clip-path").value();

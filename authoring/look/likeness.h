@@ -38,6 +38,9 @@ struct Stroke {
     bool building = false;  ///< in a group marked `data-building`, `data-fixture` or `data-held`
     bool held = false;      ///< in furniture that a close-up's prop stands on
     std::string fixture;    ///< the `data-fixture` of the group it stands in
+    /// The outermost group marked `data-decor` or `data-fixture` that it stands in, counted in the
+    /// picture's order; -1 outside them.
+    int furniture = -1;
     float opacity = 1;      ///< its own and that of the groups it stands in
     bool covers = false;    ///< opaque, so that it hides what lies behind it
     bool polygon = false;   ///< and hides it within its points, not its whole box

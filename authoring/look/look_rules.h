@@ -36,6 +36,10 @@ Breaches furnitureUnderLinks(const ArtLibrary& art, std::string_view materials, 
 /// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
 Breaches checkBeside(const BuiltLevel& level);
 
+/// A close-up of a thing on a shelf, table, sill or altar top shows what stands beside it on that
+/// top wherever its camera sees it, but for what lies there to be taken.
+Breaches checkNeighbours(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 

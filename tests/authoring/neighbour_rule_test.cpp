@@ -1,0 +1,177 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "authoring/kit/movie_builder.h"
+#include "authoring/level/exhibit.h"
+#include "authoring/look/look_rules.h"
+#include "scene_movie.h"
+#include "source_art.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// The crypt's ossuary, where recess1 and recess2 share the top shelf, its foot at 163, and recess3
+/// stands on the shelf below. zoom1 looks at a box in recess1, three times closer; zoom2 is a box
+/// in recess2, zoom3 one that lies bare in recess3, and zoom4 an item to be taken from recess2.
+/// The room draws a heap of skulls on the top shelf beside them.
+struct Fixture {
+    /// The close-up's camera, from the room to the stage: recess2 and the skulls run from the
+    /// middle of the stage to under the inventory.
+    static constexpr Pose CAMERA{-465, -154, 3, 3};
+    static constexpr const char* SKULLS =
+        R"(<g data-decor="crypt-ossuary-skulls"><rect x="342" y="130" width="62" height="32" fill="#ddc"/></g>)";
+
+    MovieBuilder movie;
+    /// What the close-up shows beside its box.
+    bool showsNeighbour = true;
+    bool showsBare = false;
+    std::string skulls = SKULLS;
+    Pose camera = CAMERA;
+    /// The spot of the box looked at, furniture that only the room draws, and decor by spot.
+    std::string spot = "recess1";
+    std::string roomOnly;
+    std::map<std::string, std::string> decor;
+
+    SymbolId thing(const char* fill) {
+        SymbolBuilder clip;
+        clip.add(movie.picture(
+            fmt::format(R"(<rect x="5" y="10" width="40" height="40" fill="{}"/>)", fill),
+            {5, 10, 40, 40}));
+        return movie.add(clip);
+    }
+
+    PictureId backdrop(const std::string& furniture, const Pose& through) {
+        const std::string markup = R"(<rect width="800" height="480" fill="#543"/>)" + furniture;
+        return movie.picture(markup, through.matrix().inverse()->apply(STAGE), true);
+    }
+
+    static Pose seenThrough(const Pose& camera, Point at) {
+        return {camera.x + at.x * camera.scaleX, camera.y + at.y * camera.scaleY, camera.scaleX,
+                camera.scaleY};
+    }
+
+    Breaches check() {
+        const SymbolId looked = thing("#840");
+        const SymbolId neighbour = thing("#468");
+        const SymbolId bare = thing("#486");
+        const SymbolId item = thing("#fc0");
+        // Where the boxes stand in the room: their foot on their spot's.
+        const Point recess1{230, 113}, recess2{282, 113}, recess3{310, 191};
+        SymbolBuilder scene(2);
+        scene.label("main1", 1).label("zoom1", 2);
+        scene.add(backdrop(SKULLS + roomOnly, {})).on(1);
+        scene.add(looked, "zm1_mc").at(recess1.x, recess1.y).on(1);
+        scene.add(neighbour, "zm2_mc").at(recess2.x, recess2.y).on(1);
+        scene.add(bare).at(recess3.x, recess3.y).on(1);
+        scene.add(item, "obj4").at(recess2.x + 20, recess2.y).on(1);
+
+        scene.add(backdrop(skulls, camera)).at(camera).on(2);
+        if (showsNeighbour) scene.add(neighbour, "zm2_mc").at(seenThrough(camera, recess2)).on(2);
+        if (showsBare) scene.add(bare).at(seenThrough(camera, recess3)).on(2);
+        scene.add(looked, "zm1_mc").at(seenThrough(camera, recess1)).on(2);
+        const Movie built = withScene(std::move(movie), scene);
+
+        Sheet sheet{.number = 2, .rooms = 1};
+        sheet.views.push_back(zoom(1, main1).oneClick(puzzle(1)));
+        sheet.views.push_back(zoom(2, main1).oneClick(puzzle(2)));
+        sheet.views.push_back(zoom(3, main1));
+        sheet.views.push_back(zoom(4, main1).loose(4, puzzle(4)));
+        Scene scenery{.theme = "crypt", .rooms = {{.name = "ossuary", .decor = decor}}};
+        scenery.views["zoom1"].spot = spot;
+        scenery.views["zoom2"].spot = "recess2";
+        scenery.views["zoom3"].spot = "recess3";
+        scenery.views["zoom4"].spot = "recess2";
+        return checkNeighbours({built, sheet, scenery, art()});
+    }
+};
+
+TEST(NeighbourRule, KeepsWhatStandsBesideOnTheSameTop) {
+    // Cut before the inventory, at x 395 of the room: the rule asks only that it be there. What
+    // stands on another shelf, or lies there to be taken, may stay out.
+    Fixture level;
+    level.skulls = fmt::format(
+        R"svg(<defs><clipPath id="cut"><rect width="395" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)svg",
+        Fixture::SKULLS);
+    EXPECT_THAT(placesOf(level.check()), IsEmpty());
+}
+
+TEST(NeighbourRule, FindsWhatStandsBesideOnTheSameTopLeftOut) {
+    struct Case {
+        bool neighbour;
+        std::string skulls;
+        std::vector<std::string> found;
+    };
+    const std::string faint = fmt::format(R"(<g opacity=".1">{}</g>)", Fixture::SKULLS);
+    // Cut wholly away: the skulls start at x 342 of the room.
+    const std::string cutAway = fmt::format(
+        R"svg(<defs><clipPath id="cut"><rect width="300" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)svg",
+        Fixture::SKULLS);
+    for (const Case& test : {Case{false, Fixture::SKULLS, {"zoom1 zm2_mc 0"}},
+                             Case{true, "", {"zoom1 crypt-ossuary-skulls 0"}},
+                             Case{true, faint, {"zoom1 crypt-ossuary-skulls 0"}},
+                             Case{true, cutAway, {"zoom1 crypt-ossuary-skulls 0"}},
+                             Case{false, "", {"zoom1 zm2_mc 0", "zoom1 crypt-ossuary-skulls 0"}}}) {
+        Fixture level;
+        level.showsNeighbour = test.neighbour;
+        level.skulls = test.skulls;
+        EXPECT_THAT(placesOf(level.check()), ElementsAreArray(test.found)) << test.skulls;
+    }
+}
+
+TEST(NeighbourRule, LeavesOutWhatTheCameraHardlySees) {
+    // Moved along the shelf, the camera sees the neighbour and the skulls only under the inventory.
+    Fixture level;
+    level.camera.x += 330;
+    level.showsNeighbour = false;
+    level.skulls.clear();
+    EXPECT_THAT(placesOf(level.check()), IsEmpty());
+}
+
+TEST(NeighbourRule, AsksOnlyForWhatStandsOnTheTop) {
+    struct Case {
+        const char* what;
+        std::string spot;
+        std::string roomOnly;
+        std::map<std::string, std::string> decor;
+        std::vector<std::string> found;
+    };
+    // On the shelf of recess3, its foot at 241, seen from above; the neighbour, its skulls and a
+    // rack or a crate on the floor of that shelf.
+    const auto piece = [](const char* name, float top) {
+        return fmt::format(
+            R"(<g data-decor="{}"><rect x="282" y="{}" width="58" height="{}" fill="#765"/></g>)",
+            name, top, 241 - top);
+    };
+    // Hung on the wall beside the skulls, with its foot where theirs is.
+    const std::string plaque =
+        R"(<g data-decor="crypt-plaque"><rect x="342" y="100" width="40" height="62" fill="#aa8"/></g>)";
+    for (const Case& test : {
+             Case{"a rack that carries the shelf above",
+                  "recess3",
+                  piece("crypt-rack", 150),
+                  {},
+                  {}},
+             Case{"a crate", "recess3", piece("crypt-crate", 170), {}, {"zoom1 crypt-crate 0"}},
+             Case{"a plaque on the wall", "recess1", plaque, {{"wall3", "crypt-plaque"}}, {}},
+             Case{"a plaque on the shelf",
+                  "recess1",
+                  plaque,
+                  {{"recess2", "crypt-plaque"}},
+                  {"zoom1 crypt-plaque 0"}},
+         }) {
+        Fixture level;
+        level.spot = test.spot;
+        level.roomOnly = test.roomOnly;
+        level.decor = test.decor;
+        if (test.spot == "recess3") level.camera.y -= 3 * 78;
+        EXPECT_THAT(placesOf(level.check()), ElementsAreArray(test.found)) << test.what;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
