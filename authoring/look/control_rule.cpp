@@ -170,8 +170,10 @@ std::optional<Rect> stripOf(const Clip& scene) {
             self(self, child);
         }
     };
+    // What stands beside the prop keeps its view's name and keys but takes no input: its keys
+    // are no part of this lock's strip.
     for (const Clip& view : scene.children())
-        if (view.name().starts_with("zm")) walk(walk, view);
+        if (view.name().starts_with("zm") && view.inputEnabled()) walk(walk, view);
     return strip;
 }
 

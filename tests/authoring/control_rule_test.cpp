@@ -29,6 +29,8 @@ struct Screens {
     Pose open{200, 200};
     Point object{400, 300};
     std::optional<Point> keys;
+    /// Where the keys of a lock beside the prop stand, drawn out of focus and taking no input.
+    std::optional<Point> besideKeys;
 };
 
 Movie movieOf(const Screens& screens) {
@@ -47,8 +49,16 @@ Movie movieOf(const Screens& screens) {
         }
     }
 
+    SymbolBuilder beside;
+    if (screens.besideKeys) {
+        for (const float dx : {-24.f, 24.f})
+            beside.add(box(movie, Rect::around({}, 48, 48)), dx < 0 ? "q1" : "q2")
+                .at(screens.besideKeys->x + dx, screens.besideKeys->y);
+    }
+
     SymbolBuilder scene(2);
     scene.label("main1", 1).label("zoom1", 2);
+    if (screens.besideKeys) scene.add(movie.add(beside), "zm2_mc").on(2).inert();
     scene.add(box(movie, Rect::around({}, 56, 56)), "obj1").at(screens.object).on(1);
     scene.add(movie.add(view), "zm1_mc").on(2);
     scene.add(box(movie, Rect::around({}, 42, 42)), "downbtn").at(356, 458).on(2);
@@ -111,10 +121,13 @@ TEST(ControlRule, FindsAGripThatPeepsOutFromUnderALockStrip) {
         {"a handle wholly under the keys", {200, 200}, false},
         {"a handle hidden by the plate's rim", {200, 178}, false},
         {"a handle below the plate", {200, 300}, false},
+        // The keys of a lock beside the prop are no part of its strip.
+        {"a handle between the keys and a lock beside", {330, 200}, false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.what);
-        const Breaches found = breachesOf({.shut = test.grip, .keys = Point{200, 200}});
+        const Breaches found =
+            breachesOf({.shut = test.grip, .keys = Point{200, 200}, .besideKeys = Point{460, 200}});
         if (!test.seen) {
             EXPECT_THAT(found, testing::IsEmpty());
             continue;
