@@ -271,8 +271,7 @@ void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
             SymbolBuilder badge;
             badge.className(badgeClass(stage)).add(picture(markup));
             animate(rig.clip.add(rig.production.studio.movie.add(badge)).inert(),
-                    {1, rig.stages[stage - 1].first},
-                    [&](int) { return part.motion.at(0); });
+                    {1, rig.stages[stage - 1].first}, [&](int) { return part.motion.at(0); });
             continue;
         }
         if (!part.motion.moves() && part.motion.open == Pose{}) {

@@ -11,15 +11,15 @@ namespace {
 /// The items that are fitted into what takes them and stay there, though they have a verb: what
 /// they work they work in place. Every other item with a verb is a tool, and goes once used; coins
 /// and food are taken in, out of sight.
-constexpr std::array PARTS{
-    // Turned where they sit: on an axle, a crank's square end or a spindle.
-    std::string_view{"wheel"}, std::string_view{"crank"}, std::string_view{"lever"},
-    std::string_view{"helm"},
-    // Power and light, seated in their bay or holder.
-    std::string_view{"battery"}, std::string_view{"fuse"}, std::string_view{"bulb"},
-    std::string_view{"radio-valve"}, std::string_view{"coil"},
-    // Set into the frame that holds it.
-    std::string_view{"lens"}, std::string_view{"prism"}};
+constexpr std::array PARTS{// Turned where they sit: on an axle, a crank's square end or a spindle.
+                           std::string_view{"wheel"}, std::string_view{"crank"},
+                           std::string_view{"lever"}, std::string_view{"helm"},
+                           // Power and light, seated in their bay or holder.
+                           std::string_view{"battery"}, std::string_view{"fuse"},
+                           std::string_view{"bulb"}, std::string_view{"radio-valve"},
+                           std::string_view{"coil"},
+                           // Set into the frame that holds it.
+                           std::string_view{"lens"}, std::string_view{"prism"}};
 
 constexpr std::string_view SPOT = "spot";
 constexpr std::string_view PART = "part";
@@ -46,11 +46,23 @@ bool staysFitted(const Drop& drop, std::size_t stage, const ItemKind& kind, bool
     return socket || useOf(kind) == Use::Part;
 }
 
-std::string spotClass(int stage) { return std::string(SPOT) + std::to_string(stage); }
-std::string partClass(int stage) { return std::string(PART) + std::to_string(stage); }
-std::string badgeClass(int stage) { return std::string(BADGE) + std::to_string(stage); }
-int stageOfSpot(std::string_view className) { return numberAfter(SPOT, className); }
-int stageOfPart(std::string_view className) { return numberAfter(PART, className); }
-int stageOfBadge(std::string_view className) { return numberAfter(BADGE, className); }
+std::string spotClass(int stage) {
+    return std::string(SPOT) + std::to_string(stage);
+}
+std::string partClass(int stage) {
+    return std::string(PART) + std::to_string(stage);
+}
+std::string badgeClass(int stage) {
+    return std::string(BADGE) + std::to_string(stage);
+}
+int stageOfSpot(std::string_view className) {
+    return numberAfter(SPOT, className);
+}
+int stageOfPart(std::string_view className) {
+    return numberAfter(PART, className);
+}
+int stageOfBadge(std::string_view className) {
+    return numberAfter(BADGE, className);
+}
 
 }  // namespace lumora

@@ -131,7 +131,7 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
     for (const Prop::Part& part : seal.parts) {
         const PictureId picture = tightPicture(rig.production.studio, seal.defs + part.markup);
         // A sign of what it wants has said all it had to once that is used.
-        const Span life{1, part.badge                     ? work.first
+        const Span life{1, part.badge                    ? work.first
                            : part.motion.open.alpha == 0 ? work.last
                                                          : rig.life().last};
         SymbolBuilder badge;
@@ -328,11 +328,11 @@ void addStages(Rig& rig, const Drop& drop) {
         const Prop& target =
             seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
         const bool sealed = &target != &rig.prop;
-        const Pose sealPose = sealed ? addSeal(rig, target, number, cells[stage], work, stays)
-                                     : Pose{};
-        const Point aim = sealed ? sealPose.matrix().apply(
-                                       (target.aim ? target.aim->box : target.box).centre())
-                                 : (target.aim ? target.aim : target.face)->box.centre();
+        const Pose sealPose =
+            sealed ? addSeal(rig, target, number, cells[stage], work, stays) : Pose{};
+        const Point aim =
+            sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
+                   : (target.aim ? target.aim : target.face)->box.centre();
         // Seals that share a face are too small to be sure of.
         if (drop.stages.size() > 1 || !speaksForItself(target, look, rig.production.items))
             addTag(rig, item, number, cells[stage], work);
