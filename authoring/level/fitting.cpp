@@ -8,18 +8,20 @@
 namespace lumora {
 namespace {
 
-/// The items that are fitted into what takes them and stay there, though they have a verb: what
-/// they work they work in place. Every other item with a verb is a tool, and goes once used; coins
-/// and food are taken in, out of sight.
-constexpr std::array PARTS{// Turned where they sit: on an axle, a crank's square end or a spindle.
-                           std::string_view{"wheel"}, std::string_view{"crank"},
-                           std::string_view{"lever"}, std::string_view{"helm"},
-                           // Power and light, seated in their bay or holder.
-                           std::string_view{"battery"}, std::string_view{"fuse"},
-                           std::string_view{"bulb"}, std::string_view{"radio-valve"},
-                           std::string_view{"coil"},
-                           // Set into the frame that holds it.
-                           std::string_view{"lens"}, std::string_view{"prism"}};
+/// The items that are fitted into what takes them and stay there: what they work they work in
+/// place. Any other item is a tool that does its work and goes, or is used up: coins and food are
+/// taken in, out of sight, and a bottle is broken. A lens held over faded writing reads it, as a
+/// magnifier does. Whatever fills a socket of its own shape stays there, a tool too.
+constexpr std::array PARTS{
+    // Turned where they sit: on an axle, a crank's square end or a spindle.
+    std::string_view{"wheel"}, std::string_view{"crank"}, std::string_view{"lever"},
+    std::string_view{"helm"},
+    // Power, seated in its bay or holder.
+    std::string_view{"battery"}, std::string_view{"fuse"}, std::string_view{"bulb"},
+    std::string_view{"radio-valve"}, std::string_view{"coil"},
+    // Clockwork, set on its arbor.
+    std::string_view{"gear"}, std::string_view{"cog"}, std::string_view{"spring"},
+    std::string_view{"clock-hand"}, std::string_view{"pendulum"}};
 
 constexpr std::string_view SPOT = "spot";
 constexpr std::string_view PART = "part";
@@ -36,9 +38,7 @@ int numberAfter(std::string_view prefix, std::string_view className) {
 }  // namespace
 
 Use useOf(const ItemKind& kind) {
-    // An item with no verb goes into a socket of its own shape.
-    if (kind.verbs.empty() || std::ranges::find(PARTS, kind.name) != PARTS.end()) return Use::Part;
-    return Use::Tool;
+    return std::ranges::find(PARTS, kind.name) != PARTS.end() ? Use::Part : Use::Tool;
 }
 
 bool staysFitted(const Drop& drop, std::size_t stage, const ItemKind& kind, bool socket) {

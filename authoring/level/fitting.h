@@ -11,7 +11,7 @@ namespace lumora {
 /// on the spot that asks for it.
 enum class Use { Tool, Part };
 
-/// By what the item is: a wheel, a battery or a lens stays where it was fitted, while a knife, a
+/// By what the item is: a wheel, a battery or a gear stays where it was fitted, while a knife, a
 /// crowbar or a key leaves once it has done its work.
 Use useOf(const ItemKind& kind);
 

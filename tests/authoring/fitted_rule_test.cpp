@@ -89,11 +89,12 @@ Names breachesOf(const DropMovie& example) {
 
 TEST(FittedRule, SortsItemsByWhatTheyAre) {
     const Catalogue catalogue(art(), "manor");
-    for (const char* part : {"wheel", "battery", "fuse", "lens", "crank", "gear", "puzzle-piece"}) {
+    for (const char* part : {"wheel", "battery", "fuse", "crank", "gear"}) {
         ASSERT_NE(catalogue.findItem(part), nullptr) << part;
         EXPECT_EQ(useOf(*catalogue.findItem(part)), Use::Part) << part;
     }
-    for (const char* tool : {"crowbar", "knife", "hammer", "scissors", "oil-can", "key", "coin"}) {
+    for (const char* tool :
+         {"crowbar", "knife", "hammer", "scissors", "oil-can", "key", "coin", "lens", "bottle"}) {
         ASSERT_NE(catalogue.findItem(tool), nullptr) << tool;
         EXPECT_EQ(useOf(*catalogue.findItem(tool)), Use::Tool) << tool;
     }
