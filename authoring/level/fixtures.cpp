@@ -3,7 +3,9 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "authoring/level/exhibit.h"
 #include "authoring/level/fitting.h"
@@ -91,22 +93,27 @@ void addSpot(Rig& rig, int stage, Point at, bool stays) {
               rig.life(), fixedAt({at.x, at.y}));
 }
 
-/// The part comes down onto `seat` and stays there, fitted, to the last frame.
-void addSeated(Rig& rig, int item, int stage, const Pose& seat, Span work, bool stays) {
+/// The part comes down onto `seat`, about `spot`, and stays there, fitted, to the last frame. A
+/// wheel turns over `turning` as it works.
+void addSeated(Rig& rig, int item, int stage, const Pose& seat, Point spot, Span work, bool stays,
+               std::optional<Span> turning = std::nullopt) {
     MovieBuilder& movie = rig.production.studio.movie;
     SymbolBuilder part;
     part.className(partClass(stage)).add(rig.production.itemPicture(item));
-    addSpot(rig, stage, {seat.x, seat.y}, stays);
+    addSpot(rig, stage, spot, stays);
     const Span settling{work.first, std::min(work.last, work.first + SEATING_FRAMES)};
     rig.mount(rig.clip.add(movie.add(part)).inert(), stays, {work.first + 1, rig.life().last},
               [&](int frame) {
-                  return within(
+                  Pose pose = within(
                       seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
+                  if (turning) pose.rotation += 360 * eased(Ease::InOut, turning->share(frame));
+                  return pose;
               });
 }
 
 void addSettling(Rig& rig, int item, int stage, const Rect& cell, Span work, bool stays) {
-    addSeated(rig, item, stage, addSocket(rig, item, cell, stays), work, stays);
+    const Pose seat = addSocket(rig, item, cell, stays);
+    addSeated(rig, item, stage, seat, {seat.x, seat.y}, work, stays);
 }
 
 /// How an item lies fitted in `spot`: as large as it fits, and laid along it where it runs the
@@ -351,7 +358,16 @@ void addStages(Rig& rig, const Drop& drop) {
         const Rect spot = !target.seat ? Rect::around(aim, size, size)
                           : sealed     ? sealPose.matrix().apply(target.seat->box)
                                        : target.seat->box;
-        addSeated(rig, item, number, seatedIn(rig, item, spot), work, sealed ? stays : true);
+        // Something round that cranks turns while it works: on a seal as the seal gives way, on
+        // the prop as the prop opens.
+        const Rect ink = inkOf(rig.production.studio, look.picture(rig.production.studio.art));
+        const bool round = std::abs(ink.width - ink.height) < 0.15f * ink.width;
+        const std::optional<Span> turning =
+            !round || !includes(look.kind.verbs, "crank") ? std::nullopt
+            : sealed ? std::optional<Span>({(work.first + work.last) / 2, work.last})
+                     : std::optional<Span>(rig.opening);
+        addSeated(rig, item, number, seatedIn(rig, item, spot), spot.centre(), work,
+                  sealed ? stays : true, turning);
     }
 }
 
