@@ -86,34 +86,45 @@ Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
     return within(pose, {0, 0, 0.96f, 0.96f});
 }
 
-/// An empty clip where a part sits once fitted, for the check to find it by.
-void addSpot(Rig& rig, int stage, Point at, bool stays) {
-    MovieBuilder& movie = rig.production.studio.movie;
-    rig.mount(rig.clip.add(movie.add(SymbolBuilder().className(spotClass(stage)))).inert(), stays,
-              rig.life(), fixedAt({at.x, at.y}));
+/// Where a part stays fitted: on the face, or on a part of the prop that a marker names.
+struct Holder {
+    bool stays = true;                 ///< on the face, as `Rig::mount` has it
+    const Prop::Marker* on = nullptr;  ///< in place of the face
+};
+
+void hold(Rig& rig, SymbolBuilder::Child child, const Holder& holder, Span span,
+          const std::function<Pose(int)>& pose) {
+    if (!holder.on) {
+        rig.mount(child, holder.stays, span, pose);
+        return;
+    }
+    animate(child, span, [&](int frame) {
+        return within(holder.on->motion.at(rig.opening.share(frame)), pose(frame));
+    });
 }
 
-/// The part comes down onto `seat`, about `spot`, and stays there, fitted, to the last frame. A
-/// wheel turns over `turning` as it works.
-void addSeated(Rig& rig, int item, int stage, const Pose& seat, Point spot, Span work, bool stays,
-               std::optional<Span> turning = std::nullopt) {
+/// The part comes down onto `seat` and stays there, fitted, to the last frame, with an empty clip
+/// at `spot` for the check to find it by. A wheel turns over `turning` as it works.
+void addSeated(Rig& rig, int item, int stage, const Pose& seat, Point spot, Span work,
+               const Holder& holder, std::optional<Span> turning = std::nullopt) {
     MovieBuilder& movie = rig.production.studio.movie;
+    hold(rig, rig.clip.add(movie.add(SymbolBuilder().className(spotClass(stage)))).inert(), holder,
+         rig.life(), fixedAt({spot.x, spot.y}));
     SymbolBuilder part;
     part.className(partClass(stage)).add(rig.production.itemPicture(item));
-    addSpot(rig, stage, spot, stays);
     const Span settling{work.first, std::min(work.last, work.first + SEATING_FRAMES)};
-    rig.mount(rig.clip.add(movie.add(part)).inert(), stays, {work.first + 1, rig.life().last},
-              [&](int frame) {
-                  Pose pose = within(
-                      seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
-                  if (turning) pose.rotation += 360 * eased(Ease::InOut, turning->share(frame));
-                  return pose;
-              });
+    hold(rig, rig.clip.add(movie.add(part)).inert(), holder, {work.first + 1, rig.life().last},
+         [&](int frame) {
+             Pose pose = within(
+                 seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
+             if (turning) pose.rotation += 360 * eased(Ease::InOut, turning->share(frame));
+             return pose;
+         });
 }
 
 void addSettling(Rig& rig, int item, int stage, const Rect& cell, Span work, bool stays) {
     const Pose seat = addSocket(rig, item, cell, stays);
-    addSeated(rig, item, stage, seat, {seat.x, seat.y}, work, stays);
+    addSeated(rig, item, stage, seat, {seat.x, seat.y}, work, {stays});
 }
 
 /// How an item lies fitted in `spot`: as large as it fits, and laid along it where it runs the
@@ -130,7 +141,7 @@ Pose seatedIn(const Rig& rig, int item, const Rect& spot) {
     return {spot.centre().x - turned.x, spot.centre().y - turned.y, scale, scale, 90};
 }
 
-/// Adds a seal that gives way in the second half of the work, and returns the point to work on.
+/// Adds a seal that gives way in the second half of the work, and returns where it stands.
 Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work, bool stays) {
     const Pose pose = fitted(seal.box, scaled(cell, 1.04f));
     const Span giving{(work.first + work.last) / 2, work.last};
@@ -302,7 +313,12 @@ void addSockets(Rig& rig, const PieceSet& set) {
     int number = 0;
     for (const Rect& cell : faceCells(rig, set.pieces.size(), 1)) {
         const Pose seat = addSocket(rig, piece->item, cell, stays);
-        addSpot(rig, ++number, {seat.x, seat.y}, stays);
+        // For the check, which finds each piece there from frame 2 on.
+        rig.mount(rig.clip
+                      .add(rig.production.studio.movie.add(
+                          SymbolBuilder().className(spotClass(++number))))
+                      .inert(),
+                  stays, rig.life(), fixedAt({seat.x, seat.y}));
         const SymbolId symbol =
             rig.production.studio.movie.still(rig.production.itemPicture(piece->item));
         // The start script shows those that are in; from frame 2 on they all are.
@@ -353,7 +369,7 @@ void addStages(Rig& rig, const Drop& drop) {
             continue;
         }
         // A part is fitted where the target asks for it, or else where a tool would work, at a
-        // tool's size; on the prop's body it stays when the face moves.
+        // tool's size.
         const float size = toolScale(rig, item, largest) * ITEM_BOX.height;
         const Rect spot = !target.seat ? Rect::around(aim, size, size)
                           : sealed     ? sealPose.matrix().apply(target.seat->box)
@@ -366,8 +382,12 @@ void addStages(Rig& rig, const Drop& drop) {
             !round || !includes(look.kind.verbs, "crank") ? std::nullopt
             : sealed ? std::optional<Span>({(work.first + work.last) / 2, work.last})
                      : std::optional<Span>(rig.opening);
-        addSeated(rig, item, number, seatedIn(rig, item, spot), spot.centre(), work,
-                  sealed ? stays : true, turning);
+        // On a seal it goes where the seal goes; on the prop, with the part that holds its seat
+        // or its aim, which seldom moves.
+        const auto& marker = target.seat ? target.seat : target.aim ? target.aim : target.face;
+        const Holder holder{stays, sealed ? nullptr : &*marker};
+        addSeated(rig, item, number, seatedIn(rig, item, spot), spot.centre(), work, holder,
+                  turning);
     }
 }
 
