@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "authoring/level/clue_pictures.h"
+#include "authoring/level/fitting.h"
 #include "authoring/level/fixtures.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/stand_ins.h"
@@ -229,6 +230,17 @@ std::size_t coverOf(const Prop& prop) {
                                          : prop.parts.size();
 }
 
+/// The stage, from 1, of the view's drop that works on the prop itself rather than on a seal over
+/// it; 0 when there is none.
+int propStage(const Rig& rig) {
+    const auto* drop = std::get_if<Drop>(&rig.view.mechanism);
+    if (!drop) return 0;
+    const Names& seals = rig.production.scene.views.at(rig.view.label()).seals;
+    for (std::size_t stage = 0; stage < drop->stages.size() && stage < seals.size(); ++stage)
+        if (seals[stage] == Scene::NONE) return static_cast<int>(stage) + 1;
+    return 0;
+}
+
 /// Adds the prop's parts from `first` up to `last`, with the surface and the objects at their
 /// depths among them. Neighbouring parts that never move become one picture.
 void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
@@ -253,6 +265,15 @@ void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
         if (depth == last) break;
         const Prop::Part& part = prop.parts[depth];
         const std::string& markup = bare && part.withoutSheet ? *part.withoutSheet : part.markup;
+        if (const int stage = part.badge ? propStage(rig) : 0) {
+            // A sign of what the prop asks for goes once that is used.
+            flush();
+            SymbolBuilder badge;
+            badge.className(badgeClass(stage)).add(picture(markup));
+            animate(rig.clip.add(rig.production.studio.movie.add(badge)).inert(),
+                    {1, rig.stages[stage - 1].first}, [&](int) { return part.motion.at(0); });
+            continue;
+        }
         if (!part.motion.moves() && part.motion.open == Pose{}) {
             still += markup;
             continue;

@@ -3,9 +3,12 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
+#include <optional>
 
 #include "authoring/level/exhibit.h"
+#include "authoring/level/fitting.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
 #include "authoring/skins/level_chrome.h"
@@ -83,27 +86,79 @@ Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
     return within(pose, {0, 0, 0.96f, 0.96f});
 }
 
-void addSettling(Rig& rig, int item, const Rect& cell, Span work, bool stays) {
-    const Pose seat = addSocket(rig, item, cell, stays);
-    const Span settling{work.first, std::min(work.last, work.first + 8)};
-    rig.mount(rig.clip.add(rig.production.itemPicture(item)).inert(), stays,
-              {work.first + 1, rig.life().last}, [&](int frame) {
-                  return within(
-                      seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
-              });
+/// Where a part stays fitted: on the face, or on a part of the prop that a marker names.
+struct Holder {
+    bool stays = true;                 ///< on the face, as `Rig::mount` has it
+    const Prop::Marker* on = nullptr;  ///< in place of the face
+};
+
+void hold(Rig& rig, SymbolBuilder::Child child, const Holder& holder, Span span,
+          const std::function<Pose(int)>& pose) {
+    if (!holder.on) {
+        rig.mount(child, holder.stays, span, pose);
+        return;
+    }
+    animate(child, span, [&](int frame) {
+        return within(holder.on->motion.at(rig.opening.share(frame)), pose(frame));
+    });
 }
 
-/// Adds a seal that gives way in the second half of the work, and returns the point to work on.
-Point addSeal(Rig& rig, const Prop& seal, const Rect& cell, Span work, bool stays) {
+/// The part comes down onto `seat` and stays there, fitted, to the last frame, with an empty clip
+/// at `spot` for the check to find it by. A wheel turns over `turning` as it works.
+void addSeated(Rig& rig, int item, int stage, const Pose& seat, Point spot, Span work,
+               const Holder& holder, std::optional<Span> turning = std::nullopt) {
+    MovieBuilder& movie = rig.production.studio.movie;
+    hold(rig, rig.clip.add(movie.add(SymbolBuilder().className(spotClass(stage)))).inert(), holder,
+         rig.life(), fixedAt({spot.x, spot.y}));
+    SymbolBuilder part;
+    part.className(partClass(stage)).add(rig.production.itemPicture(item));
+    const Span settling{work.first, std::min(work.last, work.first + SEATING_FRAMES)};
+    hold(rig, rig.clip.add(movie.add(part)).inert(), holder, {work.first + 1, rig.life().last},
+         [&](int frame) {
+             Pose pose = within(
+                 seat, mix({0, -24, 1.5f, 1.5f}, {}, eased(Ease::Out, settling.share(frame))));
+             if (turning) pose.rotation += 360 * eased(Ease::InOut, turning->share(frame));
+             return pose;
+         });
+}
+
+void addSettling(Rig& rig, int item, int stage, const Rect& cell, Span work, bool stays) {
+    const Pose seat = addSocket(rig, item, cell, stays);
+    addSeated(rig, item, stage, seat, {seat.x, seat.y}, work, {stays});
+}
+
+/// How an item lies fitted in `spot`: as large as it fits, and laid along it where it runs the
+/// other way, as a battery in its bay.
+Pose seatedIn(const Rig& rig, int item, const Rect& spot) {
+    const Studio& studio = rig.production.studio;
+    const Rect ink = inkOf(studio, rig.production.items.at(item).picture(studio.art));
+    const bool tall = ink.height > ink.width * 1.3f;
+    if (!tall || spot.width < spot.height * 1.5f) return fitted(ink, spot);
+    // A quarter turn takes its top to the right.
+    const float scale = std::min(spot.width / ink.height, spot.height / ink.width);
+    const Point middle = ink.centre();
+    const Point turned{-middle.y * scale, middle.x * scale};
+    return {spot.centre().x - turned.x, spot.centre().y - turned.y, scale, scale, 90};
+}
+
+/// Adds a seal that gives way in the second half of the work, and returns where it stands.
+Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work, bool stays) {
     const Pose pose = fitted(seal.box, scaled(cell, 1.04f));
     const Span giving{(work.first + work.last) / 2, work.last};
+    MovieBuilder& movie = rig.production.studio.movie;
     for (const Prop::Part& part : seal.parts) {
         const PictureId picture = tightPicture(rig.production.studio, seal.defs + part.markup);
-        const Span life{1, part.motion.open.alpha == 0 ? work.last : rig.life().last};
-        rig.mount(rig.clip.add(picture).inert(), stays, life,
+        // A sign of what it wants has said all it had to once that is used.
+        const Span life{1, part.badge                    ? work.first
+                           : part.motion.open.alpha == 0 ? work.last
+                                                         : rig.life().last};
+        SymbolBuilder badge;
+        if (part.badge) badge.className(badgeClass(stage)).add(picture);
+        auto child = part.badge ? rig.clip.add(movie.add(badge)) : rig.clip.add(picture);
+        rig.mount(child.inert(), stays, life,
                   [&](int frame) { return within(pose, part.motion.at(giving.share(frame))); });
     }
-    return pose.matrix().apply((seal.aim ? seal.aim->box : seal.box).centre());
+    return pose;
 }
 
 /// Whether a look at the target tells that it wants this item and no other of the level's.
@@ -118,7 +173,7 @@ bool speaksForItself(const Prop& target, const ItemLook& wanted, const ItemLooks
 }
 
 /// Shows which item is wanted where the prop or its seal cannot tell.
-void addTag(Rig& rig, int item, const Rect& cell, Span work) {
+void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work) {
     const float size = TAG_SIZE * rig.unit();
     const Pose pose =
         fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
@@ -127,7 +182,9 @@ void addTag(Rig& rig, int item, const Rect& cell, Span work) {
     const std::string ground = svg::rect(SOCKET_BOX.grown(-7), 26, R"(fill="#3a3440")");
     const PictureId tag =
         tilePicture(studio, ground + rig.production.items.at(item).picture(studio.art));
-    rig.mount(rig.clip.add(tag).inert(), true, {1, work.first}, fixedAt(pose));
+    SymbolBuilder badge;
+    badge.className(badgeClass(stage)).add(tag);
+    rig.mount(rig.clip.add(studio.movie.add(badge)).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
 /// The scale of a part within the item that a bare held item is made into, where the made item
@@ -144,6 +201,16 @@ std::optional<float> joinScale(const Rig& rig, int item) {
 }
 
 /// `largest` is the height, in the prop's units, that the tool may have at most.
+float toolScale(const Rig& rig, int item, float largest) {
+    // No larger than what it works on, where that leaves it plain to see: a key the size of its
+    // box reads as another thing.
+    const float scale = std::clamp(largest / ITEM_BOX.height, LEAST_TOOL_SCALE * rig.unit(),
+                                   TOOL_SCALE * rig.unit());
+    // A part of what the held item is made into comes at the size it has there, or the made
+    // item would look like less than its parts.
+    return joinScale(rig, item).value_or(scale);
+}
+
 void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work, float largest) {
     const Names& verbs = rig.production.items.at(item).kind.verbs;
     const auto shared = std::ranges::find_first_of(verbs, wanted);
@@ -151,13 +218,7 @@ void addTool(Rig& rig, int item, const Names& wanted, Point aim, Span work, floa
                              : !wanted.empty()     ? wanted.front()
                              : !verbs.empty()      ? verbs.front()
                                                    : "";
-    // No larger than what it works on, where that leaves it plain to see: a key the size of its
-    // box reads as another thing.
-    float scale = std::clamp(largest / ITEM_BOX.height, LEAST_TOOL_SCALE * rig.unit(),
-                             TOOL_SCALE * rig.unit());
-    // A part of what the held item is made into comes at the size it has there, or the made
-    // item would look like less than its parts.
-    if (const auto part = joinScale(rig, item)) scale = *part;
+    const float scale = toolScale(rig, item, largest);
     animate(rig.clip.add(rig.production.itemPicture(item)).inert(), {work.first + 1, work.last},
             [&](int frame) {
                 return within({aim.x, aim.y, scale, scale}, toolAt(verb, work.share(frame)));
@@ -252,8 +313,15 @@ void addSockets(Rig& rig, const PieceSet& set) {
     // pieces that fade before the panel moves read as taken back.
     constexpr bool stays = true;
     auto piece = set.pieces.begin();
+    int number = 0;
     for (const Rect& cell : faceCells(rig, set.pieces.size(), 1)) {
         const Pose seat = addSocket(rig, piece->item, cell, stays);
+        // For the check, which finds each piece there from frame 2 on.
+        rig.mount(rig.clip
+                      .add(rig.production.studio.movie.add(
+                          SymbolBuilder().className(spotClass(++number))))
+                      .inert(),
+                  stays, rig.life(), fixedAt({seat.x, seat.y}));
         const SymbolId symbol =
             rig.production.studio.movie.still(rig.production.itemPicture(piece->item));
         // The start script shows those that are in; from frame 2 on they all are.
@@ -276,26 +344,53 @@ void addStages(Rig& rig, const Drop& drop) {
     for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
         const std::vector<int>& items = drop.stages[stage].items;
         const int item = items[stage % items.size()];
+        const int number = static_cast<int>(stage) + 1;
         const ItemLook& look = rig.production.items.at(item);
         const Span work = rig.stages[stage];
         if (seals[stage] == Scene::SOCKET) {
-            addSettling(rig, item, cells[stage], work, stays);
+            addSettling(rig, item, number, cells[stage], work, stays);
             continue;
         }
         const Prop& target =
             seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
         const bool sealed = &target != &rig.prop;
-        const Point aim = sealed ? addSeal(rig, target, cells[stage], work, stays)
-                                 : (target.aim ? target.aim : target.face)->box.centre();
+        const Pose sealPose =
+            sealed ? addSeal(rig, target, number, cells[stage], work, stays) : Pose{};
+        const Point aim =
+            sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
+                   : (target.aim ? target.aim : target.face)->box.centre();
         // Seals that share a face are too small to be sure of.
         if (drop.stages.size() > 1 || !speaksForItself(target, look, rig.production.items))
-            addTag(rig, item, cells[stage], work);
+            addTag(rig, item, number, cells[stage], work);
         // A key is held to its lock, and a blade to its rope: about as large as they are.
         const Rect worked = target.aim ? target.aim->box : target.box;
         const float largest = sealed ? fitted(target.box, scaled(cells[stage], 1.04f)).scaleX *
                                            std::max(worked.width, worked.height) * TOOL_REACH
                                      : std::numeric_limits<float>::infinity();
-        addTool(rig, item, target.wants, aim, work, largest);
+        if (!staysFitted(drop, stage, look.kind, false)) {
+            addTool(rig, item, target.wants, aim, work, largest);
+            continue;
+        }
+        // A part is fitted where the target asks for it, or else where a tool would work, at a
+        // tool's size.
+        const float size = toolScale(rig, item, largest) * ITEM_BOX.height;
+        const Rect spot = !target.seat ? Rect::around(aim, size, size)
+                          : sealed     ? sealPose.matrix().apply(target.seat->box)
+                                       : target.seat->box;
+        // Something round that cranks turns while it works: on a seal as the seal gives way, on
+        // the prop as the prop opens.
+        const Rect ink = inkOf(rig.production.studio, look.picture(rig.production.studio.art));
+        const bool round = std::abs(ink.width - ink.height) < 0.15f * ink.width;
+        const std::optional<Span> turning =
+            !round || !includes(look.kind.verbs, "crank") ? std::nullopt
+            : sealed ? std::optional<Span>({(work.first + work.last) / 2, work.last})
+                     : std::optional<Span>(rig.opening);
+        // On a seal it goes where the seal goes; on the prop, with the part that holds its seat
+        // or its aim, which seldom moves.
+        const auto& marker = target.seat ? target.seat : target.aim ? target.aim : target.face;
+        const Holder holder{stays, sealed ? nullptr : &*marker};
+        addSeated(rig, item, number, seatedIn(rig, item, spot), spot.centre(), work, holder,
+                  turning);
     }
 }
 

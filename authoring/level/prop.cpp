@@ -99,7 +99,7 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
         if (role == "grip") {
             grips.push_back({{.box = boxOf(node), .depth = prop.parts.size()},
                              node.attribute("data-on").value()});
-        } else if (includes({"cavity", "face", "surface", "aim", "focus"}, role)) {
+        } else if (includes({"cavity", "face", "surface", "aim", "seat", "focus"}, role)) {
             markers[role] = {.box = boxOf(node), .depth = prop.parts.size()};
             carriers[role] = node.attribute("data-on").value();
             if (role == "cavity")
@@ -123,7 +123,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
                                   .motion = motion,
                                   .lid = id.starts_with("lid"),
                                   .rolls = rolls,
-                                  .falls = falls});
+                                  .falls = falls,
+                                  .badge = id.starts_with("badge")});
             if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
                 prop.parts.back().withoutSheet = markupOf(node);
         }
@@ -148,6 +149,7 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
     prop.face = marker("face");
     prop.surface = marker("surface");
     prop.aim = marker("aim");
+    prop.seat = marker("seat");
     if (const auto focus = marker("focus")) prop.focus = focus->box;
     return prop;
 }

@@ -49,6 +49,9 @@ struct Prop {
         /// It carries `data-falls`: broken off, it drops out of sight below the prop, and the
         /// close-up does not widen to follow it.
         bool falls = false;
+        /// Its id begins with "badge": a sign of the item that it asks for, which goes once that
+        /// item is used.
+        bool badge = false;
     };
     struct Marker {
         Rect box;
@@ -82,6 +85,8 @@ struct Prop {
     std::optional<Marker> face;
     std::optional<Marker> surface;
     std::optional<Marker> aim;
+    /// Where a part that it asks for is fitted, as a wheel onto the end of a crank.
+    std::optional<Marker> seat;
     /// Handles, knobs, keyholes and pulls: what a player would try to press.
     std::vector<Marker> grips;
 };

@@ -40,6 +40,13 @@ Breaches checkBeside(const BuiltLevel& level);
 /// top wherever its camera sees it, but for what lies there to be taken.
 Breaches checkNeighbours(const BuiltLevel& level);
 
+/// A part that stays fitted by what it is, or that fills a socket or a piece set's slot, is drawn
+/// on its spot in every frame after it is put in, in the close-up and in the room.
+Breaches checkFittedParts(const BuiltLevel& level);
+
+/// A sign that asks for a drop's item is hidden in every frame after the item is used.
+Breaches checkBadges(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 
