@@ -11,8 +11,8 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{checkBounds, checkLocks,    checkLids,
-                                            checkPlace,  checkControls, checkBeside};
+constexpr std::initializer_list<Rule> RULES{checkBounds,   checkLocks,  checkLids,  checkPlace,
+                                            checkControls, checkBeside, checkHolders};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

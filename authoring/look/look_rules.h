@@ -30,6 +30,9 @@ Breaches checkControls(const BuiltLevel& level);
 /// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
 Breaches checkBeside(const BuiltLevel& level);
 
+/// What a holder holds is drawn behind its front and inside its opening.
+Breaches checkHolders(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 

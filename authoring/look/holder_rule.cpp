@@ -1,0 +1,88 @@
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "authoring/level/casting.h"
+#include "authoring/level/catalogue.h"
+#include "authoring/level/drawing.h"
+#include "authoring/level/exhibit.h"
+#include "authoring/level/movie_checks.h"
+#include "authoring/look/look_rules.h"
+#include "authoring/look/placed.h"
+
+namespace lumora {
+namespace {
+
+/// The share of its own height by which a thing held may stand up out of its opening, as a
+/// bottle's neck over the rim of a crate; further up it is drawn over what stands behind.
+constexpr float RIM_OVER = 0.15f;
+
+/// How far, in stage units, a thing's foot may sink past the floor of its opening: it is set a
+/// little into the ground so that it touches it.
+constexpr float SUNK = 4;
+
+/// What a child paints on the stage on the clip's present frame: its pictures as drawn, leaving
+/// out the glow and the shadow that lie around a thing to take.
+Rect inkOf(const Movie& movie, const Placement& child, const Matrix& parent, int frame) {
+    const Matrix matrix = parent * poseAt(child, frame).matrix();
+    if (const auto* picture = std::get_if<PictureId>(&child.content)) {
+        const Rect box = matrix.apply(movie[*picture].bounds);
+        if (matrix.b == 0 && matrix.c == 0 && movie[*picture].bounds.width < 1) return box;
+        return drawnOnStage(movie, *picture, matrix, box);
+    }
+    const auto* symbol = std::get_if<SymbolId>(&child.content);
+    if (!symbol || movie[*symbol].children.empty()) return {};
+    // The thing itself is drawn last, over its gleam and its shadow.
+    const Placement& thing = movie[*symbol].children.back();
+    return inkOf(movie, thing, matrix, 1);
+}
+
+Matrix stageMatrix(const Clip& clip) {
+    const Point origin = clip.toStage({0, 0});
+    const Point across = clip.toStage({1, 0}) - origin;
+    const Point down = clip.toStage({0, 1}) - origin;
+    return Matrix{across.x, across.y, down.x, down.y, origin.x, origin.y};
+}
+
+}  // namespace
+
+Breaches checkHolders(const BuiltLevel& level) {
+    LevelOnStage shown(level.movie);
+    const Clip& scene = shown.scene;
+    const Catalogue catalogue(level.art, level.scene.theme);
+    Breaches found;
+    for (const View& view : shownViews(level.sheet)) {
+        if (view.objects.empty() || view.clip.empty() || !scene.gotoAndStop(view.label()))
+            continue;
+        const auto look = level.scene.views.find(view.label());
+        if (look == level.scene.views.end() || look->second.prop.empty() ||
+            look->second.prop == Scene::NONE)
+            continue;
+        const Prop& prop = catalogue.prop(look->second.prop);
+        if (!prop.cavity) continue;
+        const auto mechanism = placedIn(level.movie, scene, view.clip);
+        if (!mechanism) continue;
+        mechanism->clip.gotoAndStop(mechanism->clip.totalFrames());
+        const Matrix toStage = stageMatrix(mechanism->clip);
+        const Rect opening = toStage.apply(prop.cavity->box);
+        const int last = mechanism->clip.totalFrames();
+        for (const Placement& part : mechanism->parts()) {
+            const bool held = std::ranges::any_of(
+                view.objects, [&](const Object& object) { return object.child == part.name; });
+            if (!held || !alive(part, last)) continue;
+            const Rect ink = inkOf(level.movie, part, toStage, last);
+            if (ink.empty()) continue;
+            const float out = std::max({opening.y - RIM_OVER * ink.height - ink.y,
+                                        ink.bottom() - opening.bottom() - SUNK,
+                                        opening.x - ink.x, ink.right() - opening.right()});
+            if (out > SLACK)
+                found.push_back({view.label(), mechanism->path + "." + part.name, last,
+                                 fmt::format("what it holds stands {:.0f} out of its opening, over "
+                                             "the parts around it",
+                                             out)});
+        }
+    }
+    return found;
+}
+
+}  // namespace lumora
