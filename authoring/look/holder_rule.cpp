@@ -62,24 +62,57 @@ Breaches checkHolders(const BuiltLevel& level) {
         if (!prop.cavity) continue;
         const auto mechanism = placedIn(level.movie, scene, view.clip);
         if (!mechanism) continue;
-        mechanism->clip.gotoAndStop(mechanism->clip.totalFrames());
+        const int last = mechanism->clip.totalFrames();
+        const auto& parts = mechanism->parts();
+        // Parts that open out from nothing, as a lid's back rising behind the rim.
+        std::vector<bool> opensOut(parts.size());
+        mechanism->clip.gotoAndStop(1);
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const auto shut = mechanism->partAt(index);
+            opensOut[index] = parts[index].name.empty() && (!shut || area(*shut) < SLACK);
+        }
+        mechanism->clip.gotoAndStop(last);
         const Matrix toStage = stageMatrix(mechanism->clip);
         const Rect opening = toStage.apply(prop.cavity->box);
-        const int last = mechanism->clip.totalFrames();
-        for (const Placement& part : mechanism->parts()) {
-            const bool held = std::ranges::any_of(
+        for (std::size_t held = 0; held < parts.size(); ++held) {
+            const Placement& part = parts[held];
+            const bool isObject = std::ranges::any_of(
                 view.objects, [&](const Object& object) { return object.child == part.name; });
-            if (!held || !alive(part, last)) continue;
+            if (!isObject || !alive(part, last)) continue;
             const Rect ink = inkOf(level.movie, part, toStage, last);
             if (ink.empty()) continue;
+            const std::string where = mechanism->path + "." + part.name;
             const float out = std::max({opening.y - RIM_OVER * ink.height - ink.y,
                                         ink.bottom() - opening.bottom() - SUNK,
                                         opening.x - ink.x, ink.right() - opening.right()});
             if (out > SLACK)
-                found.push_back({view.label(), mechanism->path + "." + part.name, last,
+                found.push_back({view.label(), where, last,
                                  fmt::format("what it holds stands {:.0f} out of its opening, over "
                                              "the parts around it",
                                              out)});
+            for (std::size_t index = 0; index < parts.size(); ++index) {
+                const auto box = mechanism->partAt(index);
+                if (index == held || !parts[index].name.empty() || !box ||
+                    box->x > ink.centre().x || box->right() < ink.centre().x)
+                    continue;
+                // A front covers what it holds from below, as a rim; one that ends across its
+                // upper half is drawn over it, as a handle across a token.
+                if (index > held && box->y < ink.y + SLACK && box->bottom() > ink.y + SLACK &&
+                    box->bottom() < ink.centre().y) {
+                    found.push_back({view.label(), where, last,
+                                     "the front of what holds it is drawn across its top"});
+                    break;
+                }
+                // Behind it, only its top may stand over the inside of an open lid.
+                const float over = std::min(ink.bottom(), box->bottom()) - std::max(ink.y, box->y);
+                if (index < held && opensOut[index] && over > RIM_OVER * ink.height + SLACK) {
+                    found.push_back({view.label(), where, last,
+                                     fmt::format("it stands {:.0f} up over the inside of the open "
+                                                 "lid behind it",
+                                                 over)});
+                    break;
+                }
+            }
         }
     }
     return found;
