@@ -103,9 +103,14 @@ Breaches checkHolders(const BuiltLevel& level) {
                                      "the front of what holds it is drawn across its top"});
                     break;
                 }
-                // Behind it, only its top may stand over the inside of an open lid.
-                const float over = std::min(ink.bottom(), box->bottom()) - std::max(ink.y, box->y);
-                if (index < held && opensOut[index] && over > RIM_OVER * ink.height + SLACK) {
+                // Behind it, only its top may stand over the inside of an open lid, which rises
+                // from the back of the opening. What opens out round it, as the inside of a
+                // bucket tipped over, holds it.
+                const bool risesBehind =
+                    box->y < ink.y - SLACK && box->bottom() < ink.bottom() - SLACK;
+                const float over = box->bottom() - ink.y;
+                if (index < held && opensOut[index] && risesBehind &&
+                    over > RIM_OVER * ink.height + SLACK) {
                     found.push_back({view.label(), where, last,
                                      fmt::format("it stands {:.0f} up over the inside of the open "
                                                  "lid behind it",
