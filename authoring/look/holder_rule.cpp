@@ -52,8 +52,7 @@ Breaches checkHolders(const BuiltLevel& level) {
     const Catalogue catalogue(level.art, level.scene.theme);
     Breaches found;
     for (const View& view : shownViews(level.sheet)) {
-        if (view.objects.empty() || view.clip.empty() || !scene.gotoAndStop(view.label()))
-            continue;
+        if (view.objects.empty() || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
         const auto look = level.scene.views.find(view.label());
         if (look == level.scene.views.end() || look->second.prop.empty() ||
             look->second.prop == Scene::NONE)
@@ -64,13 +63,6 @@ Breaches checkHolders(const BuiltLevel& level) {
         if (!mechanism) continue;
         const int last = mechanism->clip.totalFrames();
         const auto& parts = mechanism->parts();
-        // Parts that open out from nothing, as a lid's back rising behind the rim.
-        std::vector<bool> opensOut(parts.size());
-        mechanism->clip.gotoAndStop(1);
-        for (std::size_t index = 0; index < parts.size(); ++index) {
-            const auto shut = mechanism->partAt(index);
-            opensOut[index] = parts[index].name.empty() && (!shut || area(*shut) < SLACK);
-        }
         mechanism->clip.gotoAndStop(last);
         const Matrix toStage = stageMatrix(mechanism->clip);
         const Rect opening = toStage.apply(prop.cavity->box);
@@ -83,8 +75,8 @@ Breaches checkHolders(const BuiltLevel& level) {
             if (ink.empty()) continue;
             const std::string where = mechanism->path + "." + part.name;
             const float out = std::max({opening.y - RIM_OVER * ink.height - ink.y,
-                                        ink.bottom() - opening.bottom() - SUNK,
-                                        opening.x - ink.x, ink.right() - opening.right()});
+                                        ink.bottom() - opening.bottom() - SUNK, opening.x - ink.x,
+                                        ink.right() - opening.right()});
             if (out > SLACK)
                 found.push_back({view.label(), where, last,
                                  fmt::format("what it holds stands {:.0f} out of its opening, over "
@@ -101,20 +93,6 @@ Breaches checkHolders(const BuiltLevel& level) {
                     box->bottom() < ink.centre().y) {
                     found.push_back({view.label(), where, last,
                                      "the front of what holds it is drawn across its top"});
-                    break;
-                }
-                // Behind it, only its top may stand over the inside of an open lid, which rises
-                // from the back of the opening. What opens out round it, as the inside of a
-                // bucket tipped over, holds it.
-                const bool risesBehind =
-                    box->y < ink.y - SLACK && box->bottom() < ink.bottom() - SLACK;
-                const float over = box->bottom() - ink.y;
-                if (index < held && opensOut[index] && risesBehind &&
-                    over > RIM_OVER * ink.height + SLACK) {
-                    found.push_back({view.label(), where, last,
-                                     fmt::format("it stands {:.0f} up over the inside of the open "
-                                                 "lid behind it",
-                                                 over)});
                     break;
                 }
             }
