@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "authoring/level/casting.h"
 #include "authoring/level/catalogue.h"
@@ -37,6 +38,19 @@ Rect inkOf(const Movie& movie, const Placement& child, const Matrix& parent, int
     return inkOf(movie, thing, matrix, 1);
 }
 
+/// All that a part paints on the stage on a frame, leaving out what is hidden or faded.
+Rect paintedBy(const Movie& movie, const Placement& part, const Matrix& parent, int frame) {
+    if (!alive(part, frame) || !part.visible || poseAt(part, frame).alpha < FADED) return {};
+    const Matrix matrix = parent * poseAt(part, frame).matrix();
+    if (const auto* picture = std::get_if<PictureId>(&part.content))
+        return drawnOnStage(movie, *picture, matrix, matrix.apply(movie[*picture].bounds));
+    Rect painted;
+    if (const auto* symbol = std::get_if<SymbolId>(&part.content))
+        for (const Placement& child : movie[*symbol].children)
+            painted = painted.united(paintedBy(movie, child, matrix, 1));
+    return painted;
+}
+
 Matrix stageMatrix(const Clip& clip) {
     const Point origin = clip.toStage({0, 0});
     const Point across = clip.toStage({1, 0}) - origin;
@@ -63,6 +77,15 @@ Breaches checkHolders(const BuiltLevel& level) {
         if (!mechanism) continue;
         const int last = mechanism->clip.totalFrames();
         const auto& parts = mechanism->parts();
+        // Parts that open out from nothing, as a lid's back rising behind the rim, with the line
+        // they open out from where that is known.
+        std::vector<std::optional<std::optional<float>>> opensOut(parts.size());
+        mechanism->clip.gotoAndStop(1);
+        for (std::size_t index = 0; index < parts.size(); ++index) {
+            const auto shut = mechanism->partAt(index);
+            if (!parts[index].name.empty() || (shut && area(*shut) >= SLACK)) continue;
+            opensOut[index] = shut ? std::optional(shut->centre().y) : std::nullopt;
+        }
         mechanism->clip.gotoAndStop(last);
         const Matrix toStage = stageMatrix(mechanism->clip);
         const Rect opening = toStage.apply(prop.cavity->box);
@@ -93,6 +116,25 @@ Breaches checkHolders(const BuiltLevel& level) {
                     box->bottom() < ink.centre().y) {
                     found.push_back({view.label(), where, last,
                                      "the front of what holds it is drawn across its top"});
+                    break;
+                }
+                // Behind it, only its top may stand over the inside of an open lid, which rises
+                // from the back of the opening. What opens out round it, as the inside of a
+                // bucket tipped over, holds it.
+                if (index > held || !opensOut[index]) continue;
+                // Its box may hold a shade cast far below what it paints.
+                const Rect back = paintedBy(level.movie, parts[index], toStage, last);
+                // A drawer's floor opens out downward, toward the viewer, under what it holds.
+                const auto& from = *opensOut[index];
+                const bool rises = !from || *from > back.centre().y;
+                const bool risesBehind =
+                    rises && back.y < ink.y - SLACK && back.bottom() < ink.bottom() - SLACK;
+                const float over = back.bottom() - ink.y;
+                if (risesBehind && over > RIM_OVER * ink.height + SLACK) {
+                    found.push_back({view.label(), where, last,
+                                     fmt::format("it stands {:.0f} up over the inside of the open "
+                                                 "lid behind it",
+                                                 over)});
                     break;
                 }
             }

@@ -24,12 +24,15 @@ Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
 
 /// The bureau's opening spans 22 to 138 across and 33 to 59 down, in the clip of zoom1 as on
 /// the stage. A token 20 by 20 stands in it, and a bar 138 by `barHeight` is drawn before or
-/// after it, as the tambour's rail and its handle.
+/// after it, as the tambour's rail and its handle. Behind it a back 138 by 40 may open out from
+/// nothing, rising from its foot as a lid's or growing down from its top as a drawer's floor.
 struct HolderMovie {
     Point token{80, 49};
     std::optional<float> barTop;  ///< none: no bar
     float barHeight = 7;
     bool barInFront = true;
+    std::optional<float> backBottom;  ///< none: no back
+    bool backRises = true;
 
     Movie movie() const {
         MovieBuilder movie;
@@ -44,6 +47,13 @@ struct HolderMovie {
         const auto bar = [&] {
             if (barTop) clip.add(box(138, barHeight)).at(80, *barTop + barHeight / 2).inert();
         };
+        if (backBottom) {
+            const float shutAt = backRises ? *backBottom : *backBottom - 40;
+            clip.add(box(138, 40))
+                .key(1, {80, shutAt, 1, 0}, Ease::Linear)
+                .key(FRAMES, {80, *backBottom - 20}, Ease::Linear)
+                .inert();
+        }
         if (!barInFront) bar();
         clip.add(box(20, 20), "obj9").at(token.x, token.y);
         if (barInFront) bar();
@@ -75,6 +85,16 @@ TEST(HolderRule, FindsWhatStandsOutOfItsOpeningOrUnderItsFront) {
         {"the rail is drawn behind it", {.barTop = 36, .barInFront = false}, {}},
         {"the rim of the front covers its foot", {.barTop = 52}, {}},
         {"the front covers it whole, as a door shut over it", {.barTop = 30, .barHeight = 32}, {}},
+        {"its top shows over the lid's back risen behind the opening",
+         {.token = {80, 40}, .backBottom = 33},
+         {}},
+        {"it stands up before the lid's back, which reaches down over the opening",
+         {.backBottom = 55},
+         {"zoom1 zm1_mc.obj9 10"}},
+        {"a drawer's floor opens out downward under it",
+         {.backBottom = 55, .backRises = false},
+         {}},
+        {"the inside of a bucket tipped over opens out round it", {.backBottom = 70}, {}},
     };
     const Sheet sheet{.number = 2,
                       .strInventoryObject = {"", "", "", "", "", "", "", "", "", "Emblem"},
@@ -96,7 +116,15 @@ TEST(HolderRule, CompiledHoldersKeepIt) {
                                       {"manor", "locker"},
                                       {"manor", "folded-rug"},
                                       {"manor", "seedling-pot"},
-                                      {"manor", "chest"}}) {
+                                      {"manor", "chest"},
+                                      {"manor", "mini-drawers"},
+                                      {"manor", "book-stack"},
+                                      {"manor", "dresser"},
+                                      {"manor", "crate"},
+                                      {"manor", "stone-coffer"},
+                                      {"icecave", "icecave-casket"},
+                                      {"mine", "mine-lunchtin"},
+                                      {"temple", "temple-lacquerbox"}}) {
         SCOPED_TRACE(prop);
         const Scene scene = Scene::parse(
             fmt::format("theme = '{0}'\n[views]\n3 = {{ prop = '{1}' }}\n4 = {{ prop = '{1}' }}\n"
