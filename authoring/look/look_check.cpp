@@ -11,7 +11,7 @@ namespace {
 
 using Rule = Breaches (*)(const BuiltLevel&);
 
-constexpr std::initializer_list<Rule> RULES{checkBounds,   checkLocks,  checkLids,  checkPlace,
+constexpr std::initializer_list<Rule> RULES{checkBounds,   checkLocks,  checkLids,   checkPlace,
                                             checkControls, checkBeside, checkHolders};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
