@@ -80,17 +80,6 @@ bool isBare(const Rig& rig) {
     return isBare(rig.production, rig.view, rig.framing);
 }
 
-/// The cavity, and as much of the space above it as a sheet that is left out makes free.
-Rect roomForObjects(const Production& production, const View& view, const Prop& prop,
-                    const Framing& framing) {
-    const Rect& cavity = prop.cavity->box;
-    const bool hasSheet = std::ranges::any_of(
-        prop.parts, [](const Prop::Part& part) { return part.withoutSheet.has_value(); });
-    if (!hasSheet || !prop.surface || !isBare(production, view, framing)) return cavity;
-    const float gain = std::max(0.f, cavity.y - prop.surface->box.centre().y);
-    return {cavity.x, cavity.y - gain, cavity.width, cavity.height + gain};
-}
-
 /// Where an object is drawn, gleam and shadow too, and how far it sinks to touch the ground.
 struct ObjectLook {
     Rect ink;
@@ -130,7 +119,9 @@ std::vector<Pose> objectPoses(const Production& production, const View& view, co
                               const Framing& framing) {
     const float unit = 1 / framing.camera.scaleX;
     const int count = static_cast<int>(view.objects.size());
-    const Rect cavity = roomForObjects(production, view, prop, framing);
+    // They stay in the opening, even where the sheet above it is left out: grown into its place,
+    // they would stand up over the inside of an open lid.
+    const Rect& cavity = prop.cavity->box;
     const float largest = view.inner ? LARGEST_HELD : LARGEST_OBJECT;
     const float side = std::clamp(std::min(cavity.width / count, cavity.height * 1.1f),
                                   SMALLEST_OBJECT * unit, largest * unit);

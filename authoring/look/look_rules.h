@@ -47,6 +47,9 @@ Breaches checkFittedParts(const BuiltLevel& level);
 /// A sign that asks for a drop's item is hidden in every frame after the item is used.
 Breaches checkBadges(const BuiltLevel& level);
 
+/// What a holder holds is drawn behind its front and inside its opening.
+Breaches checkHolders(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 

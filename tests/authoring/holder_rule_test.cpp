@@ -1,0 +1,140 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <optional>
+
+#include "authoring/kit/movie_builder.h"
+#include "authoring/level/level_compiler.h"
+#include "authoring/look/look_rules.h"
+#include "every_kind.h"
+#include "scene_movie.h"
+#include "source_art.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+constexpr int FRAMES = 10;
+
+Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
+    return placesOf(checkHolders({movie, sheet, scene, art()}));
+}
+
+/// The bureau's opening spans 22 to 138 across and 33 to 59 down, in the clip of zoom1 as on
+/// the stage. A token 20 by 20 stands in it, and a bar 138 by `barHeight` is drawn before or
+/// after it, as the tambour's rail and its handle. Behind it a back 138 by 40 may open out from
+/// nothing, rising from its foot as a lid's or growing down from its top as a drawer's floor.
+struct HolderMovie {
+    Point token{80, 49};
+    std::optional<float> barTop;  ///< none: no bar
+    float barHeight = 7;
+    bool barInFront = true;
+    std::optional<float> backBottom;  ///< none: no back
+    bool backRises = true;
+
+    Movie movie() const {
+        MovieBuilder movie;
+        const auto box = [&](float width, float height) {
+            const Rect bounds = Rect::around({}, width, height);
+            return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
+                                             bounds.x, bounds.y, width, height),
+                                 bounds);
+        };
+        SymbolBuilder clip(FRAMES);
+        clip.label("a1", 2);
+        const auto bar = [&] {
+            if (barTop) clip.add(box(138, barHeight)).at(80, *barTop + barHeight / 2).inert();
+        };
+        if (backBottom) {
+            const float shutAt = backRises ? *backBottom : *backBottom - 40;
+            clip.add(box(138, 40))
+                .key(1, {80, shutAt, 1, 0}, Ease::Linear)
+                .key(FRAMES, {80, *backBottom - 20}, Ease::Linear)
+                .inert();
+        }
+        if (!barInFront) bar();
+        clip.add(box(20, 20), "obj9").at(token.x, token.y);
+        if (barInFront) bar();
+
+        SymbolBuilder scene(2);
+        scene.label("main1", 1).label("zoom1", 2);
+        scene.add(movie.add(clip), "zm1_mc").on(2);
+        return withScene(std::move(movie), scene);
+    }
+};
+
+TEST(HolderRule, FindsWhatStandsOutOfItsOpeningOrUnderItsFront) {
+    const struct {
+        const char* what;
+        HolderMovie holder;
+        Names found;
+    } cases[]{
+        {"it stands in the opening", {}, {}},
+        {"its top stands a little over the rim", {.token = {80, 40}}, {}},
+        {"it stands up out of the opening", {.token = {80, 30}}, {"zoom1 zm1_mc.obj9 10"}},
+        {"it sinks through the floor of the opening",
+         {.token = {80, 58}},
+         {"zoom1 zm1_mc.obj9 10"}},
+        {"it stands out past the side", {.token = {20, 49}}, {"zoom1 zm1_mc.obj9 10"}},
+        {"the rail and its handle are drawn across its top",
+         {.barTop = 36},
+         {"zoom1 zm1_mc.obj9 10"}},
+        {"the rail has risen clear of it", {.barTop = 24}, {}},
+        {"the rail is drawn behind it", {.barTop = 36, .barInFront = false}, {}},
+        {"the rim of the front covers its foot", {.barTop = 52}, {}},
+        {"the front covers it whole, as a door shut over it", {.barTop = 30, .barHeight = 32}, {}},
+        {"its top shows over the lid's back risen behind the opening",
+         {.token = {80, 40}, .backBottom = 33},
+         {}},
+        {"it stands up before the lid's back, which reaches down over the opening",
+         {.backBottom = 55},
+         {"zoom1 zm1_mc.obj9 10"}},
+        {"a drawer's floor opens out downward under it",
+         {.backBottom = 55, .backRises = false},
+         {}},
+        {"the inside of a bucket tipped over opens out round it", {.backBottom = 70}, {}},
+    };
+    const Sheet sheet{.number = 2,
+                      .strInventoryObject = {"", "", "", "", "", "", "", "", "", "Emblem"},
+                      .views = {zoom(1, main1).oneClick(puzzle(1)).holds(9)}};
+    const Scene scene =
+        Scene::parse("theme = 'manor'\n[views]\n1 = { prop = 'manor-bureau' }", "scene.toml");
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(breachesOf(example.holder.movie(), sheet, scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
+TEST(HolderRule, CompiledHoldersKeepIt) {
+    // Views 3, 7 and 10 hold what their locks keep, 4 what its drop frees.
+    const Sheet sheet = everyKind();
+    for (const auto& [theme, prop] : {std::pair{"manor", "manor-bureau"},
+                                      {"temple", "temple-altar"},
+                                      {"manor", "locker"},
+                                      {"manor", "folded-rug"},
+                                      {"manor", "seedling-pot"},
+                                      {"manor", "chest"},
+                                      {"manor", "mini-drawers"},
+                                      {"manor", "book-stack"},
+                                      {"manor", "dresser"},
+                                      {"manor", "crate"},
+                                      {"manor", "stone-coffer"},
+                                      {"icecave", "icecave-casket"},
+                                      {"mine", "mine-lunchtin"},
+                                      {"temple", "temple-lacquerbox"}}) {
+        SCOPED_TRACE(prop);
+        const Scene scene = Scene::parse(
+            fmt::format("theme = '{0}'\n[views]\n3 = {{ prop = '{1}' }}\n4 = {{ prop = '{1}' }}\n"
+                        "7 = {{ prop = '{1}' }}\n10 = {{ prop = '{1}' }}",
+                        theme, prop),
+            "scene.toml");
+        const Movie movie = compileLevel(art(), sheet, scene);
+        EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
+    }
+}
+
+}  // namespace
+}  // namespace lumora
