@@ -13,8 +13,8 @@ public:
     explicit Plate(const Code& code);
 
     const Rect& box() const { return box_; }
-    /// Where it goes on a face, in stage units, off the `grips` where the face has room. It outgrows
-    /// a face that is too small.
+    /// Where it goes on a face, in stage units, off the `grips` where the face has room. It
+    /// outgrows a face that is too small.
     Pose on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips = {}) const;
     /// The middles of `q1`, `q2`…
     std::vector<Point> controlPlaces() const;
