@@ -12,6 +12,7 @@
 #include "authoring/level/movie_checks.h"
 #include "authoring/level/room_set.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/look/placed.h"
 #include "authoring/skins/chrome_regions.h"
 #include "platform/timeline/stage.h"
 
@@ -56,18 +57,6 @@ bool isChrome(const std::string& name) {
 bool isPressable(const std::string& name) {
     static const std::regex PRESSABLE("zoom\\d+\\w*|obj\\d+|q\\d+|i\\d+|lock1|loadMc1");
     return std::regex_match(name, PRESSABLE);
-}
-
-Matrix stageMatrixOf(const Clip& clip) {
-    const Point origin = clip.toStage({0, 0});
-    const Point across = clip.toStage({1, 0});
-    const Point down = clip.toStage({0, 1});
-    return {across.x - origin.x,
-            across.y - origin.y,
-            down.x - origin.x,
-            down.y - origin.y,
-            origin.x,
-            origin.y};
 }
 
 std::string joined(const std::string& path, const std::string& name) {

@@ -51,13 +51,6 @@ Rect paintedBy(const Movie& movie, const Placement& part, const Matrix& parent, 
     return painted;
 }
 
-Matrix stageMatrix(const Clip& clip) {
-    const Point origin = clip.toStage({0, 0});
-    const Point across = clip.toStage({1, 0}) - origin;
-    const Point down = clip.toStage({0, 1}) - origin;
-    return Matrix{across.x, across.y, down.x, down.y, origin.x, origin.y};
-}
-
 }  // namespace
 
 Breaches checkHolders(const BuiltLevel& level) {
@@ -87,7 +80,7 @@ Breaches checkHolders(const BuiltLevel& level) {
             opensOut[index] = shut ? std::optional(shut->centre().y) : std::nullopt;
         }
         mechanism->clip.gotoAndStop(last);
-        const Matrix toStage = stageMatrix(mechanism->clip);
+        const Matrix toStage = stageMatrixOf(mechanism->clip);
         const Rect opening = toStage.apply(prop.cavity->box);
         for (std::size_t held = 0; held < parts.size(); ++held) {
             const Placement& part = parts[held];

@@ -245,11 +245,7 @@ std::optional<Rect> inkAt(const Placed& mechanism, std::size_t index) {
     const auto* picture = std::get_if<PictureId>(&part.content);
     if (!box || !picture) return box;
     const Clip& clip = mechanism.clip;
-    const Point origin = clip.toStage({0, 0});
-    const Point across = clip.toStage({1, 0}) - origin;
-    const Point down = clip.toStage({0, 1}) - origin;
-    const Matrix matrix = Matrix{across.x, across.y, down.x, down.y, origin.x, origin.y} *
-                          poseAt(part, clip.currentFrame()).matrix();
+    const Matrix matrix = stageMatrixOf(clip) * poseAt(part, clip.currentFrame()).matrix();
     if (matrix.b == 0 && matrix.c == 0) return box;
     return drawnOnStage(*clip.movie(), *picture, matrix, *box);
 }

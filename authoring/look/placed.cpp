@@ -47,6 +47,13 @@ Rect onStage(const Clip& clip, const Rect& box) {
     return Rect::enclosing(corners);
 }
 
+Matrix stageMatrixOf(const Clip& clip) {
+    const Point origin = clip.toStage({0, 0});
+    const Point across = clip.toStage({1, 0}) - origin;
+    const Point down = clip.toStage({0, 1}) - origin;
+    return {across.x, across.y, down.x, down.y, origin.x, origin.y};
+}
+
 std::optional<Rect> Placed::partAt(std::size_t index) const {
     const Placement& part = parts()[index];
     const int frame = clip.currentFrame();

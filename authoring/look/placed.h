@@ -23,6 +23,8 @@ float area(const Rect& box);
 bool within(const Rect& inner, const Rect& outer);
 /// A box of a clip's own units, on the stage.
 Rect onStage(const Clip& clip, const Rect& box);
+/// The matrix that takes a clip's own units to the stage on its present frame.
+Matrix stageMatrixOf(const Clip& clip);
 
 /// A clip of the scene, with the timeline it was made from.
 struct Placed {
