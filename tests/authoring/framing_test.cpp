@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
@@ -277,6 +278,26 @@ TEST(Framing, DoesNotWidenToFollowWhatFallsOutOfSight) {
     ASSERT_GT(falling, 0);
     const Framing framing = frameView(broken.production, broken.view, whole, std::nullopt);
     EXPECT_NEAR(broken.framing.camera.scaleY, framing.camera.scaleY, 0.02f * framing.camera.scaleY);
+}
+
+// A held thing breaks into halves round what it held only where that is another thing: a flask
+// broken round the potion made in it, or a stick round itself lit, showed the halves and a whole
+// one between them.
+TEST(Framing, BreaksAHeldThingOnlyRoundAnotherThing) {
+    const struct {
+        int level;
+        const char* label;
+        bool breaks;
+    } cases[]{
+        {59, "iner1", false}, {101, "iner5", false}, {11, "iner4", true}, {105, "iner3", true}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(fmt::format("level {} {}", example.level, example.label));
+        const FramedView held(example.level, example.label);
+        const bool halves = std::ranges::any_of(held.prop.parts, [](const Prop::Part& part) {
+            return part.markup.find("leftHalf") != std::string::npos;
+        });
+        EXPECT_EQ(halves, example.breaks);
+    }
 }
 
 // Players could not read a path of numbered dots on a tall keypad, nor the little numbers under
