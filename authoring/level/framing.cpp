@@ -364,12 +364,19 @@ bool growsOut(const Prop& prop) {
 
 Rect openingOf(const ArtLibrary& art, std::string_view materials, const Prop& prop) {
     if (!prop.cavity) return {};
+    // The floor that things stand on, and the back wall that a sheet hangs on inside.
+    Rect marked = prop.cavity->box;
+    if (prop.surface && prop.surface->depth <= prop.cavity->depth)
+        marked = marked.united(prop.surface->box);
     const std::size_t depth = prop.cavity->depth;
-    if (depth == 0 || depth > prop.parts.size()) return prop.cavity->box;
+    if (depth == 0 || depth > prop.parts.size()) return marked;
+    // A mouth seen from the side is the rim drawn behind what it holds, wider than its floor.
     const Prop::Part& inside = prop.parts[depth - 1];
     const Rect ink =
         inside.motion.open.matrix().apply(inkOf(art, materials, prop.defs + inside.markup));
-    return ink.empty() ? prop.cavity->box : ink;
+    if (!ink.empty() && (ink.height < 0.35f * ink.width || marked.width * marked.height < 1))
+        return ink;
+    return marked;
 }
 
 std::pair<Rect, bool> cardIn(const Rect& opening) {
