@@ -302,8 +302,8 @@ TEST(Framing, BreaksAHeldThingOnlyRoundAnotherThing) {
 
 // Players could not read a path of numbered dots on a tall keypad, nor the little numbers under
 // counted things; these levels drew their clues smallest, and 3, 49, 56 and 59 hold theirs up in
-// the opening they come out of. Every mark of every clue shown on a
-// surface or a card is at least as large as a player needs to read it at a glance.
+// the opening they come out of. Every mark of every clue shown on a surface or a card is at least
+// as large as a player needs to read it at a glance.
 TEST(Framing, ShowsEveryClueLargeEnoughToRead) {
     for (const int level : {3, 7, 14, 19, 29, 40, 49, 55, 56, 59, 97}) {
         SCOPED_TRACE("level " + std::to_string(level));
