@@ -381,6 +381,7 @@ void addCard(Rig& rig, const Framing::Card& card) {
                 });
         return;
     }
+    sheet.className(HELD_CARD_CLASS);
     sheet.add(studio.picture(paperCard(card.box), card.box.grown(10)));
     sheet.add(rig.production.drawClues(card.clues, card.box.grown(-8)));
     // It comes out of the opening, and grows until it can be read.
@@ -388,15 +389,29 @@ void addCard(Rig& rig, const Framing::Card& card) {
                             ? Span{(rig.opening.first + rig.opening.last) / 2, rig.opening.last}
                             : Span{0, 1};
     // Where the opening brings something out, the card would rise from behind it: it only
-    // fades in where it lies.
-    Pose start = growsOut(rig.prop)
-                     ? rig.fromStage({})
-                     : fitted(card.box, Rect::around(rig.prop.face->box.centre(), 40, 40));
+    // fades in where it lies. Out of a holder it grows in its opening; out of a mouth it rises
+    // from inside.
+    const Point from = rig.prop.cavity ? rig.fromStage({}).matrix().apply(card.box.centre())
+                                       : rig.prop.face->box.centre();
+    Pose start = growsOut(rig.prop) ? rig.fromStage({})
+                 : card.standsIn    ? rig.fromStage({.y = card.box.height})
+                                    : fitted(card.box, Rect::around(from, 40, 40));
     start.alpha = 0;
     animate(rig.clip.add(studio.movie.add(sheet)).inert(), {rising.first + 1, rig.life().last},
             [&](int frame) {
                 return mix(start, rig.fromStage({}), eased(Ease::Out, rising.share(frame)));
             });
+    if (!card.standsIn) return;
+    // The front of the mouth it stands in hides its foot.
+    std::string front;
+    for (std::size_t depth = rig.prop.cavity->depth; depth < rig.prop.parts.size(); ++depth) {
+        const Prop::Part& part = rig.prop.parts[depth];
+        if (!part.motion.moves() && part.motion.open == Pose{}) front += part.markup;
+    }
+    if (!front.empty())
+        rig.clip.add(tightPicture(studio, rig.prop.defs + front))
+            .during(rising.first + 1, rig.life().last)
+            .inert();
 }
 
 }  // namespace

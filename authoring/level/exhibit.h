@@ -16,6 +16,8 @@ inline constexpr const char* HINGE_CLASS = "hinge";
 inline constexpr const char* FALL_CLASS = "falls";
 /// The class of a card with a clue pinned up beside a prop, which its room shows as well.
 inline constexpr const char* CARD_CLASS = "card";
+/// A card held up in the close-up, out of the opening it came from.
+inline constexpr const char* HELD_CARD_CLASS = "heldCard";
 
 /// A view's prop with all that it carries, in the prop's coordinates.
 struct Exhibit {

@@ -362,6 +362,39 @@ bool growsOut(const Prop& prop) {
     });
 }
 
+Rect openingOf(const ArtLibrary& art, std::string_view materials, const Prop& prop) {
+    if (!prop.cavity) return {};
+    // The floor that things stand on, and the back wall that a sheet hangs on inside.
+    Rect marked = prop.cavity->box;
+    if (prop.surface && prop.surface->depth <= prop.cavity->depth)
+        marked = marked.united(prop.surface->box);
+    const std::size_t depth = prop.cavity->depth;
+    if (depth == 0 || depth > prop.parts.size()) return marked;
+    // A mouth seen from the side is the rim drawn behind what it holds, wider than its floor.
+    const Prop::Part& inside = prop.parts[depth - 1];
+    const Rect ink =
+        inside.motion.open.matrix().apply(inkOf(art, materials, prop.defs + inside.markup));
+    if (!ink.empty() && (ink.height < 0.35f * ink.width || marked.width * marked.height < 1))
+        return ink;
+    return marked;
+}
+
+std::pair<Rect, bool> cardIn(const Rect& opening) {
+    constexpr float TALL = 0.68f;  // a card's height for its width
+    // A mouth seen from the side is a flat rim: the card stands up in it rather than shrinking
+    // to a sliver between its lips.
+    if (opening.height < 0.35f * opening.width) {
+        float width = 0.86f * opening.width;
+        const float foot = opening.y + 0.8f * opening.height;
+        width = std::min(width, (foot - PLAY_AREA.y - 4) / TALL);
+        return {{opening.centre().x - width / 2, foot - width * TALL, width, width * TALL}, true};
+    }
+    const Rect inner =
+        opening.grown(-std::max(4.f, 0.04f * std::min(opening.width, opening.height)));
+    const float width = std::min(inner.width, inner.height / TALL);
+    return {Rect::around(inner.centre(), width, width * TALL), false};
+}
+
 Rect subjectOf(const Prop& prop) {
     Rect subject = prop.focus;
     if (prop.face) subject = subject.united(prop.face->box);
@@ -561,6 +594,16 @@ Framing frameAt(const Production& production, const View& view, const Prop& prop
         return offChrome(after.apply(at->second));
     };
     keepGripsClear(framing, view, prop, subject, room, keeps);
+    // A card that comes out of a holder stays in the opening it came from: grown over the holder,
+    // it would hide it as if it had gone.
+    if (prop.cavity && !growsOut(prop)) {
+        const Rect opening = framing.camera.matrix().apply(
+            openingOf(production.studio.art, production.studio.theme.materials, prop));
+        for (Framing::Card& card : framing.cards) {
+            if (card.aside || !card.whenOpen) continue;
+            std::tie(card.box, card.standsIn) = cardIn(opening);
+        }
+    }
     if (!spot.empty() && spot != "wall")
         standCardsBeside(framing, production.studio, prop, sweep, spot == "top");
     return framing;

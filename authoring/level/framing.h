@@ -20,6 +20,8 @@ struct Framing {
         bool whenOpen = false;
         /// Pinned up beside the prop, where the room shows it too, rather than held up before it.
         bool aside = false;
+        /// It stands in a mouth, as of a sack, with its foot hidden behind the prop's front.
+        bool standsIn = false;
     };
 
     Pose camera;  ///< from the prop's coordinates to the stage
@@ -36,6 +38,14 @@ struct Framing {
 bool holds(const Rect& outer, const Rect& inner);
 /// Whether a box on the stage stays on it, and off the bars and the inventory.
 bool offChrome(const Rect& box);
+
+/// The opening that a holder shows once open, in its coordinates: the inside drawn behind what
+/// it holds, or the cavity itself where nothing is drawn there.
+Rect openingOf(const ArtLibrary& art, std::string_view materials, const Prop& prop);
+/// Where a card that comes out of `opening` (on the stage) stands once out, and whether it stands
+/// in a mouth with its foot hidden: within the opening, as large as it fits, or, where the opening
+/// is a mouth too low for it, upright in it and as wide as the mouth lets it be.
+std::pair<Rect, bool> cardIn(const Rect& opening);
 
 /// What a close-up of the prop has to show, in the prop's coordinates.
 Rect subjectOf(const Prop& prop);

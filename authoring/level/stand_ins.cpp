@@ -71,6 +71,12 @@ std::string halfOf(const std::string& picture, bool left) {
         id, outline, picture);
 }
 
+/// Whether `word` is one of the dash-joined words of `name`.
+bool hasWord(const std::string& name, const std::string& word) {
+    return name == word || name.starts_with(word + "-") || name.ends_with("-" + word) ||
+           name.find("-" + word + "-") != std::string::npos;
+}
+
 /// What comes of working on the item takes its place.
 Prop heldItem(const Production& production, const View& view) {
     Prop prop{.box = ITEM_BOX.grown(16)};
@@ -103,10 +109,14 @@ Prop heldItem(const Production& production, const View& view) {
             prop.parts.push_back({std::move(picture), motion});
         } else if (replaced && !joined && !Code::of(view) &&
                    std::ranges::any_of(view.objects, [&](const Object& object) {
-                       // "bottle-open" is the bottle itself, opened.
-                       return production.items.at(object.item)
-                           .kind.name.starts_with(
-                               production.items.at(view.openers.front()).kind.name);
+                       // "bottle-open" is the bottle itself, opened, and "burning-stick" the
+                       // stick lit. What is seen in the same vessel, as a potion made of a
+                       // solution in its flask, is that vessel still: broken, it would show its
+                       // halves and a whole one between them.
+                       const ItemKind& made = production.items.at(object.item).kind;
+                       const ItemKind& held = production.items.at(view.openers.front()).kind;
+                       return hasWord(made.name, held.name) ||
+                              (!held.closeup.empty() && made.closeup == held.closeup);
                    })) {
             // It stays in the hand until the opened one takes its place, with no empty frame
             // between them.

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "authoring/kit/theme.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/catalogue.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
+#include "authoring/level/framing.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
@@ -51,6 +53,49 @@ Rect paintedBy(const Movie& movie, const Placement& part, const Matrix& parent, 
     return painted;
 }
 
+/// A card held up out of a holder stays in the opening it came from: within it, or standing up in
+/// a mouth with its foot behind the holder's front. Grown over the holder, it hides it as if the
+/// holder had gone.
+void checkCards(const BuiltLevel& level, const Prop& prop, const View& view,
+                const Placed& mechanism, Breaches& found) {
+    const int last = mechanism.clip.totalFrames();
+    mechanism.clip.gotoAndStop(last);
+    const Matrix toStage = stageMatrixOf(mechanism.clip);
+    const Theme theme = Theme::load(level.art, level.scene.theme);
+    const Rect opening = toStage.apply(openingOf(level.art, theme.materials, prop));
+    const auto& parts = mechanism.parts();
+    for (std::size_t held = 0; held < parts.size(); ++held) {
+        const auto* symbol = std::get_if<SymbolId>(&parts[held].content);
+        if (!symbol || level.movie[*symbol].className != HELD_CARD_CLASS) continue;
+        const Rect card = paintedBy(level.movie, parts[held], toStage, last);
+        if (card.empty()) continue;
+        const std::string where = fmt::format("{}.card{}", mechanism.path, held);
+        const float out = std::max(
+            {opening.x - card.x, card.right() - opening.right(), card.bottom() - opening.bottom()});
+        if (out > SLACK) {
+            found.push_back({view.label(), where, last,
+                             fmt::format("the card stands {:.0f} out of the opening it came "
+                                         "from, over the holder",
+                                         out)});
+            continue;
+        }
+        if (card.y >= opening.y - SLACK) continue;
+        // Up out of a mouth, its foot is hidden behind the front drawn over it.
+        const float foot = card.bottom() - SLACK;
+        const bool footHidden = std::ranges::any_of(
+            parts.begin() + static_cast<std::ptrdiff_t>(held) + 1, parts.end(),
+            [&](const Placement& part) {
+                const Rect front = paintedBy(level.movie, part, toStage, last);
+                return front.x <= card.x + SLACK && front.right() >= card.right() - SLACK &&
+                       front.y <= foot && front.bottom() >= card.bottom();
+            });
+        if (!footHidden)
+            found.push_back(
+                {view.label(), where, last,
+                 "the card stands up out of the opening it came from, over the holder"});
+    }
+}
+
 }  // namespace
 
 Breaches checkHolders(const BuiltLevel& level) {
@@ -59,7 +104,7 @@ Breaches checkHolders(const BuiltLevel& level) {
     const Catalogue catalogue(level.art, level.scene.theme);
     Breaches found;
     for (const View& view : shownViews(level.sheet)) {
-        if (view.objects.empty() || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
+        if (view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
         const auto look = level.scene.views.find(view.label());
         if (look == level.scene.views.end() || look->second.prop.empty() ||
             look->second.prop == Scene::NONE)
@@ -68,6 +113,8 @@ Breaches checkHolders(const BuiltLevel& level) {
         if (!prop.cavity) continue;
         const auto mechanism = placedIn(level.movie, scene, view.clip);
         if (!mechanism) continue;
+        checkCards(level, prop, view, *mechanism, found);
+        if (view.objects.empty()) continue;
         const int last = mechanism->clip.totalFrames();
         const auto& parts = mechanism->parts();
         // Parts that open out from nothing, as a lid's back rising behind the rim, with the line

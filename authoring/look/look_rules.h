@@ -47,7 +47,8 @@ Breaches checkFittedParts(const BuiltLevel& level);
 /// A sign that asks for a drop's item is hidden in every frame after the item is used.
 Breaches checkBadges(const BuiltLevel& level);
 
-/// What a holder holds is drawn behind its front and inside its opening.
+/// What a holder holds is drawn behind its front and inside its opening, and a card that comes
+/// out of it stays in that opening.
 Breaches checkHolders(const BuiltLevel& level);
 
 /// The timeline of `gameMc`, whose frames are the screens.

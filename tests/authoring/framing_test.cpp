@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "authoring/level/casting.h"
@@ -279,11 +280,32 @@ TEST(Framing, DoesNotWidenToFollowWhatFallsOutOfSight) {
     EXPECT_NEAR(broken.framing.camera.scaleY, framing.camera.scaleY, 0.02f * framing.camera.scaleY);
 }
 
+// A held thing breaks into halves round what it held only where that is another thing: a flask
+// broken round the potion made in it, or a stick round itself lit, showed the halves and a whole
+// one between them.
+TEST(Framing, BreaksAHeldThingOnlyRoundAnotherThing) {
+    const struct {
+        int level;
+        const char* label;
+        bool breaks;
+    } cases[]{
+        {59, "iner1", false}, {101, "iner5", false}, {11, "iner4", true}, {105, "iner3", true}};
+    for (const auto& example : cases) {
+        SCOPED_TRACE(fmt::format("level {} {}", example.level, example.label));
+        const FramedView held(example.level, example.label);
+        const bool halves = std::ranges::any_of(held.prop.parts, [](const Prop::Part& part) {
+            return part.markup.find("leftHalf") != std::string::npos;
+        });
+        EXPECT_EQ(halves, example.breaks);
+    }
+}
+
 // Players could not read a path of numbered dots on a tall keypad, nor the little numbers under
-// counted things; these levels drew their clues smallest. Every mark of every clue shown on a
-// surface or a card is at least as large as a player needs to read it at a glance.
+// counted things; these levels drew their clues smallest, and 3, 49, 56 and 59 hold theirs up in
+// the opening they come out of. Every mark of every clue shown on a surface or a card is at least
+// as large as a player needs to read it at a glance.
 TEST(Framing, ShowsEveryClueLargeEnoughToRead) {
-    for (const int level : {7, 14, 19, 29, 40, 55, 97}) {
+    for (const int level : {3, 7, 14, 19, 29, 40, 49, 55, 56, 59, 97}) {
         SCOPED_TRACE("level " + std::to_string(level));
         const LevelProduction made(art(), level);
         const Production& production = made.production;

@@ -4,6 +4,10 @@
 #include <optional>
 
 #include "authoring/kit/movie_builder.h"
+#include "authoring/kit/theme.h"
+#include "authoring/level/catalogue.h"
+#include "authoring/level/exhibit.h"
+#include "authoring/level/framing.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
@@ -104,6 +108,60 @@ TEST(HolderRule, FindsWhatStandsOutOfItsOpeningOrUnderItsFront) {
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
         EXPECT_THAT(breachesOf(example.holder.movie(), sheet, scene),
+                    ElementsAreArray(example.found));
+    }
+}
+
+/// A card held up in the bureau's close-up, and maybe a front drawn over its foot afterwards.
+Movie cardMovie(const Rect& card, std::optional<Rect> front) {
+    MovieBuilder movie;
+    const auto box = [&](const Rect& bounds) {
+        return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
+                                         bounds.x, bounds.y, bounds.width, bounds.height),
+                             bounds);
+    };
+    SymbolBuilder sheet;
+    sheet.className(HELD_CARD_CLASS).add(box(card));
+    SymbolBuilder clip(FRAMES);
+    clip.label("a1", 2);
+    clip.add(movie.add(sheet)).inert();
+    if (front) clip.add(box(*front)).inert();
+    SymbolBuilder scene(2);
+    scene.label("main1", 1).label("zoom1", 2);
+    scene.add(movie.add(clip), "zm1_mc").on(2);
+    return withScene(std::move(movie), scene);
+}
+
+TEST(HolderRule, FindsACardThatLeavesItsOpening) {
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
+    const Scene scene =
+        Scene::parse("theme = 'manor'\n[views]\n1 = { prop = 'manor-bureau' }", "scene.toml");
+    const Prop bureau = Catalogue(art(), "manor").prop("manor-bureau");
+    const Rect opening = openingOf(art(), Theme::load(art(), "manor").materials, bureau);
+    ASSERT_FALSE(opening.empty());
+    const Rect within = opening.grown(-2);
+    // Standing up out of the opening, its lower half still in it.
+    const Rect standing{within.x, opening.y - opening.height, within.width, opening.height * 1.5f};
+    const Rect rim{opening.x - 4, opening.bottom() - opening.height * 0.6f, opening.width + 8,
+                   opening.height};
+    const struct {
+        const char* what;
+        Rect card;
+        std::optional<Rect> front;
+        Names found;
+    } cases[]{
+        {"it fills the opening", within, {}, {}},
+        {"it has grown over the holder", opening.grown(12), {}, {"zoom1 zm1_mc.card0 10"}},
+        {"it reaches past the side",
+         {within.x + 20, within.y, within.width, within.height},
+         {},
+         {"zoom1 zm1_mc.card0 10"}},
+        {"it stands up in a mouth, its foot behind the front", standing, rim, {}},
+        {"it stands up with nothing in front of its foot", standing, {}, {"zoom1 zm1_mc.card0 10"}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(breachesOf(cardMovie(example.card, example.front), sheet, scene),
                     ElementsAreArray(example.found));
     }
 }
