@@ -163,19 +163,21 @@ void checkPlateWidth(const std::string& label, std::size_t plate, const Placed& 
          fmt::format("the lock's plate, {:.0f} wide, stands out past what it is on", box.width)});
 }
 
-/// The plate fits the door, lid or panel that its face is on, and leaves the prop's handles,
-/// knobs and pulls in sight: a keypad reaching down over a drawer below, or over the drawer's
-/// pull, reads as the lock of both.
+/// The plate fits the door, lid or panel that its face is on, and lies over none of the prop's
+/// handles, knobs and pulls with the rest of it in sight: a keypad reaching down over a drawer
+/// below, or over the drawer's pull, reads as the lock of both.
 void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const Prop& prop,
                       const Rect& box, const Placed& mechanism, Breaches& found) {
     if (!prop.face) return;
     const Matrix toStage = stageMatrix(mechanism.clip);
+    // A face drawn across two leaves, as a bar over a pair of shutters, locks them both.
     Rect carrier = toStage.apply(prop.box);
     if (prop.face->part) {
         const Prop::Part& part = prop.parts[*prop.face->part];
         const Theme theme = Theme::load(level.art, level.scene.theme);
         carrier = (toStage * part.motion.at(0).matrix())
-                      .apply(inkOf(level.art, theme.materials, prop.defs + part.markup));
+                      .apply(inkOf(level.art, theme.materials, prop.defs + part.markup))
+                      .united((toStage * prop.face->motion.at(0).matrix()).apply(prop.face->box));
     }
     // The plate's picture keeps a margin for its shadow.
     const Rect plate = box.grown(-PLATE_SHADE * box.width);
@@ -183,16 +185,18 @@ void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const P
     const float over = std::max({carrier.x - plate.x, plate.right() - carrier.right(),
                                  carrier.y - plate.y, plate.bottom() - carrier.bottom()});
     if (over > rim)
-        found.push_back({label, mechanism.path, 1,
-                         fmt::format("the lock's plate stands {:.0f} past the part it is on",
-                                     over)});
-    for (const Prop::Marker& grip : prop.grips) {
-        const Rect handle = (toStage * grip.motion.at(0).matrix()).apply(grip.box);
-        const Rect under = handle.intersection(plate);
-        if (under.width <= SLACK || under.height <= SLACK) continue;
         found.push_back(
             {label, mechanism.path, 1,
-             fmt::format("the lock's plate covers a handle of the prop, {:.0f} by {:.0f} of it",
+             fmt::format("the lock's plate stands {:.0f} past the part it is on", over)});
+    for (const Prop::Marker& grip : prop.grips) {
+        const Rect handle = (toStage * grip.motion.at(0).matrix()).apply(grip.box);
+        // One hidden whole, as the door's own pull under its keypad, is not seen.
+        const Rect under = handle.intersection(plate);
+        if (under.width <= SLACK || under.height <= SLACK || within(handle, plate)) continue;
+        found.push_back(
+            {label, mechanism.path, 1,
+             fmt::format("the lock's plate lies over the edge of a handle of the prop, {:.0f} by "
+                         "{:.0f} of it",
                          under.width, under.height)});
     }
 }
