@@ -19,8 +19,8 @@ namespace {
 /// rim over a door's moulding; further out it hangs on the wall.
 constexpr float PLATE_RIM = 0.08f;
 
-/// The share of its width that the plate's picture leaves around it for its shadow.
-constexpr float PLATE_SHADE = 0.02f;
+/// What the plate's picture leaves around it for its shadow, in stage units.
+constexpr float PLATE_SHADE = 5;
 
 Matrix stageMatrix(const Clip& clip) {
     const Point origin = clip.toStage({0, 0});
@@ -180,7 +180,7 @@ void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const P
                       .united((toStage * prop.face->motion.at(0).matrix()).apply(prop.face->box));
     }
     // The plate's picture keeps a margin for its shadow.
-    const Rect plate = box.grown(-PLATE_SHADE * box.width);
+    const Rect plate = box.grown(-PLATE_SHADE);
     const float rim = PLATE_RIM * plate.width;
     const float over = std::max({carrier.x - plate.x, plate.right() - carrier.right(),
                                  carrier.y - plate.y, plate.bottom() - carrier.bottom()});
