@@ -208,7 +208,7 @@ TEST(LockRule, FindsAPlateOffItsDoorOrOverTheEdgeOfAHandle) {
          {"zoom1 zm1_mc 1"}},
         {"wider than the door", Rect::around({75, 144}, 200, 200), {"zoom1 zm1_mc 1"}},
         {"its rim over the edge of the pull",
-         Rect::around({85, 144}, 110, 200),
+         Rect::around({88, 144}, 110, 200),
          {"zoom1 zm1_mc 1"}},
     };
     for (const auto& example : cases) {
