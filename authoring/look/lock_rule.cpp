@@ -170,9 +170,9 @@ void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const P
                       const Rect& box, const Placed& mechanism, Breaches& found) {
     if (!prop.face) return;
     const Matrix toStage = stageMatrix(mechanism.clip);
-    // A face drawn across two leaves, as a bar over a pair of shutters, locks them both.
     Rect carrier = toStage.apply(prop.box);
     if (prop.face->part) {
+        // A face drawn across two leaves, as a bar over a pair of shutters, locks them both.
         const Prop::Part& part = prop.parts[*prop.face->part];
         const Theme theme = Theme::load(level.art, level.scene.theme);
         carrier = (toStage * part.motion.at(0).matrix())
