@@ -17,6 +17,8 @@ constexpr float CELL = 48;
 constexpr float BAY = 52;
 constexpr float RIM = 7;
 constexpr float MOST_SCALE = 1.45f;
+/// How far the plate's shadow reaches past its rim.
+constexpr float SHADOW = 5;
 constexpr Rect BUTTON{-25, -25, 50, 50};
 
 std::string padlock(bool open) {
@@ -63,8 +65,10 @@ Plate::Plate(const Code& code) : code_(code) {
 Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips) const {
     const float fit = std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
     const Rect wanted = Rect::around(face.centre(), box_.width * fit, box_.height * fit);
+    // Its shadow falls past its rim, and a knob half in that shade reads as tucked under it.
     const auto clear = [&](const Rect& plate) {
-        return std::ranges::none_of(grips, [&](const Rect& grip) { return grip.overlaps(plate); });
+        const Rect shaded = plate.grown(SHADOW * plate.width / box_.width);
+        return std::ranges::none_of(grips, [&](const Rect& grip) { return grip.overlaps(shaded); });
     };
     // Where the face has no room beside them, a grip had better vanish under the wheels or keys
     // than peep out from under their edge, as if the strip were laid across it.
@@ -164,7 +168,7 @@ PictureId Plate::picture(const Studio& studio) const {
         code_.motif(Rect::around(badge(), 42, 42));
     // The room's copy has no strip of its own.
     if (!code_.dial) markup += svg::placed(lamps(0), bay());
-    return studio.picture(markup, box_.grown(5));
+    return studio.picture(markup, box_.grown(SHADOW));
 }
 
 PictureId Plate::pointer(const Studio& studio) const {

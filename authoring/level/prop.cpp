@@ -137,6 +137,7 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
             found.motion = prop.parts[partsById[carrier]].motion;
             found.rolls = prop.parts[partsById[carrier]].rolls;
             found.depth = std::max(found.depth, partsById[carrier] + 1);
+            found.part = partsById[carrier];
         }
         return found;
     };

@@ -57,6 +57,8 @@ struct Prop {
         Rect box;
         Motion motion;          ///< of the part that carries it
         std::size_t depth = 0;  ///< how many parts lie behind it
+        /// The part named by its `data-on`, which carries it; none for the prop as a whole.
+        std::optional<std::size_t> part;
         /// Its part winds up into a drum or sinks into a slot: what it carries slides with the
         /// part's free edge rather than narrowing with it.
         bool rolls = false;

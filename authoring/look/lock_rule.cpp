@@ -4,7 +4,9 @@
 #include <set>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/catalogue.h"
 #include "authoring/level/code.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
@@ -16,6 +18,25 @@ namespace {
 /// The share of its width by which a lock's plate may reach past each edge of what it is on, as a
 /// rim over a door's moulding; further out it hangs on the wall.
 constexpr float PLATE_RIM = 0.08f;
+
+/// What the plate's picture leaves around it for its shadow, in stage units.
+constexpr float PLATE_SHADE = 5;
+
+Matrix stageMatrix(const Clip& clip) {
+    const Point origin = clip.toStage({0, 0});
+    const Point across = clip.toStage({1, 0}) - origin;
+    const Point down = clip.toStage({0, 1}) - origin;
+    return Matrix{across.x, across.y, down.x, down.y, origin.x, origin.y};
+}
+
+/// The prop that the view's clip draws, where the scene names one.
+const Prop* propOf(const BuiltLevel& level, const Catalogue& catalogue, const View& view) {
+    const auto look = level.scene.views.find(view.label());
+    if (look == level.scene.views.end() || look->second.prop.empty() ||
+        look->second.prop == Scene::NONE)
+        return nullptr;
+    return &catalogue.prop(look->second.prop);
+}
 
 /// The button or strip sits on a part of the mechanism, and what it draws stays on it, or goes,
 /// once it opens.
@@ -103,17 +124,15 @@ std::set<PictureId> checkPadlock(const BuiltLevel& level, const View& view, cons
     return shut;
 }
 
-/// The plate is the smallest part that holds every wheel or key; some part of the prop behind it
-/// must hold it from side to side, or it stands out past the prop onto the wall.
-void checkPlateWidth(const std::string& label, const Code& code, const Placed& mechanism,
-                     Breaches& found) {
+/// The smallest part that holds every wheel or key: the lock's plate, on the first frame.
+std::optional<std::size_t> plateOf(const Code& code, const Placed& mechanism) {
     mechanism.clip.gotoAndStop(1);
     Rect controls;
     for (int number = 1; number <= code.controls(); ++number) {
         const Clip control = mechanism.clip.child("q", number);
         if (control && control.shown()) controls = controls.united(control.bounds());
     }
-    if (controls.empty()) return;
+    if (controls.empty()) return std::nullopt;
     const auto& parts = mechanism.parts();
     std::optional<std::size_t> plate;
     for (std::size_t index = 0; index < parts.size(); ++index) {
@@ -121,10 +140,17 @@ void checkPlateWidth(const std::string& label, const Code& code, const Placed& m
         if (!parts[index].name.empty() || !there || !within(controls, *there)) continue;
         if (!plate || area(*there) < area(*mechanism.partAt(*plate))) plate = index;
     }
-    if (!plate) return;
-    const Rect box = *mechanism.partAt(*plate);
+    return plate;
+}
+
+/// Some part of the prop behind the plate must hold it from side to side, or it stands out past
+/// the prop onto the wall.
+void checkPlateWidth(const std::string& label, std::size_t plate, const Placed& mechanism,
+                     Breaches& found) {
+    const auto& parts = mechanism.parts();
+    const Rect box = *mechanism.partAt(plate);
     const float rim = PLATE_RIM * box.width;
-    for (std::size_t index = 0; index < *plate; ++index) {
+    for (std::size_t index = 0; index < plate; ++index) {
         const auto there = mechanism.partAt(index);
         if (!parts[index].name.empty() || !there) continue;
         const float middle = box.centre().y;
@@ -135,6 +161,44 @@ void checkPlateWidth(const std::string& label, const Code& code, const Placed& m
     found.push_back(
         {label, mechanism.path, 1,
          fmt::format("the lock's plate, {:.0f} wide, stands out past what it is on", box.width)});
+}
+
+/// The plate fits the door, lid or panel that its face is on, and lies over none of the prop's
+/// handles, knobs and pulls with the rest of it in sight: a keypad reaching down over a drawer
+/// below, or over the drawer's pull, reads as the lock of both.
+void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const Prop& prop,
+                      const Rect& box, const Placed& mechanism, Breaches& found) {
+    if (!prop.face) return;
+    const Matrix toStage = stageMatrix(mechanism.clip);
+    Rect carrier = toStage.apply(prop.box);
+    if (prop.face->part) {
+        // A face drawn across two leaves, as a bar over a pair of shutters, locks them both.
+        const Prop::Part& part = prop.parts[*prop.face->part];
+        const Theme theme = Theme::load(level.art, level.scene.theme);
+        carrier = (toStage * part.motion.at(0).matrix())
+                      .apply(inkOf(level.art, theme.materials, prop.defs + part.markup))
+                      .united((toStage * prop.face->motion.at(0).matrix()).apply(prop.face->box));
+    }
+    // The plate's picture keeps a margin for its shadow.
+    const Rect plate = box.grown(-PLATE_SHADE);
+    const float rim = PLATE_RIM * plate.width;
+    const float over = std::max({carrier.x - plate.x, plate.right() - carrier.right(),
+                                 carrier.y - plate.y, plate.bottom() - carrier.bottom()});
+    if (over > rim)
+        found.push_back(
+            {label, mechanism.path, 1,
+             fmt::format("the lock's plate stands {:.0f} past the part it is on", over)});
+    for (const Prop::Marker& grip : prop.grips) {
+        const Rect handle = (toStage * grip.motion.at(0).matrix()).apply(grip.box);
+        // One hidden whole, as the door's own pull under its keypad, is not seen.
+        const Rect under = handle.intersection(plate);
+        if (under.width <= SLACK || under.height <= SLACK || within(handle, plate)) continue;
+        found.push_back(
+            {label, mechanism.path, 1,
+             fmt::format("the lock's plate lies over the edge of a handle of the prop, {:.0f} by "
+                         "{:.0f} of it",
+                         under.width, under.height)});
+    }
 }
 
 /// Wheels begin at their first position at each visit, so once open they must not show.
@@ -160,6 +224,7 @@ void checkWheels(const std::string& label, const Code& code, const Placed& mecha
 Breaches checkLocks(const BuiltLevel& level) {
     LevelOnStage shown(level.movie);
     const Clip& scene = shown.scene;
+    const Catalogue catalogue(level.art, level.scene.theme);
     Breaches found;
     for (const View& view : shownViews(level.sheet)) {
         const auto code = Code::of(view);
@@ -167,7 +232,12 @@ Breaches checkLocks(const BuiltLevel& level) {
         std::set<PictureId> shut;
         if (const auto mechanism = placedIn(level.movie, scene, view.clip)) {
             checkCompanion(level, view, *code, *mechanism, scene, found);
-            checkPlateWidth(view.label(), *code, *mechanism, found);
+            if (const auto plate = plateOf(*code, *mechanism)) {
+                checkPlateWidth(view.label(), *plate, *mechanism, found);
+                if (const Prop* prop = propOf(level, catalogue, view))
+                    checkPlateOnFace(level, view.label(), *prop, *mechanism->partAt(*plate),
+                                     *mechanism, found);
+            }
             if (code->dial) {
                 checkWheels(view.label(), *code, *mechanism, found);
                 shut = checkPadlock(level, view, *mechanism, scene, found);

@@ -10,7 +10,8 @@ namespace lumora {
 /// Nothing crosses the chrome or the stage's edge, in any frame of any clip.
 Breaches checkBounds(const BuiltLevel& level);
 
-/// A lock's plate is no wider than what it is mounted on, its button stays on it or on what holds
+/// A lock's plate is no wider than what it is mounted on and stays on the door, lid or panel that
+/// it locks, clear of the edges of the prop's handles; its button stays on it or on what holds
 /// it to the prop, and an opened lock shows no wheel off its answer and no shut padlock, in the
 /// close-up and in the room.
 Breaches checkLocks(const BuiltLevel& level);

@@ -169,6 +169,54 @@ TEST(LockRule, FindsAPadlockLeftShutOnAnOpenedLock) {
     }
 }
 
+/// A plate of one wheel, `plate` in the locker's own units, on a locker seen in zoom1: its door
+/// reaches from 9 to 141 across and from 14 to 274 down, and its pull stands at 135 to 139.5
+/// across and 124 to 164 down.
+Names plateOnLocker(const Rect& plate) {
+    MovieBuilder movie;
+    const auto box = [&](const Rect& bounds) {
+        return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
+                                         bounds.x, bounds.y, bounds.width, bounds.height),
+                             bounds);
+    };
+    SymbolBuilder wheel(2);
+    for (int frame = 1; frame <= 2; ++frame) wheel.add(box(Rect::around({}, 30, 40))).on(frame);
+    SymbolBuilder clip(2);
+    // Wider than the locker, so that only its door tells a plate too wide.
+    clip.add(box({-40, 0, 230, 290})).inert();
+    clip.add(box(plate)).inert();
+    clip.add(movie.add(wheel), "q1").at(plate.centre().x, plate.centre().y).on(1);
+    SymbolBuilder scene(2);
+    scene.label("main1", 1).label("zoom1", 2);
+    scene.add(movie.add(clip), "zm1_mc").at(0, 0).during(1, 2);
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).dial({2}, puzzle(1))}};
+    const Scene look =
+        Scene::parse("theme = 'manor'\n[views]\n1 = { prop = 'locker' }", "scene.toml");
+    return breachesOf(withScene(std::move(movie), scene), sheet, look);
+}
+
+TEST(LockRule, FindsAPlateOffItsDoorOrOverTheEdgeOfAHandle) {
+    const struct {
+        const char* what;
+        Rect plate;
+        Names found;
+    } cases[]{
+        {"on the door, clear of its pull", Rect::around({70, 144}, 100, 200), {}},
+        {"a keypad that hides the door's own pull whole", Rect::around({90, 144}, 120, 200), {}},
+        {"taller than the door, over the body below",
+         Rect::around({70, 150}, 100, 300),
+         {"zoom1 zm1_mc 1"}},
+        {"wider than the door", Rect::around({75, 144}, 200, 200), {"zoom1 zm1_mc 1"}},
+        {"its rim over the edge of the pull",
+         Rect::around({88, 144}, 110, 200),
+         {"zoom1 zm1_mc 1"}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(plateOnLocker(example.plate), ElementsAreArray(example.found));
+    }
+}
+
 TEST(LockRule, CompiledLocksKeepIt) {
     for (const bool shutWhenOpen : {true, false}) {
         SCOPED_TRACE(shutWhenOpen);
