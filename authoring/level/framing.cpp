@@ -352,13 +352,20 @@ Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor) {
 
 // A card laid over such a prop would hide the very thing the player made happen.
 bool growsOut(const Prop& prop) {
-    return std::ranges::any_of(prop.parts, [](const Prop::Part& part) {
+    // A door's back and edge turn on the door's own hinge, and come into sight as its front goes.
+    const auto onADoorsHinge = [&](const Prop::Part& part) {
+        return std::ranges::any_of(prop.parts, [&](const Prop::Part& door) {
+            return &door != &part && door.motion.pivot == part.motion.pivot &&
+                   door.motion.shut.alpha >= UNSEEN && door.motion.open.alpha < UNSEEN;
+        });
+    };
+    return std::ranges::any_of(prop.parts, [&](const Prop::Part& part) {
         const Pose& shut = part.motion.shut;
         const Pose& open = part.motion.open;
         // A lid's or door's back only unfolds where the lid was: nothing new comes of it.
         const bool fromNothing = shut.alpha < UNSEEN || (shut.scaleX == 0 && shut.scaleY == 0);
-        return !part.lid && fromNothing && open.alpha >= UNSEEN && open.scaleX != 0 &&
-               open.scaleY != 0;
+        return !part.lid && !onADoorsHinge(part) && fromNothing && open.alpha >= UNSEEN &&
+               open.scaleX != 0 && open.scaleY != 0;
     });
 }
 

@@ -56,15 +56,17 @@ std::optional<Pose> placeInMade(const Production& production, const View& view, 
 }
 
 /// Where a held thing splits as it gives way: a crack from top to bottom, a little off straight,
-/// so that its halves read as broken rather than cut by a ruler.
-constexpr std::array<Point, 7> CRACK{
-    {{3, -60}, {-5, -34}, {4, -14}, {-4, 6}, {5, 24}, {-3, 42}, {2, 60}}};
+/// so that its halves read as broken rather than cut by a ruler. It runs under the top, which stays
+/// whole with the left half: split down the middle, a jar's lid or a bottle's neck made each half
+/// look like a whole, narrower one.
+constexpr std::array<Point, 9> CRACK{
+    {{80, -23}, {42, -22}, {20, -24}, {5, -21}, {-4, -8}, {4, 10}, {-3, 28}, {5, 44}, {2, 60}}};
 
 /// One half of a held thing's picture, on the left or the right of the crack.
 std::string halfOf(const std::string& picture, bool left) {
-    std::string outline;
+    std::string outline = left ? "80 -60 " : "";
     for (const Point& point : CRACK) outline += fmt::format("{} {} ", point.x, point.y);
-    outline += left ? "-80 60 -80 -60" : "80 60 80 -60";
+    outline += left ? "-80 60 -80 -60" : "80 60";
     const char* id = left ? "leftHalf" : "rightHalf";
     return fmt::format(
         R"svg(<defs><clipPath id="{0}"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#{0})">{2}</g>)svg",

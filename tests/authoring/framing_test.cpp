@@ -1,6 +1,8 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
@@ -297,6 +299,35 @@ TEST(Framing, BreaksAHeldThingOnlyRoundAnotherThing) {
             return part.markup.find("leftHalf") != std::string::npos;
         });
         EXPECT_EQ(halves, example.breaks);
+    }
+}
+
+// Split down the middle, a jar showed two halves that each had a whole lid, and read as two
+// narrower jars: its top stays whole on one half only.
+TEST(Framing, BreaksAHeldThingWithItsTopOnOneHalf) {
+    const FramedView jar(94, "iner1");
+    std::map<std::string, Rect> halves;
+    for (const Prop::Part& part : jar.prop.parts)
+        for (const char* side : {"leftHalf", "rightHalf"})
+            if (part.markup.find(side) != std::string::npos)
+                halves[side] = inkOf(jar.production.studio, jar.prop.defs + part.markup);
+    ASSERT_EQ(halves.size(), 2u);
+    const Rect whole = halves["leftHalf"].united(halves["rightHalf"]);
+    EXPECT_NEAR(halves["leftHalf"].y, whole.y, 1);
+    EXPECT_GT(halves["rightHalf"].y, whole.y + 0.15f * whole.height);
+}
+
+// A door's back and edge come into sight as the door swings: counted as something coming out of
+// the niche, they set its card aside on the wall, where it hid the niche's own card.
+TEST(Framing, KeepsACardBehindADoorInItsOpening) {
+    const FramedView niche(86, "zoom14");
+    ASSERT_FALSE(niche.framing.cards.empty());
+    const Rect opening = niche.framing.camera.matrix().apply(openingOf(
+        niche.production.studio.art, niche.production.studio.theme.materials, niche.prop));
+    for (const Framing::Card& card : niche.framing.cards) {
+        EXPECT_FALSE(card.aside);
+        EXPECT_TRUE(opening.grown(1).contains({card.box.x, card.box.y}));
+        EXPECT_TRUE(opening.grown(1).contains({card.box.right(), card.box.bottom()}));
     }
 }
 
