@@ -194,16 +194,22 @@ TEST(Grips, AreReadWithThePartThatCarriesThem) {
     EXPECT_EQ(cabinet.still().find("grip"), std::string::npos);
 }
 
+/// A close-up whose camera fills the stage's height with `subject`, its top at the top bar.
+Framing framedOn(const Rect& subject) {
+    Framing framing{.area = {62, 62, 596, 368}};
+    framing.camera = Pose{0, 0, 368 / subject.height, 368 / subject.height};
+    framing.camera.x = 360 - subject.centre().x * framing.camera.scaleX;
+    framing.camera.y = 62 - subject.y * framing.camera.scaleY;
+    return framing;
+}
+
 TEST(Grips, KeepTheBackButtonOffTheDrawerHandle) {
     const Catalogue catalogue(art(), "manor");
     const Prop& cabinet = catalogue.prop("cabinet");
     const View view = zoom(1, main1);
     // Framed on its doors alone, the drawer's handle falls under the back button.
     const Rect subject = cabinet.focus;
-    Framing framing{.area = {62, 62, 596, 368}};
-    framing.camera = Pose{0, 0, 368 / subject.height, 368 / subject.height};
-    framing.camera.x = 360 - subject.centre().x * framing.camera.scaleX;
-    framing.camera.y = 62 - subject.y * framing.camera.scaleY;
+    Framing framing = framedOn(subject);
 
     const auto underControls = [&](const Pose& camera) {
         int count = 0;
@@ -225,10 +231,7 @@ TEST(Grips, TakeOnlyACameraTheFramingKeeps) {
     const Prop& cabinet = catalogue.prop("cabinet");
     const View view = zoom(1, main1);
     const Rect subject = cabinet.focus;
-    Framing framing{.area = {62, 62, 596, 368}};
-    framing.camera = Pose{0, 0, 368 / subject.height, 368 / subject.height};
-    framing.camera.x = 360 - subject.centre().x * framing.camera.scaleX;
-    framing.camera.y = 62 - subject.y * framing.camera.scaleY;
+    Framing framing = framedOn(subject);
     const Pose start = framing.camera;
 
     // Left to itself the camera lifts the cabinet; say its top may not rise, as if it neared the
