@@ -26,6 +26,11 @@ std::string Game_url(const Settings& settings, const Sheet& sheet) {
 
 }  // namespace
 
+void showLinks(const Clip& scene, const Options& options, LinkScreen screen) {
+    // The start screen has no store developer button in any level.
+    if (screen != LinkScreen::Start) scene["ios"].setVisible(options.developerButton);
+}
+
 void armLinks(const Level& level, LinkScreen screen) {
     const Clip& scene = level.gameMc;
     const LevelHost& host = level.host;
@@ -45,11 +50,9 @@ void armLinks(const Level& level, LinkScreen screen) {
     scene["quorvanebtn"].arm(Pointer::Press, moreGames);
     scene["mcMoreGames"].arm(Pointer::Press, moreGames);
     if (options.publisherButton) scene["OSTWYN"].arm(Pointer::Press, moreGames);
-    // The start screen has no store developer button in any level.
-    if (screen != LinkScreen::Start) {
-        scene["ios"].setVisible(options.developerButton);
+    showLinks(scene, options, screen);
+    if (screen != LinkScreen::Start)
         scene["ios"].arm(Pointer::Click, opens(settings.developerPage));
-    }
 
     const std::string walkthrough = WalkThrough_url(settings, level.sheet);
     scene["WalkThroughMc"].arm(Pointer::Click, opens(walkthrough));

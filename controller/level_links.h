@@ -11,4 +11,7 @@ enum class LinkScreen { Start, Instructions, Game };
 /// pages, help and the walkthrough.
 void armLinks(const Level& level, LinkScreen screen);
 
+/// Shows or hides the links that a level's options leave out on that screen, as `armLinks` does.
+void showLinks(const Clip& scene, const Options& options, LinkScreen screen);
+
 }  // namespace lumora

@@ -17,6 +17,7 @@
 #include "authoring/look/look_check.h"
 #include "authoring/publisher.h"
 #include "authoring/skins/skin_symbols.h"
+#include "controller/level_links.h"
 #include "levels/levels.h"
 #include "platform/raster/camera.h"
 #include "platform/raster/contact_sheet.h"
@@ -164,6 +165,8 @@ public:
           overlay_(stage.create(skins, skinned("hgameZoom", sheet))) {
         hud_.setPosition({318.25F, 136});
         overlay_.setPosition({434.75F, 249.4F});
+        // The HUD is the same for every level; the level's options hide some of its links.
+        showLinks(hud_, sheet.options, LinkScreen::Game);
     }
 
     /// Its holders are made anew whenever the scene comes back to the frames of play.

@@ -69,6 +69,16 @@ TEST(Links, TheStartScreenHasNoDeveloperButton) {
     }
 }
 
+// In play the button comes with the HUD, which every level shares, so the level hides it.
+TEST(Links, TheGameScreenHasTheDeveloperButtonWhereTheLevelHasOne) {
+    const std::tuple<int, bool> cases[]{
+        {1, true}, {11, false}, {34, false}, {35, false}, {59, true}};
+    for (const auto& [number, developer] : cases) {
+        LevelPlayer level(number);
+        EXPECT_EQ(level.reachable("ios"), developer) << number;
+    }
+}
+
 // Leaving an inner view plays the move's sound twice in level 54, and once in level 53.
 TEST(Links, LeavingAnInnerViewSoundsAsTheLevelSays) {
     const std::tuple<int, int, std::vector<std::string>> cases[]{
