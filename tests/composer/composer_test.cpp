@@ -198,9 +198,11 @@ TEST(Composer, RefusesAChainLongerThanTheStepsThatFollowOnFromItsItem) {
 }
 
 TEST(Composer, SavesTheAddedFlagsAndForgetsThemOnANewGame) {
+    int chains = 0;
     for (const Recipe& recipe : recipes()) {
         const std::vector<Flag> added = recipe.addedFlags();
         if (added.empty()) continue;
+        ++chains;
         SCOPED_TRACE(recipe.level);
         LevelPlayer level(recipe.level);
         const auto values = [&] {
@@ -238,6 +240,7 @@ TEST(Composer, SavesTheAddedFlagsAndForgetsThemOnANewGame) {
             EXPECT_FALSE(level.player().levelRecord().contains(flag.name));
         EXPECT_TRUE(level.items().empty());
     }
+    EXPECT_GT(chains, 0);
 }
 
 TEST(Map, NeighboursShareNoTheme) {
