@@ -8,7 +8,7 @@ std::span<const Recipe> recipes() {
     using enum Family;
     // clang-format off
     static const std::vector<Recipe> table{
-        // level, theme, item set, {views, items}, mini-puzzles, seed, options, edition, chain
+        // level, theme, item set, {views, items}, mini-puzzles, seed, options, edition
         {  2, "observatory", "heavens",     {27, 25}, {Pairs, Turning}, 1},
         {  4, "tomb",        "grave goods", {28, 28}, {Rotation, Swap}, 1},
         {  5, "toyshop",     "toys",        {27, 27}, {Slide, Tokens}, 1},
