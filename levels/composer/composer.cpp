@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <stdexcept>
+#include <utility>
 
 #include "levels/composer/codes.h"
 #include "levels/composer/naming.h"
@@ -26,7 +27,8 @@ public:
           numbers_(plan_.items.size()),
           taken_(plan_.items.size()),
           viewsInRoom_(static_cast<std::size_t>(recipe.rooms())),
-          lockVariety_(random_.between(0, 5)) {
+          lockVariety_(random_.between(0, 5)),
+          chainItem_(recipe.chain.item) {
         for (const WrittenPuzzle& written : writtenPuzzles()) {
             if (written.level != recipe.level) continue;
             MiniPuzzle puzzle = written.make();
@@ -43,6 +45,10 @@ public:
         sheet_.options = recipe_.options;
         sheet_.strInventoryObject = {""};
         for (const int node : plan_.playOrder()) writeNode(plan_.nodes[node]);
+        if (chainStep_ <= recipe_.chain.flags)
+            throw std::logic_error("the steps that follow on from item " +
+                                   std::to_string(recipe_.chain.item) + " of level " +
+                                   std::to_string(recipe_.level) + " end before its flags do");
         return {std::move(sheet_), std::move(props_)};
     }
 
@@ -51,6 +57,16 @@ private:
         // 61 to 63 are the mini-puzzles' own.
         flags_ = flags_ == 60 ? 64 : flags_ + 1;
         return puzzle(flags_);
+    }
+
+    /// The flag of the mechanism of the node being written. A step of the chain is known by the
+    /// chain's flag instead, and what it holds by the flag that it would have had, so that every
+    /// other flag keeps its number and the chain's stays at 1 once the step is done.
+    Flag mechanismFlag() {
+        Flag drawn = newFlag();
+        if (!stepFlag_) return drawn;
+        heldFlag_ = std::move(drawn);
+        return std::exchange(stepFlag_, {});
     }
 
     /// A view in one of the emptiest rooms, and if possible not in the given one.
@@ -96,16 +112,36 @@ private:
     }
 
     void writeNode(const Plan::Node& node) {
+        const std::vector<int> needs = needsOf(node);
+        const bool step = chainStep_ <= recipe_.chain.flags &&
+                          std::ranges::find(needs, chainItem_) != needs.end();
+        if (step) stepFlag_ = hit(recipe_.chain.item, chainStep_);
         View view = viewFor(node);
+        // A drop is known by the flag of its item, which no other step draws: the chain's takes
+        // its place.
+        if (auto* drop = std::get_if<Drop>(&view.mechanism); drop && stepFlag_)
+            drop->stages.back().flag = std::exchange(stepFlag_, {});
+        if (stepFlag_) throw std::logic_error("a step of a chain has no mechanism");
         Condition emptied;
         for (const int item : node.gives) {
             numbers_[item] = static_cast<int>(sheet_.strInventoryObject.size());
             sheet_.strInventoryObject.emplace_back(things_[item].name);
             const bool sharesFlag = view.objects.empty() && view.hasMechanism() &&
                                     !std::holds_alternative<Drop>(view.mechanism);
-            sharesFlag ? view.holds(numbers_[item]) : view.holds(numbers_[item], newFlag());
+            if (!sharesFlag) {
+                view.holds(numbers_[item], newFlag());
+            } else if (heldFlag_) {
+                view.holds(numbers_[item], std::exchange(heldFlag_, {}));
+            } else {
+                view.holds(numbers_[item]);
+            }
             taken_[item] = view.objects.back().flag >= view.objects.back().takenAt;
             emptied = emptied && taken_[item];
+        }
+        heldFlag_ = {};
+        if (step) {
+            chainItem_ = node.gives.empty() ? 0 : numbers_[node.gives.front()];
+            ++chainStep_;
         }
         if (node.gives.empty()) {
             view.exits();
@@ -127,15 +163,15 @@ private:
             case Obstacle::Loose:
                 return view;
             case Obstacle::Hiding:
-                return view.oneClick(newFlag());
+                return view.oneClick(mechanismFlag());
             case Obstacle::Tool:
                 return useTool(view, node);
             case Obstacle::TwoTools:
                 return view.with(fixedOrderDrop(needs, {1, 30}));
             case Obstacle::Set:
-                return view.pieces(needs, newFlag());
+                return view.pieces(needs, mechanismFlag());
             case Obstacle::Gate:
-                return addGate(view.pieces(needs, newFlag()));
+                return addGate(view.pieces(needs, mechanismFlag()));
             default:
                 return addLock(view, node);
         }
@@ -163,7 +199,7 @@ private:
     }
 
     View& addLock(View& view, const Plan::Node& node) {
-        const Flag opened = newFlag();
+        const Flag opened = mechanismFlag();
         const Flag clue = addClue(node, view.room, opened);
         view.with(inventLock(lockVariety_++, recipe_.difficulty(), opened, clue, random_))
             .hintWhen(clue);
@@ -200,6 +236,10 @@ private:
     std::vector<Condition> taken_;  // likewise
     std::vector<int> viewsInRoom_;
     int lockVariety_;
+    int chainItem_;      // that the next step of the chain takes
+    int chainStep_ = 1;  // likewise
+    Flag stepFlag_;      // for the mechanism of the node being written
+    Flag heldFlag_;      // for what that mechanism holds
     int flags_ = 0;
     int zooms_ = 0;
     int inners_ = 0;

@@ -32,7 +32,8 @@ std::span<const Recipe> recipes() {
         { 34, "clocktower",  "clockwork",   {34, 28, 2}, {Rotation, Tokens}, 1,
          {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 170}, 1},
         { 35, "icecave",     "frost",       {36, 38, 6}, {StayingPairs, Tokens}, 1,
-         {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 190}, 1},
+         {.publisherButton = false, .developerButton = false, .offlineNoticeHook = true, .keypadLitMilliseconds = 190}, 2,
+         {.item = 8, .flags = 2}},
         { 36, "ship",        "salvage",     {31, 31}, {Turning, Slide}, 1},
         { 37, "tomb",        "grave goods", {33, 31}, {Swap, Rotation}, 1},
         { 38, "mine",        "diggings",    {33, 31}, {Slide, Turning}, 1},
@@ -80,6 +81,12 @@ std::span<const Recipe> recipes() {
     };
     // clang-format on
     return table;
+}
+
+std::vector<Flag> Recipe::addedFlags() const {
+    std::vector<Flag> keys;
+    for (int step = 1; step <= chain.flags; ++step) keys.push_back(hit(chain.item, step));
+    return keys;
 }
 
 const Recipe* recipeOf(int level) {

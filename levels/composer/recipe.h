@@ -30,6 +30,17 @@ struct Recipe {
     /// Raised whenever the rules change, since a game saved under the old ones must not go on
     /// under the new.
     int edition = 0;
+    /// Saved flags beyond the usual, `i<item>_hit1` to `i<item>_hit<flags>`, for the steps that
+    /// follow on from an item: the first is the mechanism that takes the item, and each next one
+    /// the mechanism that takes the first thing that the one before gave.
+    struct Chain {
+        int item = 0;
+        int flags = 0;
+    };
+    Chain chain;
+
+    /// The keys that the chain adds, in the order in which play writes them.
+    std::vector<Flag> addedFlags() const;
 
     bool secondSkin() const { return level >= 59; }
     int rooms() const { return secondSkin() ? 3 : 4; }

@@ -108,6 +108,141 @@ TEST(Composer, LeavesAChoiceOfThingsToDoThroughMostOfALevel) {
     }
 }
 
+/// Every flag that the sheet's views test or set.
+std::set<std::string> flagsOf(const Sheet& sheet) {
+    std::set<std::string> names;
+    const auto add = [&](const Condition& condition) {
+        for (const Condition::Test& test : condition.tests) names.insert(test.flag.name);
+    };
+    for (const View& view : sheet.views) {
+        names.insert(solvedFlag(view.mechanism).name);
+        for (const Object& object : view.objects) names.insert(object.flag.name);
+        for (const Condition& hidden : view.hotspotHiddenWhen) add(hidden);
+        for (const Derivation& clue : view.onEntry) names.insert(clue.flag.name);
+        if (view.gate) names.insert(view.gate->flag.name);
+        if (const auto* lock = std::get_if<DialLock>(&view.mechanism))
+            names.insert(lock->clue.name);
+        if (const auto* pad = std::get_if<Keypad>(&view.mechanism)) add(pad->needs);
+    }
+    names.erase("");
+    return names;
+}
+
+/// Whether the view, or the clue written just before it, takes the item.
+bool takes(const Sheet& sheet, std::size_t index, int item) {
+    const View& view = sheet.views[index];
+    const auto among = [item](const std::vector<int>& items) {
+        return std::ranges::find(items, item) != items.end();
+    };
+    return std::ranges::any_of(wantedItems(view), among) || among(view.spent) ||
+           (index > 0 && among(sheet.views[index - 1].openers));
+}
+
+TEST(Composer, GivesTheAddedFlagsToTheStepsThatFollowOnFromTheirItem) {
+    struct Case {
+        int level;
+        Recipe::Chain chain;
+    };
+    for (const auto& [level, chain] : {Case{35, {8, 2}}, Case{2, {1, 3}}, Case{60, {2, 2}}}) {
+        SCOPED_TRACE(testing::Message() << "level " << level << ", item " << chain.item);
+        Recipe recipe = *recipeOf(level);
+        recipe.chain = {};
+        const Sheet plain = compose(recipe).sheet;
+        recipe.chain = chain;
+        const Sheet chained = compose(recipe).sheet;
+
+        ASSERT_EQ(chained.views.size(), plain.views.size());
+        EXPECT_EQ(chained.strInventoryObject, plain.strInventoryObject);
+
+        const std::vector<Flag> added = recipe.addedFlags();
+        std::set<std::string> names = flagsOf(plain);
+        int item = chain.item;
+        std::size_t step = 0;
+        for (std::size_t index = 0; index < chained.views.size(); ++index) {
+            const View& was = plain.views[index];
+            const View& is = chained.views[index];
+            ASSERT_EQ(is.label(), was.label());
+            ASSERT_EQ(is.objects.size(), was.objects.size());
+            const Flag solved = solvedFlag(is.mechanism);
+            const bool isStep = step < added.size() && solved == added[step];
+            for (std::size_t n = 0; n < is.objects.size(); ++n) {
+                EXPECT_EQ(is.objects[n].item, was.objects[n].item);
+                EXPECT_EQ(is.objects[n].flag.name, was.objects[n].flag.name) << is.label();
+                // What a step holds does not push its flag past 1.
+                EXPECT_EQ(is.objects[n].takenAt, isStep ? 1 : was.objects[n].takenAt);
+            }
+            if (!isStep) {
+                EXPECT_EQ(solved, solvedFlag(was.mechanism)) << is.label();
+                continue;
+            }
+            EXPECT_TRUE(takes(chained, index, item)) << is.label() << " takes no item " << item;
+            // A drop's own flag is the one name that gives way.
+            if (std::holds_alternative<Drop>(is.mechanism))
+                names.erase(solvedFlag(was.mechanism).name);
+            names.insert(solved.name);
+            if (++step == added.size()) continue;
+            ASSERT_FALSE(is.objects.empty()) << is.label() << " gives nothing to go on with";
+            item = is.objects.front().item;
+        }
+        EXPECT_EQ(step, added.size());
+        // Nothing else is named otherwise.
+        EXPECT_EQ(flagsOf(chained), names);
+    }
+}
+
+TEST(Composer, RefusesAChainLongerThanTheStepsThatFollowOnFromItsItem) {
+    Recipe recipe = *recipeOf(35);
+    // The last item opens the exit, after which nothing follows.
+    recipe.chain = {.item = recipe.size.items, .flags = 2};
+    EXPECT_THROW(compose(recipe), std::logic_error);
+}
+
+TEST(Composer, SavesTheAddedFlagsAndForgetsThemOnANewGame) {
+    int chains = 0;
+    for (const Recipe& recipe : recipes()) {
+        const std::vector<Flag> added = recipe.addedFlags();
+        if (added.empty()) continue;
+        ++chains;
+        SCOPED_TRACE(recipe.level);
+        LevelPlayer level(recipe.level);
+        const auto values = [&] {
+            std::vector<int> now;
+            for (const Flag& flag : added) now.push_back(level.flag(flag.name));
+            return now;
+        };
+        // They are written one by one in their order, each to stay at 1.
+        std::vector<int> before = values();
+        while (level.flag(added.back().name) == 0) {
+            playToTheEnd(level, {.steps = 1});
+            const std::vector<int> after = values();
+            for (std::size_t n = 0; n < added.size(); ++n) {
+                EXPECT_LE(after[n], 1) << added[n].name;
+                EXPECT_GE(after[n], before[n]) << added[n].name;
+                if (n > 0) {
+                    EXPECT_LE(after[n], after[n - 1]) << added[n].name;
+                }
+            }
+            before = after;
+            ASSERT_NE(level.label(), "cong");
+        }
+        const std::vector<int> items = level.items();
+        level.player().settle();
+        level.restart();
+        EXPECT_EQ(values(), std::vector<int>(added.size(), 1)) << "Continue";
+        EXPECT_EQ(level.items(), items);
+
+        level.player().exit();
+        level.player().startToLevel(recipe.level);
+        level.click("btnPlay");
+        level.click("mc_Indication.btnPlay");
+        EXPECT_EQ(level.label(), "main1");
+        for (const Flag& flag : added)
+            EXPECT_FALSE(level.player().levelRecord().contains(flag.name));
+        EXPECT_TRUE(level.items().empty());
+    }
+    EXPECT_GT(chains, 0);
+}
+
 TEST(Map, NeighboursShareNoTheme) {
     const ArtLibrary art(LUMORA_SOURCE_DIR);
     for (int level = 2; level <= LEVEL_COUNT; ++level)
