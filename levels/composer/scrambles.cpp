@@ -44,9 +44,10 @@ Neighbours everyCellJoined(int count) {
 }
 
 /// The length of a shortest way, or nothing if it is longer than the limit or once so many
-/// positions have been reached. Positions
-/// are taken in the order of their moves so far plus the estimate, which never says more than is
-/// left, and the deeper first among equals; one reached again by fewer moves is taken again.
+/// positions have been reached. Positions are taken in the order of their moves so far plus the
+/// estimate, which never says more than is left, and the deeper first among equals, so that a
+/// board whose estimate is exact goes straight to its goal; a position reached again by fewer
+/// moves is taken again. The solvers' own search may find a longer way, faster.
 template <class Expand, class Estimate>
 std::optional<int> lengthOfWay(const Frames& start, Expand expand, Estimate estimate, int limit) {
     constexpr std::size_t PATIENCE = 2'000'000;
