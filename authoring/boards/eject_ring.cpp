@@ -10,6 +10,8 @@ namespace {
 
 /// Of a socket's size.
 constexpr float TOKEN = 0.82f;
+/// Of what is written on a card.
+constexpr std::string_view INK = "#2a1a0e";
 
 /// A steel counter with a cog on it, which belongs out of the dial.
 std::string spare(const Theme& theme, Point centre, float size) {
@@ -48,6 +50,31 @@ std::string ejectRail(const Layout& layout) {
     return markup;
 }
 
+/// A card with the dial as it must read: 1 to 8 round it in the way it turns, with the turning
+/// sign in the middle, since it may read so from any counter.
+std::string goalCard(Point centre, float radius) {
+    std::string markup = svg::circle(centre + Point{0, 3}, radius + 3, R"(opacity=".45")") +
+                         svg::circle(centre, radius + 3,
+                                     R"x(fill="url(#trim)" stroke="#120a06" stroke-width="2")x") +
+                         svg::circle(centre, radius, R"x(fill="url(#paper)")x");
+    const float ring = radius * 0.68f;
+    const float step = 360.0f / EjectRing::RING;
+    markup += svg::circle(
+        centre, ring,
+        fmt::format(R"(fill="none" stroke="{}" stroke-width="{:g}")", INK, radius * 0.04f));
+    for (int number = 1; number <= EjectRing::RING; ++number) {
+        const float at = (number - 1) * step;
+        const Point between = onCircle(centre, ring, at + step / 2);
+        markup +=
+            fmt::format(R"x(<path transform="translate({:g} {:g}) rotate({:g}) scale({:g})" )x"
+                        R"(d="M0-1L1 .8 0 .35-1 .8z" fill="{}"/>)",
+                        between.x, between.y, at + step / 2 + 90, radius * 0.1f, INK);
+        markup += board_art::numberedToken(number, onCircle(centre, ring, at), radius * 0.42f);
+    }
+    return markup +
+           icon("game/clockwise-rotation", Rect::around(centre, radius * 0.5f, radius * 0.5f), INK);
+}
+
 SymbolId ejectButton(const Studio& studio) {
     const std::string sign = fmt::format(
         R"(<path d="M0-12L12 2H-12z" fill="{0}"/><rect x="-12" y="6" width="24" height="5" fill="{0}"/>)",
@@ -65,6 +92,11 @@ Board draw(const Studio& studio, const BoardFile& file, const EjectRing& rules) 
     TilePlan plan{.cells = cells, .buttons = {{0, 0}, {3.95f, 0}}};
     if (const std::vector<Point> placed = file.cells(std::ssize(cells)); !placed.empty())
         plan.cells = placed;
+    // The goal's card stands above the eject button; its rim is kept in the room.
+    constexpr Point CARD{4.75f, -1.2f};
+    constexpr float CARD_RADIUS = 0.95f;
+    for (const float degrees : {0.0f, 90.0f, 180.0f, 270.0f})
+        plan.buttons.push_back(onCircle(CARD, CARD_RADIUS, degrees));
     // Room is left round the dial for its plate.
     const Layout layout =
         fitted(plan.cells, plan.buttons, {.fill = 0.76f, .largest = 78, .margin = 0.42f});
@@ -78,6 +110,8 @@ Board draw(const Studio& studio, const BoardFile& file, const EjectRing& rules) 
                              R"x(fill="url(#trim)" stroke="#120a06" stroke-width="2")x") +
                  svg::circle(middle, radius + size * 0.5f, R"x(fill="url(#clothDark)")x") +
                  dialRail(layout, middle, radius) + ejectRail(layout);
+    const std::vector<Point> rim(layout.buttons.begin() + 2, layout.buttons.end());
+    set.ground += goalCard(centroid(rim), distance(rim[0], rim[2]) / 2);
     for (int tile = 1; tile <= EjectRing::WELL; ++tile)
         set.ground += board_art::socket(layout.cells[tile - 1], size);
     // The tray and the well ask for the spares.

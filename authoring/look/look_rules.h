@@ -52,6 +52,10 @@ Breaches checkBadges(const BuiltLevel& level);
 /// out of it stays in that opening.
 Breaches checkHolders(const BuiltLevel& level);
 
+/// A composed level's boards can each be won within the line of moves that keeps them short
+/// enough for a finger.
+Breaches checkBoardLengths(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 

@@ -3,17 +3,17 @@
 namespace lumora::level034 {
 
 // Four kinds of token, three of each, sorted into the rows of a board of three by five whose
-// lowest row is left empty.
+// lowest row is left empty. Eleven moves sort them at best.
 MiniPuzzle puzzle62() {
     constexpr int EMPTY = 5;
     // clang-format off
     const TokenMove tables{.mode = TokenMove::Mode::B,
                            .empty = EMPTY,
-                           .frmarr = {2,     1, EMPTY,
-                                      3,     1, 4,
-                                      EMPTY, 2, 3,
-                                      4,     1, 2,
-                                      3,     4, EMPTY},
+                           .frmarr = {EMPTY, 2,     1,
+                                      1,     3,     2,
+                                      1,     2,     3,
+                                      3,     EMPTY, 4,
+                                      4,     4,     EMPTY},
                            .crctArr = {1,     1,     1,
                                        2,     2,     2,
                                        3,     3,     3,

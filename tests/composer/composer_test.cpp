@@ -9,6 +9,7 @@
 
 #include "authoring/level/item_looks.h"
 #include "authoring/level/level_compiler.h"
+#include "levels/composer/scrambles.h"
 #include "levels/levels.h"
 #include "levels/written_levels.h"
 #include "platform/services/digest.h"
@@ -88,6 +89,19 @@ TEST(Composer, TakesTheBoardsThatALevelWritesAndPutsThemWhereItSays) {
         }
     }
     EXPECT_GT(written, 0);
+}
+
+TEST(Composer, GivesBoardsThatTakeAFewMovesButNoMoreThanTheLine) {
+    for (const Recipe& recipe : recipes()) {
+        for (const MiniPuzzle& puzzle : sheetOf(recipe.level).puzzles) {
+            SCOPED_TRACE(testing::Message()
+                         << "level " << recipe.level << ", puzzle " << puzzle.number);
+            const std::optional<int> moves = fewestMoves(*puzzle.rules);
+            ASSERT_TRUE(moves);
+            EXPECT_GE(*moves, 4);
+            EXPECT_LE(*moves, MOVES_LINE);
+        }
+    }
 }
 
 TEST(Composer, LeavesAChoiceOfThingsToDoThroughMostOfALevel) {
