@@ -161,14 +161,19 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
     return pose;
 }
 
-/// Whether a look at the target tells that it wants this item and no other of the level's.
-bool speaksForItself(const Prop& target, const ItemLook& wanted, const ItemLooks& items) {
+/// Whether the target's own art shows that it wants this item and no other of the level's: it
+/// carries a sign of what it wants, as a rusty bolt its drop of oil, and nothing else the player
+/// holds would do there. Any other picture of a crack, a knot or a flame tells what to do, not
+/// with what.
+bool signsItself(const Prop& target, int item, const ItemLooks& items) {
+    const ItemLook& wanted = items.at(item);
     // No picture could stand for all that reveals: lenses, lamps, pencils and sprays.
     if (!wanted.dye.empty() || includes(target.wants, "reveal")) return false;
-    return shareAny(target.wants, wanted.kind.verbs) &&
-           std::ranges::none_of(items, [&](const auto& item) {
-               const ItemKind& other = item.second.kind;
-               return other.name != wanted.kind.name && shareAny(target.wants, other.verbs);
+    return std::ranges::any_of(target.parts, &Prop::Part::badge) &&
+           shareAny(target.wants, wanted.kind.verbs) &&
+           std::ranges::none_of(items, [&](const auto& other) {
+               return other.first != item && other.second.kind.name != wanted.kind.name &&
+                      shareAny(target.wants, other.second.kind.verbs);
            });
 }
 
@@ -184,6 +189,7 @@ void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work) {
         tilePicture(studio, ground + rig.production.items.at(item).picture(studio.art));
     SymbolBuilder badge;
     badge.className(badgeClass(stage)).add(tag);
+    badge.add(studio.movie.add(SymbolBuilder().className(signClass(item))));
     rig.mount(rig.clip.add(studio.movie.add(badge)).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
@@ -360,7 +366,7 @@ void addStages(Rig& rig, const Drop& drop) {
             sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
                    : (target.aim ? target.aim : target.face)->box.centre();
         // Seals that share a face are too small to be sure of.
-        if (drop.stages.size() > 1 || !speaksForItself(target, look, rig.production.items))
+        if (drop.stages.size() > 1 || !signsItself(target, item, rig.production.items))
             addTag(rig, item, number, cells[stage], work);
         // A key is held to its lock, and a blade to its rope: about as large as they are.
         const Rect worked = target.aim ? target.aim->box : target.box;
