@@ -177,11 +177,17 @@ bool signsItself(const Prop& target, int item, const ItemLooks& items) {
            });
 }
 
-/// Shows which item is wanted where the prop or its seal cannot tell.
-void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work) {
+/// Shows which item is wanted where the prop or its seal cannot tell: in the corner of the cell,
+/// or, beside a seal drawn narrower than its cell, as a padlock, just off the seal's lower right,
+/// so that it covers little of it.
+void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work,
+            std::optional<Rect> seal = std::nullopt) {
     const float size = TAG_SIZE * rig.unit();
-    const Pose pose =
-        fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
+    Point middle{cell.right() - size * 0.4f, cell.bottom() - size * 0.4f};
+    if (seal)
+        middle = {std::min(middle.x, seal->right() + size * 0.25f),
+                  std::min(middle.y, seal->bottom() - size * 0.3f)};
+    const Pose pose = fitted(SOCKET_BOX, Rect::around(middle, size, size));
     const Studio& studio = rig.production.studio;
     // Most tools are pale, and so is the tile.
     const std::string ground = svg::rect(SOCKET_BOX.grown(-7), 26, R"(fill="#3a3440")");
@@ -367,7 +373,10 @@ void addStages(Rig& rig, const Drop& drop) {
                    : (target.aim ? target.aim : target.face)->box.centre();
         // Seals that share a face are too small to be sure of.
         if (drop.stages.size() > 1 || !signsItself(target, item, rig.production.items))
-            addTag(rig, item, number, cells[stage], work);
+            addTag(rig, item, number, cells[stage], work,
+                   sealed ? std::optional<Rect>(sealPose.matrix().apply(
+                                inkOf(rig.production.studio, target.still())))
+                          : std::nullopt);
         // A key is held to its lock, and a blade to its rope: about as large as they are.
         const Rect worked = target.aim ? target.aim->box : target.box;
         const float largest = sealed ? fitted(target.box, scaled(cells[stage], 1.04f)).scaleX *
