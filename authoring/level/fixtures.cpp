@@ -69,6 +69,38 @@ PictureId tilePicture(const Studio& studio, const std::string& item) {
         SOCKET_BOX);
 }
 
+/// An empty socket: a well sunk into the face, in the shade of its upper left rim, with the
+/// hollow of what it takes pressed into its floor. A raised, rimmed tile would read as a button
+/// or as a lock's symbol, to be pressed or set rather than filled.
+PictureId socketPicture(const Studio& studio, const std::string& hollow,
+                        const std::string& material) {
+    const Rect well = SOCKET_BOX.grown(-6);
+    constexpr float ROUND = 22;
+    constexpr float LOWER_WALL = 9;
+    const std::string gradients =
+        R"svg(<linearGradient id="rimShade" x1=".1" x2=".35" y2="1"><stop offset="0" stop-opacity=".8"/><stop offset=".22" stop-opacity=".4"/><stop offset=".5" stop-opacity="0"/></linearGradient>)svg"
+        R"svg(<linearGradient id="wallLit" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff" stop-opacity=".3"/></linearGradient>)svg";
+    return studio.picture(
+        gradients +
+            // The face's edge round the cut: lit on the lower right, where the light falls into
+            // it, and dark on the upper left.
+            svg::rect({well.x + 2.5f, well.y + 3, well.width, well.height}, ROUND,
+                      R"(fill="#fff" opacity=".5")") +
+            svg::rect({well.x - 2, well.y - 2, well.width, well.height}, ROUND,
+                      R"(opacity=".45")") +
+            svg::rect(well, ROUND,
+                      fmt::format(R"svg(fill="url(#{}Dark)" stroke="#140c06" stroke-width="2")svg",
+                                  material)) +
+            svg::rect(well, ROUND, R"(opacity=".12")") +
+            // Seen from a little above, the lower wall of the well takes the light, and the
+            // upper rim throws its shade down over the floor.
+            svg::rect({well.x, well.bottom() - LOWER_WALL * 2, well.width, LOWER_WALL * 2}, ROUND,
+                      R"svg(fill="url(#wallLit)")svg") +
+            svg::placed(hollow, {0, 4}, 0.8f) +
+            svg::rect(well, ROUND, R"svg(fill="url(#rimShade)")svg"),
+        SOCKET_BOX);
+}
+
 std::vector<Rect> faceCells(const Rig& rig, std::size_t count, float aspect) {
     const Rect& face = rig.prop.face->box;
     const int cells = static_cast<int>(count);
@@ -81,7 +113,9 @@ Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
     const Pose pose =
         fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)));
     const Studio& studio = rig.production.studio;
-    const PictureId socket = tilePicture(studio, rig.production.items.at(item).hollow(studio.art));
+    // Cut into what the prop is made of.
+    const PictureId socket = socketPicture(studio, rig.production.items.at(item).hollow(studio.art),
+                                           materialOf(rig.prop));
     rig.mount(rig.clip.add(socket).inert(), stays, rig.life(), fixedAt(pose));
     return within(pose, {0, 0, 0.96f, 0.96f});
 }
