@@ -24,6 +24,8 @@ constexpr float LARGEST_SOCKET = 140;
 constexpr float TAG_SIZE = 62;
 constexpr float TOOL_SCALE = 1.5f;
 constexpr float LEAST_TOOL_SCALE = 1;
+/// How much larger than the heap that the art draws the thing given lies in its place.
+constexpr float GIVEN_GROWTH = 1.3f;
 /// How much larger a tool may be than the part of a seal that it works on.
 constexpr float TOOL_REACH = 1.1f;
 
@@ -441,6 +443,23 @@ void addStages(Rig& rig, const Drop& drop) {
         addSeated(rig, item, number, seatedIn(rig, item, spot), spot.centre(), work, holder,
                   turning);
     }
+}
+
+std::string givenMarkup(const Rig& rig, const Prop::Part& part, int stage) {
+    const Drop& drop = std::get<Drop>(rig.view.mechanism);
+    const std::vector<int>& items = drop.stages.at(stage - 1).items;
+    const Studio& studio = rig.production.studio;
+    const std::string picture =
+        rig.production.items.at(items[(stage - 1) % items.size()]).picture(studio.art);
+    // A little larger than the heap the art draws, as the thing has to be known at a glance; it
+    // rests where the heap does.
+    const Rect heap = inkOf(studio, rig.prop.defs + part.markup);
+    const Rect ink = inkOf(studio, picture).intersection(ITEM_BOX);
+    const float scale =
+        std::min(heap.width * GIVEN_GROWTH / ink.width, heap.height * GIVEN_GROWTH / ink.height);
+    const Point at{heap.centre().x - ink.centre().x * scale, heap.bottom() - ink.bottom() * scale};
+    return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", at.x, at.y,
+                       scale, picture);
 }
 
 }  // namespace lumora
