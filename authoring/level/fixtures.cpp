@@ -93,12 +93,12 @@ PictureId socketPicture(const Studio& studio, const std::string& hollow,
             svg::rect(well, ROUND,
                       fmt::format(R"svg(fill="url(#{}Dark)" stroke="#140c06" stroke-width="2")svg",
                                   material)) +
-            svg::rect(well, ROUND, R"(opacity=".12")") +
+            svg::rect(well, ROUND, R"(fill="#fff" opacity=".1")") +
             // Seen from a little above, the lower wall of the well takes the light, and the
             // upper rim throws its shade down over the floor.
             svg::rect({well.x, well.bottom() - LOWER_WALL * 2, well.width, LOWER_WALL * 2}, ROUND,
                       R"svg(fill="url(#wallLit)")svg") +
-            svg::placed(hollow, {0, 4}, 0.8f) +
+            svg::placed(hollow, {0, 3}, 0.88f) +
             svg::rect(well, ROUND, R"svg(fill="url(#rimShade)")svg"),
         SOCKET_BOX);
 }
