@@ -255,7 +255,10 @@ void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
             flush(), addObjects(rig, exhibit);
         if (depth == last) break;
         const Prop::Part& part = prop.parts[depth];
-        const std::string& markup = bare && part.withoutSheet ? *part.withoutSheet : part.markup;
+        const int givenBy = part.given ? propStage(rig) : 0;
+        const std::string markup = givenBy                     ? givenMarkup(rig, part, givenBy)
+                                   : bare && part.withoutSheet ? *part.withoutSheet
+                                                               : part.markup;
         if (const int stage = part.badge ? propStage(rig) : 0) {
             // A sign of what the prop asks for goes once that is used.
             flush();

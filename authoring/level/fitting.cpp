@@ -26,6 +26,7 @@ constexpr std::array PARTS{
 constexpr std::string_view SPOT = "spot";
 constexpr std::string_view PART = "part";
 constexpr std::string_view BADGE = "badge";
+constexpr std::string_view SIGN = "sign";
 
 int numberAfter(std::string_view prefix, std::string_view className) {
     if (!className.starts_with(prefix)) return 0;
@@ -55,6 +56,9 @@ std::string partClass(int stage) {
 std::string badgeClass(int stage) {
     return std::string(BADGE) + std::to_string(stage);
 }
+std::string signClass(int item) {
+    return std::string(SIGN) + std::to_string(item);
+}
 int stageOfSpot(std::string_view className) {
     return numberAfter(SPOT, className);
 }
@@ -63,6 +67,9 @@ int stageOfPart(std::string_view className) {
 }
 int stageOfBadge(std::string_view className) {
     return numberAfter(BADGE, className);
+}
+int itemOfSign(std::string_view className) {
+    return numberAfter(SIGN, className);
 }
 
 }  // namespace lumora

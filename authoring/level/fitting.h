@@ -28,9 +28,13 @@ inline constexpr int SEATING_FRAMES = 8;
 std::string spotClass(int stage);
 std::string partClass(int stage);
 std::string badgeClass(int stage);
+/// The class of the empty clip, inside a sign, that says which item the sign shows.
+std::string signClass(int item);
 /// The stage that a class of those names, or 0 for any other class.
 int stageOfSpot(std::string_view className);
 int stageOfPart(std::string_view className);
 int stageOfBadge(std::string_view className);
+/// The item that a sign's class names, or 0.
+int itemOfSign(std::string_view className);
 
 }  // namespace lumora

@@ -24,6 +24,8 @@ constexpr float LARGEST_SOCKET = 140;
 constexpr float TAG_SIZE = 62;
 constexpr float TOOL_SCALE = 1.5f;
 constexpr float LEAST_TOOL_SCALE = 1;
+/// How much larger than the heap that the art draws the thing given lies in its place.
+constexpr float GIVEN_GROWTH = 1.3f;
 /// How much larger a tool may be than the part of a seal that it works on.
 constexpr float TOOL_REACH = 1.1f;
 
@@ -69,6 +71,38 @@ PictureId tilePicture(const Studio& studio, const std::string& item) {
         SOCKET_BOX);
 }
 
+/// An empty socket: a well sunk into the face, in the shade of its upper left rim, with the
+/// hollow of what it takes pressed into its floor. A raised, rimmed tile would read as a button
+/// or as a lock's symbol, to be pressed or set rather than filled.
+PictureId socketPicture(const Studio& studio, const std::string& hollow,
+                        const std::string& material) {
+    const Rect well = SOCKET_BOX.grown(-6);
+    constexpr float ROUND = 22;
+    constexpr float LOWER_WALL = 9;
+    const std::string gradients =
+        R"svg(<linearGradient id="rimShade" x1=".1" x2=".35" y2="1"><stop offset="0" stop-opacity=".8"/><stop offset=".22" stop-opacity=".4"/><stop offset=".5" stop-opacity="0"/></linearGradient>)svg"
+        R"svg(<linearGradient id="wallLit" x2="0" y2="1"><stop offset="0" stop-color="#fff" stop-opacity="0"/><stop offset="1" stop-color="#fff" stop-opacity=".3"/></linearGradient>)svg";
+    return studio.picture(
+        gradients +
+            // The face's edge round the cut: lit on the lower right, where the light falls into
+            // it, and dark on the upper left.
+            svg::rect({well.x + 2.5f, well.y + 3, well.width, well.height}, ROUND,
+                      R"(fill="#fff" opacity=".5")") +
+            svg::rect({well.x - 2, well.y - 2, well.width, well.height}, ROUND,
+                      R"(opacity=".45")") +
+            svg::rect(well, ROUND,
+                      fmt::format(R"svg(fill="url(#{}Dark)" stroke="#140c06" stroke-width="2")svg",
+                                  material)) +
+            svg::rect(well, ROUND, R"(fill="#fff" opacity=".1")") +
+            // Seen from a little above, the lower wall of the well takes the light, and the
+            // upper rim throws its shade down over the floor.
+            svg::rect({well.x, well.bottom() - LOWER_WALL * 2, well.width, LOWER_WALL * 2}, ROUND,
+                      R"svg(fill="url(#wallLit)")svg") +
+            svg::placed(hollow, {0, 3}, 0.88f) +
+            svg::rect(well, ROUND, R"svg(fill="url(#rimShade)")svg"),
+        SOCKET_BOX);
+}
+
 std::vector<Rect> faceCells(const Rig& rig, std::size_t count, float aspect) {
     const Rect& face = rig.prop.face->box;
     const int cells = static_cast<int>(count);
@@ -81,7 +115,9 @@ Pose addSocket(Rig& rig, int item, const Rect& cell, bool stays) {
     const Pose pose =
         fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)));
     const Studio& studio = rig.production.studio;
-    const PictureId socket = tilePicture(studio, rig.production.items.at(item).hollow(studio.art));
+    // Cut into what the prop is made of.
+    const PictureId socket = socketPicture(studio, rig.production.items.at(item).hollow(studio.art),
+                                           materialOf(rig.prop));
     rig.mount(rig.clip.add(socket).inert(), stays, rig.life(), fixedAt(pose));
     return within(pose, {0, 0, 0.96f, 0.96f});
 }
@@ -161,22 +197,33 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
     return pose;
 }
 
-/// Whether a look at the target tells that it wants this item and no other of the level's.
-bool speaksForItself(const Prop& target, const ItemLook& wanted, const ItemLooks& items) {
+/// Whether the target's own art shows that it wants this item and no other of the level's: it
+/// carries a sign of what it wants, as a rusty bolt its drop of oil, and nothing else the player
+/// holds would do there. Any other picture of a crack, a knot or a flame tells what to do, not
+/// with what.
+bool signsItself(const Prop& target, int item, const ItemLooks& items) {
+    const ItemLook& wanted = items.at(item);
     // No picture could stand for all that reveals: lenses, lamps, pencils and sprays.
     if (!wanted.dye.empty() || includes(target.wants, "reveal")) return false;
-    return shareAny(target.wants, wanted.kind.verbs) &&
-           std::ranges::none_of(items, [&](const auto& item) {
-               const ItemKind& other = item.second.kind;
-               return other.name != wanted.kind.name && shareAny(target.wants, other.verbs);
+    return std::ranges::any_of(target.parts, &Prop::Part::badge) &&
+           shareAny(target.wants, wanted.kind.verbs) &&
+           std::ranges::none_of(items, [&](const auto& other) {
+               return other.first != item && other.second.kind.name != wanted.kind.name &&
+                      shareAny(target.wants, other.second.kind.verbs);
            });
 }
 
-/// Shows which item is wanted where the prop or its seal cannot tell.
-void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work) {
+/// Shows which item is wanted where the prop or its seal cannot tell: in the corner of the cell,
+/// or, beside a seal drawn narrower than its cell, as a padlock, just off the seal's lower right,
+/// so that it covers little of it.
+void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work,
+            std::optional<Rect> seal = std::nullopt) {
     const float size = TAG_SIZE * rig.unit();
-    const Pose pose =
-        fitted(SOCKET_BOX, {cell.right() - size * 0.9f, cell.bottom() - size * 0.9f, size, size});
+    Point middle{cell.right() - size * 0.4f, cell.bottom() - size * 0.4f};
+    if (seal)
+        middle = {std::min(middle.x, seal->right() + size * 0.25f),
+                  std::min(middle.y, seal->bottom() - size * 0.3f)};
+    const Pose pose = fitted(SOCKET_BOX, Rect::around(middle, size, size));
     const Studio& studio = rig.production.studio;
     // Most tools are pale, and so is the tile.
     const std::string ground = svg::rect(SOCKET_BOX.grown(-7), 26, R"(fill="#3a3440")");
@@ -184,6 +231,7 @@ void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work) {
         tilePicture(studio, ground + rig.production.items.at(item).picture(studio.art));
     SymbolBuilder badge;
     badge.className(badgeClass(stage)).add(tag);
+    badge.add(studio.movie.add(SymbolBuilder().className(signClass(item))));
     rig.mount(rig.clip.add(studio.movie.add(badge)).inert(), true, {1, work.first}, fixedAt(pose));
 }
 
@@ -360,8 +408,11 @@ void addStages(Rig& rig, const Drop& drop) {
             sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
                    : (target.aim ? target.aim : target.face)->box.centre();
         // Seals that share a face are too small to be sure of.
-        if (drop.stages.size() > 1 || !speaksForItself(target, look, rig.production.items))
-            addTag(rig, item, number, cells[stage], work);
+        if (drop.stages.size() > 1 || !signsItself(target, item, rig.production.items))
+            addTag(rig, item, number, cells[stage], work,
+                   sealed ? std::optional<Rect>(sealPose.matrix().apply(
+                                inkOf(rig.production.studio, target.still())))
+                          : std::nullopt);
         // A key is held to its lock, and a blade to its rope: about as large as they are.
         const Rect worked = target.aim ? target.aim->box : target.box;
         const float largest = sealed ? fitted(target.box, scaled(cells[stage], 1.04f)).scaleX *
@@ -392,6 +443,23 @@ void addStages(Rig& rig, const Drop& drop) {
         addSeated(rig, item, number, seatedIn(rig, item, spot), spot.centre(), work, holder,
                   turning);
     }
+}
+
+std::string givenMarkup(const Rig& rig, const Prop::Part& part, int stage) {
+    const Drop& drop = std::get<Drop>(rig.view.mechanism);
+    const std::vector<int>& items = drop.stages.at(stage - 1).items;
+    const Studio& studio = rig.production.studio;
+    const std::string picture =
+        rig.production.items.at(items[(stage - 1) % items.size()]).picture(studio.art);
+    // A little larger than the heap the art draws, as the thing has to be known at a glance; it
+    // rests where the heap does.
+    const Rect heap = inkOf(studio, rig.prop.defs + part.markup);
+    const Rect ink = inkOf(studio, picture).intersection(ITEM_BOX);
+    const float scale =
+        std::min(heap.width * GIVEN_GROWTH / ink.width, heap.height * GIVEN_GROWTH / ink.height);
+    const Point at{heap.centre().x - ink.centre().x * scale, heap.bottom() - ink.bottom() * scale};
+    return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}</g>)svg", at.x, at.y,
+                       scale, picture);
 }
 
 }  // namespace lumora

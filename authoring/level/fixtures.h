@@ -12,5 +12,8 @@ SceneChild addLock(Rig& rig, const Code& code);
 void addSockets(Rig& rig, const PieceSet& set);
 /// Adds a seal or socket for each stage, and the items at work on them.
 void addStages(Rig& rig, const Drop& drop);
+/// A `given` part of the prop drawn as the item that `stage`, from 1, uses on it, lying where
+/// the part lies.
+std::string givenMarkup(const Rig& rig, const Prop::Part& part, int stage);
 
 }  // namespace lumora

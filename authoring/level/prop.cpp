@@ -124,7 +124,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
                                   .lid = id.starts_with("lid"),
                                   .rolls = rolls,
                                   .falls = falls,
-                                  .badge = id.starts_with("badge")});
+                                  .badge = id.starts_with("badge"),
+                                  .given = id.starts_with("given")});
             if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
                 prop.parts.back().withoutSheet = markupOf(node);
         }

@@ -52,6 +52,9 @@ struct Prop {
         /// Its id begins with "badge": a sign of the item that it asks for, which goes once that
         /// item is used.
         bool badge = false;
+        /// Its id begins with "given": what the item used on the prop leaves there, as the food
+        /// in a dish, which is drawn as that item.
+        bool given = false;
     };
     struct Marker {
         Rect box;

@@ -48,6 +48,11 @@ Breaches checkFittedParts(const BuiltLevel& level);
 /// A sign that asks for a drop's item is hidden in every frame after the item is used.
 Breaches checkBadges(const BuiltLevel& level);
 
+/// A seal, or a prop that is itself the target, that an item opens shows a sign of that item
+/// while it is shut: the item's own picture wherever another of the level's items would seem to
+/// fit, or else at least the sign of what it wants that its art carries.
+Breaches checkSigns(const BuiltLevel& level);
+
 /// What a holder holds is drawn behind its front and inside its opening, and a card that comes
 /// out of it stays in that opening.
 Breaches checkHolders(const BuiltLevel& level);
