@@ -36,6 +36,8 @@ auto fixedAt(const Pose& pose) {
 constexpr float LEAST_BUTTON = 0.82f;
 /// How finely a place for it is looked for, in stage units.
 constexpr float BUTTON_STEP = 2;
+/// How many points of the opening are drawn to see where the moving parts pass.
+constexpr int SWEEP_SAMPLES = 8;
 
 /// Where a button that may not stay on its plate goes on the prop's body, on the stage: on what
 /// never moves, clear of all that the opening sweeps or brings out, of the grips and painted
@@ -45,13 +47,23 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
     const Studio& studio = rig.production.studio;
     const Prop& prop = rig.prop;
     const Matrix camera = rig.framing.camera.matrix();
+    // What moves is followed by its drawing through the opening rather than by its box: a round
+    // cover leaves the corners of its box to the ring it hangs on.
     std::string still;
+    std::string moving;
     std::vector<Rect> kept{plate, objects};
     for (const Prop::Part& part : prop.parts) {
-        if (!part.motion.moves() && part.motion.open == Pose{} && !part.badge)
+        if (!part.motion.moves() && part.motion.open == Pose{} && !part.badge) {
             still += part.markup;
-        else
-            kept.push_back(camera.apply(partSweep(studio, prop, part)));
+            continue;
+        }
+        for (int step = 0; step <= SWEEP_SAMPLES; ++step) {
+            const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_SAMPLES);
+            if (pose.alpha < 0.05f) continue;
+            const Matrix at = pose.matrix();
+            moving += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", at.a,
+                                  at.b, at.c, at.d, at.tx, at.ty, part.markup);
+        }
     }
     for (const auto* markers : {&prop.grips, &prop.ornaments})
         for (const Prop::Marker& marker : *markers)
@@ -62,30 +74,45 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
     if (still.empty()) return std::nullopt;
 
     const Rect area = camera.apply(prop.box).grown(8).intersection(STAGE);
-    const std::string markup =
-        fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", camera.a, camera.b,
-                    camera.c, camera.d, camera.tx, camera.ty, prop.defs + still);
-    const SolidInk solid = solidInk(
-        studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup), area);
-    // How many solid squares lie above and left of each corner of the grid, to count any box's.
-    const int columns = solid.columns;
-    std::vector<int> sums(static_cast<std::size_t>((columns + 1) * (solid.rows + 1)), 0);
-    const auto sum = [&](int column, int row) -> int& {
-        return sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+    // How many solid squares of what is drawn lie above and left of each corner of its grid, to
+    // count those under any box.
+    const auto counted = [&](const std::string& drawn) {
+        const std::string markup =
+            fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", camera.a,
+                        camera.b, camera.c, camera.d, camera.tx, camera.ty, prop.defs + drawn);
+        const SolidInk solid = solidInk(
+            studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup), area);
+        const int columns = solid.columns;
+        std::vector<int> sums(static_cast<std::size_t>((columns + 1) * (solid.rows + 1)), 0);
+        for (int row = 0; row < solid.rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column + 1)] =
+                    solid.at[static_cast<std::size_t>(row * columns + column)] +
+                    sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column)] +
+                    sums[static_cast<std::size_t>(row * (columns + 1) + column + 1)] -
+                    sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+        return std::pair{solid, sums};
     };
-    for (int row = 0; row < solid.rows; ++row)
-        for (int column = 0; column < columns; ++column)
-            sum(column + 1, row + 1) = solid.at[static_cast<std::size_t>(row * columns + column)] +
-                                       sum(column, row + 1) + sum(column + 1, row) -
-                                       sum(column, row);
-    const auto solidUnder = [&](const Rect& box) {
+    const auto [solid, body] = counted(still);
+    const std::vector<int> sweep = counted(moving).second;
+    // The solid squares of a count under a box, and how many squares the box covers.
+    const auto under = [&](const std::vector<int>& sums, const Rect& box) -> std::pair<int, int> {
+        const int columns = solid.columns;
         const int left = static_cast<int>(std::floor((box.x - area.x) / SolidInk::CELL));
         const int top = static_cast<int>(std::floor((box.y - area.y) / SolidInk::CELL));
         const int right = static_cast<int>(std::ceil((box.right() - area.x) / SolidInk::CELL));
         const int bottom = static_cast<int>(std::ceil((box.bottom() - area.y) / SolidInk::CELL));
-        if (left < 0 || top < 0 || right > columns || bottom > solid.rows) return false;
-        return sum(right, bottom) - sum(left, bottom) - sum(right, top) + sum(left, top) ==
-               (right - left) * (bottom - top);
+        if (left < 0 || top < 0 || right > columns || bottom > solid.rows) return {0, 1};
+        const auto at = [&](int column, int row) {
+            return sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+        };
+        return {at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top),
+                (right - left) * (bottom - top)};
+    };
+    const auto onBody = [&](const Rect& seat) {
+        const auto [solidSquares, squares] = under(body, seat);
+        return solidSquares == squares &&
+               (moving.empty() || under(sweep, seat.grown(SolidInk::CELL)).first == 0);
     };
 
     std::optional<Pose> best;
@@ -97,7 +124,7 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
                 const Pose at{x, y, scale, scale};
                 const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
                 const float cost = std::hypot(x - bay.x, y - bay.y);
-                if (cost >= least || !offChrome(seat) || !solidUnder(seat) ||
+                if (cost >= least || !offChrome(seat) || !onBody(seat) ||
                     std::ranges::any_of(kept, [&](const Rect& box) { return box.overlaps(seat); }))
                     continue;
                 least = cost;

@@ -68,8 +68,7 @@ void stayInRoom(Pose& camera, const Rect& room) {
     camera.y -= allowed.y;
 }
 
-}  // namespace
-
+/// Where a part goes while it opens, as far as it can be seen, in the prop's coordinates.
 Rect partSweep(const Studio& studio, const Prop& prop, const Prop::Part& part) {
     const Rect ink = inkOf(studio, prop.defs + part.markup);
     Rect sweep;
@@ -83,8 +82,6 @@ Rect partSweep(const Studio& studio, const Prop& prop, const Prop::Part& part) {
         sweep.height = std::max(0.f, prop.box.bottom() - sweep.y);
     return sweep;
 }
-
-namespace {
 
 /// Where the prop's parts go while it opens, in its coordinates. With `whole`, the parts that
 /// never move count too.

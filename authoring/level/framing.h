@@ -52,8 +52,6 @@ Rect subjectOf(const Prop& prop);
 /// Whether opening brings out a part that was not there shut, as a flower that blooms.
 bool growsOut(const Prop& prop);
 
-/// Where a part goes while it opens, as far as it can be seen, in the prop's coordinates.
-Rect partSweep(const Studio& studio, const Prop& prop, const Prop::Part& part);
 /// Where the prop and its seals reach as it opens, in its coordinates.
 Rect openingReach(const Production& production, const View& view, const Prop& prop);
 /// Where a clip draws in these of its frames, or in any, in its own coordinates.

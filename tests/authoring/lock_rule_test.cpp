@@ -274,10 +274,11 @@ TEST(LockRule, CompiledLocksKeepIt) {
 
 TEST(LockRule, AButtonThatTheOpeningWouldCoverStandsOnThePropsBody) {
     // Such a level leaves `lock1` where it was once the lock is open, over what comes out of a
-    // cabinet, a statue's door, a locker or a cold box, unless it stands aside.
+    // cabinet, a statue's door, a locker, a cold box or a porthole, unless it stands aside.
     Sheet sheet = everyKind();
     sheet.options.openedLockShowsShut = true;
-    for (const char* prop : {"cabinet", "offering-statue", "locker", "laboratory-cold-box"}) {
+    for (const char* prop :
+         {"cabinet", "offering-statue", "locker", "laboratory-cold-box", "ship-deadlight"}) {
         const Scene scene =
             Scene::parse(fmt::format("theme = 'manor'\n[views]\n7 = {{ prop = '{}' }}\n"
                                      "10 = {{ prop = '{}' }}",
