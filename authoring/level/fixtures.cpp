@@ -9,6 +9,7 @@
 
 #include "authoring/level/exhibit.h"
 #include "authoring/level/fitting.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/tool_motion.h"
 #include "authoring/skins/level_chrome.h"
@@ -33,27 +34,106 @@ auto fixedAt(const Pose& pose) {
     return [pose](int) { return pose; };
 }
 
-/// How far, in stage units, the arm of a button standing aside runs in behind its prop.
-constexpr float ARM_HIDDEN = 48;
-/// The shortest arm, in the button's units: what its plate covers.
-constexpr float ARM_LEAST = 30;
+/// The least scale of a button standing aside, at which a finger still finds it.
+constexpr float LEAST_BUTTON = 0.82f;
+/// How finely a place for it is looked for, in stage units.
+constexpr float BUTTON_STEP = 2;
+/// How many points of the opening are drawn to see where the moving parts pass.
+constexpr int SWEEP_SAMPLES = 8;
 
-/// The material that the prop is mostly made of, of those an arm or bracket may be.
-std::string materialOf(const Prop& prop) {
-    std::string best = "metal";
-    std::size_t most = 0;
-    for (const char* material : {"wood", "stone", "metal"}) {
-        const std::string fill = fmt::format("url(#{}", material);
-        std::size_t count = 0;
-        for (const Prop::Part& part : prop.parts) {
-            for (auto at = part.markup.find(fill); at != std::string::npos;
-                 at = part.markup.find(fill, at + 1))
-                ++count;
+/// Where a button that may not stay on its plate goes on the prop's body, on the stage: on what
+/// never moves, clear of all that the opening sweeps or brings out, of the grips and painted
+/// decoration, the cards and the chrome, and as near the plate's bay as it can be.
+std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& plate,
+                                const Rect& objects) {
+    const Studio& studio = rig.production.studio;
+    const Prop& prop = rig.prop;
+    const Matrix camera = rig.framing.camera.matrix();
+    // What moves is followed by its drawing through the opening rather than by its box: a round
+    // cover leaves the corners of its box to the ring it hangs on.
+    std::string still;
+    std::string moving;
+    std::vector<Rect> kept{plate, objects};
+    for (const Prop::Part& part : prop.parts) {
+        if (!part.motion.moves() && part.motion.open == Pose{} && !part.badge) {
+            still += part.markup;
+            continue;
         }
-        if (count > most) {
-            most = count;
-            best = material;
+        for (int step = 0; step <= SWEEP_SAMPLES; ++step) {
+            const Pose pose = part.motion.at(static_cast<float>(step) / SWEEP_SAMPLES);
+            if (pose.alpha < 0.05f) continue;
+            const Matrix at = pose.matrix();
+            moving += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", at.a,
+                                  at.b, at.c, at.d, at.tx, at.ty, part.markup);
         }
+    }
+    for (const auto* markers : {&prop.grips, &prop.ornaments})
+        for (const Prop::Marker& marker : *markers)
+            for (const float share : {0.f, 0.5f, 1.f})
+                kept.push_back(camera.apply(marker.motion.at(share).matrix().apply(marker.box)));
+    for (const Framing::Card& card : rig.framing.cards) kept.push_back(card.box);
+    for (const Rect& control : controlsOver(rig.view)) kept.push_back(control);
+    if (still.empty()) return std::nullopt;
+
+    const Rect area = camera.apply(prop.box).grown(8).intersection(STAGE);
+    // How many solid squares of what is drawn lie above and left of each corner of its grid, to
+    // count those under any box.
+    const auto counted = [&](const std::string& drawn) {
+        const std::string markup =
+            fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", camera.a,
+                        camera.b, camera.c, camera.d, camera.tx, camera.ty, prop.defs + drawn);
+        const SolidInk solid = solidInk(
+            studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup), area);
+        const int columns = solid.columns;
+        std::vector<int> sums(static_cast<std::size_t>((columns + 1) * (solid.rows + 1)), 0);
+        for (int row = 0; row < solid.rows; ++row)
+            for (int column = 0; column < columns; ++column)
+                sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column + 1)] =
+                    solid.at[static_cast<std::size_t>(row * columns + column)] +
+                    sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column)] +
+                    sums[static_cast<std::size_t>(row * (columns + 1) + column + 1)] -
+                    sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+        return std::pair{solid, sums};
+    };
+    const auto [solid, body] = counted(still);
+    const std::vector<int> sweep = counted(moving).second;
+    // The solid squares of a count under a box, and how many squares the box covers.
+    const auto under = [&](const std::vector<int>& sums, const Rect& box) -> std::pair<int, int> {
+        const int columns = solid.columns;
+        const int left = static_cast<int>(std::floor((box.x - area.x) / SolidInk::CELL));
+        const int top = static_cast<int>(std::floor((box.y - area.y) / SolidInk::CELL));
+        const int right = static_cast<int>(std::ceil((box.right() - area.x) / SolidInk::CELL));
+        const int bottom = static_cast<int>(std::ceil((box.bottom() - area.y) / SolidInk::CELL));
+        if (left < 0 || top < 0 || right > columns || bottom > solid.rows) return {0, 1};
+        const auto at = [&](int column, int row) {
+            return sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+        };
+        return {at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top),
+                (right - left) * (bottom - top)};
+    };
+    const auto onBody = [&](const Rect& seat) {
+        const auto [solidSquares, squares] = under(body, seat);
+        return solidSquares == squares &&
+               (moving.empty() || under(sweep, seat.grown(SolidInk::CELL)).first == 0);
+    };
+
+    std::optional<Pose> best;
+    float least = std::numeric_limits<float>::max();
+    for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
+         scale -= 0.05f) {
+        for (float y = area.y; y <= area.bottom(); y += BUTTON_STEP) {
+            for (float x = area.x; x <= area.right(); x += BUTTON_STEP) {
+                const Pose at{x, y, scale, scale};
+                const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
+                const float cost = std::hypot(x - bay.x, y - bay.y);
+                if (cost >= least || !offChrome(seat) || !onBody(seat) ||
+                    std::ranges::any_of(kept, [&](const Rect& box) { return box.overlaps(seat); }))
+                    continue;
+                least = cost;
+                best = at;
+            }
+        }
+        if (best) return best;
     }
     return best;
 }
@@ -280,29 +360,49 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const Plate plate(code);
     const Matrix camera = rig.framing.camera.matrix();
     const Rect onProp = camera.apply(rig.prop.face->box);
-    std::vector<Rect> grips;
-    for (const Prop::Marker& grip : rig.prop.grips)
-        grips.push_back((camera * grip.motion.at(0).matrix()).apply(grip.box));
-    const Pose onStage = plate.on(onProp, rig.framing.area, grips);
-    const Pose pose = rig.fromStage(onStage);
-    const bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
+    const auto seen = [&](const std::vector<Prop::Marker>& markers) {
+        std::vector<Rect> boxes;
+        for (const Prop::Marker& marker : markers)
+            boxes.push_back((camera * marker.motion.at(0).matrix()).apply(marker.box));
+        return boxes;
+    };
+    const std::vector<Rect> grips = seen(rig.prop.grips);
+    const std::vector<Rect> ornaments = seen(rig.prop.ornaments);
+    const Rect objects =
+        camera.apply(objectsReach(rig.production, rig.view, rig.prop, rig.framing));
+    Pose onStage = plate.on(onProp, rig.framing.area, grips, ornaments);
+    Pose pose = rig.fromStage(onStage);
+    bool stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
     const Span opened{2, rig.life().last};
     Pose bay = within(onStage, {plate.bay().x, plate.bay().y});
     // Such a level leaves `lock1` on its first frame once the lock is open, where it still takes
-    // the pointer; where the plate goes and the objects come in its place, it stands aside.
+    // the pointer; where the plate goes and the objects come in its place, it stands aside, on the
+    // prop's body, or else the plate moves along the face until its bay is clear of them.
     const bool plateGoes = code.dial && (!stays || rig.prop.face->motion.moves());
-    const bool aside = plateGoes && rig.production.sheet.options.openedLockShowsShut &&
-                       plate.buttonBox(bay).overlaps(camera.apply(
-                           objectsReach(rig.production, rig.view, rig.prop, rig.framing)));
+    const bool inTheWay = plateGoes && rig.production.sheet.options.openedLockShowsShut &&
+                          plate.buttonBox(bay).overlaps(objects);
+    std::optional<Pose> seat;
+    if (inTheWay) seat = onFixedBody(rig, bay, onStage.matrix().apply(plate.box()), objects);
+    if (inTheWay && !seat) {
+        onStage = plate.on(onProp, rig.framing.area, grips, ornaments, objects);
+        pose = rig.fromStage(onStage);
+        stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
+        bay = within(onStage, {plate.bay().x, plate.bay().y});
+        if (plate.buttonBox(bay).overlaps(objects))
+            throw AuthoringError(fmt::format("level {} {}: no room on {} for the lock's button",
+                                             rig.production.sheet.number, rig.view.label(),
+                                             rig.prop.name));
+    }
+    const bool aside = seat.has_value();
 
     rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
     const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
-    if (code.dial) {
+    if (code.dial && !aside) {
         // Drawn here rather than by `lock1`, so that it is open on every frame from the opening
         // on, in the close-up and in the room.
         rig.mount(rig.clip.add(plate.button(studio, false)).inert(), stays, {1, 1}, fixedAt(inBay));
         rig.mount(rig.clip.add(plate.button(studio, true)).inert(), stays, opened, fixedAt(inBay));
-    } else {
+    } else if (!code.dial) {
         const PictureId allLit = plate.strip(studio, code.length());
         rig.mount(rig.clip.add(allLit).inert(), stays, opened, fixedAt(inBay));
         // The scene's strip hides it until the last press.
@@ -325,33 +425,14 @@ SceneChild addLock(Rig& rig, const Code& code) {
     }
 
     if (aside) {
-        // Beside the opening, where the door or lid that swings away will not pass over it.
-        const float beside = std::max(camera.apply(rig.prop.focus).right(), bay.x) + 48;
-        bay.x = std::min(beside, PLAY_AREA.right() - 36);
-        const PictureId pointer = plate.pointer(studio);
-        // The arm reaches well in behind the prop, whose outline seldom fills its focus.
-        const Rect focus = camera.apply(rig.prop.focus);
-        const float reach = bay.x - (focus.right() - std::min(focus.width * 0.3f, ARM_HIDDEN));
-        // Pushed back over the prop by the stage's edge, it needs no arm beyond its plate.
-        const PictureId mount = plate.buttonMount(studio, materialOf(rig.prop),
-                                                  std::max(reach / bay.scaleX, ARM_LEAST));
-        const PictureId shutPadlock = plate.button(studio, false);
-        const PictureId openPadlock = plate.button(studio, true);
-        const Pose onWall = rig.fromStage(bay);
-        rig.closeUpOnly.push_back([=](Rig& closeUp) {
-            closeUp.mount(closeUp.clip.add(pointer).inert(), stays, closeUp.life(), fixedAt(inBay));
-            // Opened, it has done its work, and goes with the plate as the door starts to
-            // swing: left hanging there it would seem to belong to the open door.
-            const Span going = closeUp.leaving();
-            const auto fading = [&](int frame) {
-                Pose pose = onWall;
-                pose.alpha = 1 - going.share(frame);
-                return pose;
-            };
-            animate(closeUp.clip.addBehind(mount).inert(), {1, going.last - 1}, fading);
-            closeUp.clip.add(shutPadlock).at(onWall).on(1).inert();
-            animate(closeUp.clip.add(openPadlock).inert(), {2, going.last - 1}, fading);
-        });
+        // On the prop's body, screwed to what never moves, where the opening neither passes
+        // over it nor brings anything out under it: it stays there, and shows the lock open.
+        bay = *seat;
+        const Pose onBody = rig.fromStage(bay);
+        rig.mount(rig.clip.add(plate.bayCover(studio)).inert(), stays, rig.life(), fixedAt(inBay));
+        rig.clip.add(plate.buttonPlate(studio)).at(onBody).inert();
+        rig.clip.add(plate.button(studio, false)).at(onBody).on(1).inert();
+        rig.clip.add(plate.button(studio, true)).at(onBody).during(2, rig.life().last).inert();
     }
     return {code.dial ? "lock1" : "loadMc1", plate.companion(studio), bay};
 }

@@ -62,13 +62,32 @@ Plate::Plate(const Code& code) : code_(code) {
     }
 }
 
-Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips) const {
+Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips,
+               const std::vector<Rect>& ornaments, const std::optional<Rect>& bayOff) const {
     const float fit = std::clamp(fitted(box_, scaled(face, 0.97f)).scaleX, LEAST_SCALE, MOST_SCALE);
     const Rect wanted = Rect::around(face.centre(), box_.width * fit, box_.height * fit);
+    const auto shaded = [&](const Rect& plate) {
+        return plate.grown(SHADOW * plate.width / box_.width);
+    };
+    const auto bayClear = [&](const Rect& plate) {
+        if (!bayOff) return true;
+        const float scale = plate.width / box_.width;
+        const Point middle = plate.centre() + Point{bay().x * scale, bay().y * scale};
+        return !buttonBox({middle.x, middle.y, scale, scale}).overlaps(*bayOff);
+    };
+    // A painted flower or scroll that sticks out from under the plate reads as a blob stuck to
+    // it: the plate hides all of it or none.
+    bool minding = true;
+    const auto ornamentsKept = [&](const Rect& plate) {
+        return !minding || std::ranges::none_of(ornaments, [&](const Rect& ornament) {
+            return ornament.overlaps(shaded(plate)) && !holds(plate, ornament);
+        });
+    };
     // Its shadow falls past its rim, and a knob half in that shade reads as tucked under it.
     const auto clear = [&](const Rect& plate) {
-        const Rect shaded = plate.grown(SHADOW * plate.width / box_.width);
-        return std::ranges::none_of(grips, [&](const Rect& grip) { return grip.overlaps(shaded); });
+        return bayClear(plate) && ornamentsKept(plate) &&
+               std::ranges::none_of(grips,
+                                    [&](const Rect& grip) { return grip.overlaps(shaded(plate)); });
     };
     // Where the face has no room beside them, a grip had better vanish under the wheels or keys
     // than peep out from under their edge, as if the strip were laid across it.
@@ -78,25 +97,37 @@ Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& gr
             Rect{plate.x + (controls_.x - box_.x) * scale, plate.y + (controls_.y - box_.y) * scale,
                  controls_.width * scale, controls_.height * scale}
                 .grown(RIM * LEAST_SCALE * 0.7f);
-        return std::ranges::all_of(
-            grips, [&](const Rect& grip) { return !grip.overlaps(plate) || holds(keys, grip); });
+        return bayClear(plate) && ornamentsKept(plate) &&
+               std::ranges::all_of(grips, [&](const Rect& grip) {
+                   return !grip.overlaps(plate) || holds(keys, grip);
+               });
     };
     // A plate laid over a handle or a knob hides what a player would try first: it slides along
     // the face, up or down before aside, and shrinks no smaller than a finger needs, to the
     // nearest place that leaves them in sight.
     const Rect start = keptInside(wanted, bounds);
-    if (clear(start)) return fitted(box_, start);
     const Rect onFace = face.united(wanted);
     const float step = std::max(face.height, face.width) / 64;
-    const auto nearest = [&](const Rect& room, const auto& good) -> std::optional<Rect> {
+    const auto nearest = [&](const Rect& room, const auto& good,
+                             bool growing = false) -> std::optional<Rect> {
         std::optional<Rect> best;
         float least = std::numeric_limits<float>::max();
-        for (float scale = fit; scale >= LEAST_SCALE - 0.001f; scale -= 0.05f) {
-            const float shrink = (1 - scale / fit) * (face.width + face.height);
+        std::vector<float> scales;
+        for (float scale = fit; scale >= LEAST_SCALE - 0.001f; scale -= 0.05f)
+            scales.push_back(scale);
+        if (growing) {
+            scales.clear();
+            for (float scale = fit + 0.05f; scale <= MOST_SCALE + 0.001f; scale += 0.05f)
+                scales.push_back(scale);
+        }
+        for (const float scale : scales) {
+            const float shrink = std::abs(1 - scale / fit) * (face.width + face.height);
             for (float dy = -face.height / 2; dy <= face.height / 2; dy += step) {
                 for (float dx = -face.width / 2; dx <= face.width / 2; dx += step) {
                     Rect moved = Rect::around(wanted.centre() + Point{dx, dy}, box_.width * scale,
                                               box_.height * scale);
+                    if (growing && (moved.width > room.width || moved.height > room.height))
+                        continue;
                     moved = keptInside(keptInside(moved, room), bounds);
                     const float cost = shrink + std::abs(moved.centre().y - wanted.centre().y) +
                                        2 * std::abs(moved.centre().x - wanted.centre().x);
@@ -109,13 +140,23 @@ Pose Plate::on(const Rect& face, const Rect& bounds, const std::vector<Rect>& gr
         }
         return best;
     };
-    if (const auto best = nearest(onFace, clear)) return fitted(box_, *best);
-    if (hidden(start)) return fitted(box_, start);
-    if (const auto best = nearest(onFace, hidden)) return fitted(box_, *best);
     // A face smaller than the plate: it may stand out past the face by a rim or two.
     const Rect past = onFace.grown(2 * RIM * fit);
-    if (const auto best = nearest(past, clear)) return fitted(box_, *best);
-    return fitted(box_, nearest(past, hidden).value_or(start));
+    const auto search = [&]() -> std::optional<Rect> {
+        if (clear(start)) return start;
+        if (const auto best = nearest(onFace, clear)) return best;
+        if (hidden(start)) return start;
+        if (const auto best = nearest(onFace, hidden)) return best;
+        if (const auto best = nearest(past, clear)) return best;
+        if (const auto best = nearest(past, hidden)) return best;
+        // Larger, it may hide a painted flower whole where it has no room beside it.
+        if (!minding || ornaments.empty()) return std::nullopt;
+        if (const auto best = nearest(past, clear, true)) return best;
+        return nearest(past, hidden, true);
+    };
+    if (const auto found = search()) return fitted(box_, *found);
+    minding = false;
+    return fitted(box_, search().value_or(start));
 }
 
 std::vector<Point> Plate::controlPlaces() const {
@@ -171,18 +212,10 @@ PictureId Plate::picture(const Studio& studio) const {
     return studio.picture(markup, box_.grown(SHADOW));
 }
 
-PictureId Plate::pointer(const Studio& studio) const {
-    // Flush with the plate and with no arrow: anything shaped like a key or a sign there reads as a
-    // second button. A rod runs out through the rim to the arm of the button beside the prop.
+PictureId Plate::bayCover(const Studio& studio) const {
+    // Plain: anything shaped like a key or a sign there reads as a second button.
     const Rect bay = Rect::around({}, BAY, std::min(bayHeight(), BAY));
-    const Rect rod{-BAY / 2 + 10, -4, BAY - 11 + RIM, 8};
-    return studio.picture(
-        svg::rect(bay.grown(-1), 4, R"svg(fill="url(#metalDark)")svg") +
-            svg::rect(rod, 3, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
-            svg::rect({rod.x + 1, rod.y + 1, rod.width - 2, 2.5f}, 1,
-                      R"(fill="#fff" opacity=".35")") +
-            svg::circle({rod.x + 5, 0}, 2.2f, R"svg(fill="url(#metalDark)" stroke="#24160a")svg"),
-        bay.grown(RIM + 1));
+    return studio.picture(svg::rect(bay.grown(-1), 4, R"svg(fill="url(#metalDark)")svg"), bay);
 }
 
 PictureId Plate::button(const Studio& studio, bool open) const {
@@ -193,34 +226,22 @@ Rect Plate::buttonBox(const Pose& pose) {
     return pose.matrix().apply(BUTTON);
 }
 
-PictureId Plate::buttonMount(const Studio& studio, const std::string& material, float reach) const {
-    const Rect back = Rect::around({}, 56, 70);
-    const float arm = -reach;
-    const float length = reach + back.x + 4;
-    const std::string fill = fmt::format(R"svg(fill="url(#{})" stroke="#24160a")svg", material);
-    // An arm and a knee that run in behind the prop, which covers their far ends, so that the
-    // button is plainly fixed to it.
+PictureId Plate::buttonPlate(const Studio& studio) const {
+    const Rect back = BUTTON_SEAT.grown(-3);
     std::string markup =
-        svg::rect({arm + 2, -8, length, 24}, 3, R"(opacity=".35")") +
-        svg::path(fmt::format("M{} 24L{} 4v13L{} 38z", arm, back.x + 2, arm + 4), fill) +
-        svg::rect({arm, -12, length, 24}, 3, fill) +
-        svg::rect({arm, -10.5f, length - 1.5f, 6}, 2,
-                  fmt::format(R"svg(fill="url(#{}Light)" opacity=".8")svg", material)) +
-        svg::rect({arm, 6, length - 1.5f, 4.5f}, 1.5f,
-                  fmt::format(R"svg(fill="url(#{}Dark)" opacity=".7")svg", material));
-    // The bolts that hold the arm where it leaves the prop.
-    for (const float y : {-5.5f, 5.5f}) {
-        markup += svg::circle({back.x - 7, y}, 3.4f, R"svg(fill="url(#trim)" stroke="#24160a")svg");
+        svg::rect({back.x + 2, back.y + 3, back.width, back.height}, 9, R"(opacity=".4")") +
+        svg::rect(back, 9, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+        svg::rect(back.grown(-1.5f), 8, R"(fill="none" stroke="#fff" opacity=".4")") +
+        svg::rect(back.grown(-4), 6, R"svg(fill="url(#metalDark)" stroke="#24160a")svg");
+    // A screw in each corner, clear of the padlock's rim, fastens it to the prop.
+    for (const float x : {-21.f, 21.f}) {
+        for (const float y : {-21.f, 21.f}) {
+            markup += svg::circle({x, y}, 3, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+                      svg::path(fmt::format("M{} {}l3 -3", x - 1.5f, y + 1.5f),
+                                R"(stroke="#24160a" stroke-width=".9")");
+        }
     }
-    markup += svg::rect({back.x + 3, back.y + 5, back.width, back.height}, 9, R"(opacity=".4")") +
-              svg::rect(back, 9, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
-              svg::rect(back.grown(-1.5f), 8, R"(fill="none" stroke="#fff" opacity=".4")") +
-              svg::rect(back.grown(-4), 6, R"svg(fill="url(#metalDark)" stroke="#24160a")svg");
-    for (const float y : {back.y + 8.5f, back.bottom() - 8.5f}) {
-        markup += svg::circle({0, y}, 3.2f, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
-                  svg::path(fmt::format("M-2 {}h4", y), R"(stroke="#24160a" stroke-width=".9")");
-    }
-    return studio.picture(markup, Rect{arm, back.y, reach + back.right(), back.height}.grown(6));
+    return studio.picture(markup, BUTTON_SEAT);
 }
 
 SymbolId Plate::control(const Studio& studio, int number) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "authoring/level/code.h"
 
 namespace lumora {
@@ -13,9 +15,12 @@ public:
     explicit Plate(const Code& code);
 
     const Rect& box() const { return box_; }
-    /// Where it goes on a face, in stage units, off the `grips` where the face has room. It
-    /// outgrows a face that is too small.
-    Pose on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips = {}) const;
+    /// Where it goes on a face, in stage units, off the `grips` where the face has room, and over
+    /// all of each of the `ornaments` or clear of it. It outgrows a face that is too small. With
+    /// `bayOff`, its bay keeps clear of that box too.
+    Pose on(const Rect& face, const Rect& bounds, const std::vector<Rect>& grips = {},
+            const std::vector<Rect>& ornaments = {},
+            const std::optional<Rect>& bayOff = std::nullopt) const;
     /// The middles of `q1`, `q2`…
     std::vector<Point> controlPlaces() const;
     /// The middle of `lock1` or `loadMc1`.
@@ -23,19 +28,18 @@ public:
     /// The middle of the medallion that the clue wears too.
     Point badge() const;
 
-    /// A dial's bay is left for `button` or `pointer`.
+    /// A dial's bay is left for `button` or `bayCover`.
     PictureId picture(const Studio& studio) const;
     /// The padlock of the bay, shut or open, about its origin.
     PictureId button(const Studio& studio, bool open) const;
     /// What `lock1` takes up on the stage, standing at this pose.
     static Rect buttonBox(const Pose& pose);
-    /// What covers the bay where the button stands aside: the plate's face, with a rod that runs
-    /// out towards the button, about its origin.
-    PictureId pointer(const Studio& studio) const;
-    /// What holds a button standing beside the prop, about its origin: a plate on an arm of the
-    /// prop's `material` (`wood`, `stone` or `metal`) that reaches `reach` to the left, in behind
-    /// the prop.
-    PictureId buttonMount(const Studio& studio, const std::string& material, float reach) const;
+    /// What covers the bay where the button stands aside, flush with the plate, about its origin.
+    PictureId bayCover(const Studio& studio) const;
+    /// The plate that holds a button standing aside, screwed to the prop's body, about its
+    /// origin: what `buttonSeat` takes up.
+    PictureId buttonPlate(const Studio& studio) const;
+    static constexpr Rect BUTTON_SEAT{-31, -31, 62, 62};
     /// A keypad's strip with this many lamps lit, about its origin.
     PictureId strip(const Studio& studio, int lit) const;
     /// Wheel or key `number`, about its origin.

@@ -94,11 +94,13 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
     std::map<std::string, std::string> carriers;
     std::map<std::string, std::size_t> partsById;
     std::vector<std::pair<Marker, std::string>> grips;
+    std::vector<std::pair<Marker, std::string>> ornaments;
     for (pugi::xml_node node : root.children()) {
         const std::string role = node.attribute("class").value();
-        if (role == "grip") {
-            grips.push_back({{.box = boxOf(node), .depth = prop.parts.size()},
-                             node.attribute("data-on").value()});
+        if (role == "grip" || role == "ornament") {
+            (role == "grip" ? grips : ornaments)
+                .push_back({{.box = boxOf(node), .depth = prop.parts.size()},
+                            node.attribute("data-on").value()});
         } else if (includes({"cavity", "face", "surface", "aim", "seat", "focus"}, role)) {
             markers[role] = {.box = boxOf(node), .depth = prop.parts.size()};
             carriers[role] = node.attribute("data-on").value();
@@ -147,6 +149,8 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
         return carried(markers[role], carriers[role]);
     };
     for (const auto& [grip, carrier] : grips) prop.grips.push_back(carried(grip, carrier));
+    for (const auto& [ornament, carrier] : ornaments)
+        prop.ornaments.push_back(carried(ornament, carrier));
     prop.cavity = marker("cavity");
     prop.face = marker("face");
     prop.surface = marker("surface");

@@ -94,6 +94,9 @@ struct Prop {
     std::optional<Marker> seat;
     /// Handles, knobs, keyholes and pulls: what a player would try to press.
     std::vector<Marker> grips;
+    /// Painted decoration, a flower, a scroll or an emblem, that a lock's plate lies over whole or
+    /// not at all.
+    std::vector<Marker> ornaments;
 };
 
 }  // namespace lumora

@@ -20,7 +20,7 @@ using Pairs = std::vector<std::pair<std::size_t, std::size_t>>;
 
 /// What only measures, never paints.
 const std::set<std::string_view> MARKERS{"spot",  "cavity", "face", "surface",
-                                         "focus", "grip",   "aim"};
+                                         "focus", "grip",   "aim",  "ornament"};
 const std::set<std::string_view> DEFINITIONS{
     "defs",   "pattern", "clipPath", "linearGradient", "radialGradient", "mask", "filter",
     "symbol", "title",   "desc",     "metadata",       "style",          "text", "script"};

@@ -38,6 +38,34 @@ const Prop* propOf(const BuiltLevel& level, const Catalogue& catalogue, const Vi
     return &catalogue.prop(look->second.prop);
 }
 
+std::optional<std::size_t> plateOf(const Code& code, const Placed& mechanism);
+
+/// Whether the part keeps its place on every frame, as the body of the prop does.
+bool isFixed(const Placed& mechanism, std::size_t part) {
+    mechanism.clip.gotoAndStop(1);
+    const auto shut = mechanism.partAt(part);
+    if (!shut) return false;
+    for (int frame = 2; frame <= mechanism.clip.totalFrames(); ++frame) {
+        mechanism.clip.gotoAndStop(frame);
+        const auto there = mechanism.partAt(part);
+        if (!there || !within(*there, *shut) || !within(*shut, *there)) return false;
+    }
+    return true;
+}
+
+/// Whether the box lies on the prop's body: within a part that keeps its place and holds the
+/// middle of the plate too, as an arm that only reaches in behind the prop does not.
+bool onFixedBody(const Placed& mechanism, const Rect& box, Point plate) {
+    for (std::size_t index = 0; index < mechanism.parts().size(); ++index) {
+        mechanism.clip.gotoAndStop(1);
+        const auto there = mechanism.partAt(index);
+        if (mechanism.parts()[index].name.empty() && there && within(box, *there) &&
+            there->contains(plate) && isFixed(mechanism, index))
+            return true;
+    }
+    return false;
+}
+
 /// The button or strip sits on a part of the mechanism, and what it draws stays on it, or goes,
 /// once it opens.
 void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
@@ -66,10 +94,25 @@ void checkCompanion(const BuiltLevel& level, const View& view, const Code& code,
         held = index != *mount && there && !within(*there, holder) &&
                there->overlaps(holder.grown(SLACK));
     }
-    if (!held)
+    // Off its plate, it is fastened to the prop's fixed body, all of it on a part that stays put
+    // from shut to open: on an arm out over the wall it reads as a padlock hanging in the air.
+    const auto plate = plateOf(code, mechanism);
+    mechanism.clip.gotoAndStop(1);
+    const bool onBody = plate && *mount != *plate &&
+                        onFixedBody(mechanism, holder, mechanism.partAt(*plate)->centre());
+    if (!held && !onBody) {
         found.push_back(
             {view.label(), name, 1,
              fmt::format("stands on its own: what holds it touches nothing of {}", view.clip)});
+        return;
+    }
+    if (*mount != plate && !onBody) {
+        found.push_back(
+            {view.label(), name, 1,
+             fmt::format("stands off its prop: what holds it lies on no fixed part of {}",
+                         view.clip)});
+        return;
+    }
     companion->clip.gotoAndStop(openedFrame);
     for (int frame = 2; frame <= mechanism.clip.totalFrames(); ++frame) {
         mechanism.clip.gotoAndStop(frame);
@@ -164,8 +207,8 @@ void checkPlateWidth(const std::string& label, std::size_t plate, const Placed& 
 }
 
 /// The plate fits the door, lid or panel that its face is on, and lies over none of the prop's
-/// handles, knobs and pulls with the rest of it in sight: a keypad reaching down over a drawer
-/// below, or over the drawer's pull, reads as the lock of both.
+/// handles, knobs and pulls, nor its painted decoration, with the rest of it in sight: a keypad
+/// reaching down over a drawer below, or over the drawer's pull, reads as the lock of both.
 void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const Prop& prop,
                       const Rect& box, const Placed& mechanism, Breaches& found) {
     if (!prop.face) return;
@@ -198,6 +241,16 @@ void checkPlateOnFace(const BuiltLevel& level, const std::string& label, const P
              fmt::format("the lock's plate lies over the edge of a handle of the prop, {:.0f} by "
                          "{:.0f} of it",
                          under.width, under.height)});
+    }
+    for (const Prop::Marker& ornament : prop.ornaments) {
+        const Rect painted = (toStage * ornament.motion.at(0).matrix()).apply(ornament.box);
+        // Hidden whole it is not seen; half hidden, it sticks out as a blob stuck to the plate.
+        const Rect under = painted.intersection(plate);
+        if (under.width <= SLACK || under.height <= SLACK || within(painted, plate)) continue;
+        found.push_back({label, mechanism.path, 1,
+                         fmt::format("the lock's plate lies over part of a painted decoration of "
+                                     "the prop, {:.0f} by {:.0f} of it",
+                                     under.width, under.height)});
     }
 }
 

@@ -12,8 +12,8 @@ Breaches checkBounds(const BuiltLevel& level);
 
 /// A lock's plate is no wider than what it is mounted on and stays on the door, lid or panel that
 /// it locks, clear of the edges of the prop's handles; its button stays on it or on what holds
-/// it to the prop, and an opened lock shows no wheel off its answer and no shut padlock, in the
-/// close-up and in the room.
+/// it to the prop's fixed body, never on an arm out over the wall, and an opened lock shows no
+/// wheel off its answer and no shut padlock, in the close-up and in the room.
 Breaches checkLocks(const BuiltLevel& level);
 
 /// A lid, or a door, flap or panel that swings, once it opens still touches the box it closes or

@@ -32,6 +32,7 @@ struct LockMovie {
     bool wheelStays = false;         ///< on the opened frames
     bool shutWhenOpen = false;       ///< the level's option: `lock1` stays on frame 1
     float mountWidth = 260;          ///< of the prop's part behind the plate, which is 200 wide
+    bool mountSlides = false;        ///< that part moves down as the prop opens
 
     Sheet sheet() const {
         return {.number = 2,
@@ -54,7 +55,8 @@ struct LockMovie {
         for (int frame = 1; frame <= 4; ++frame) wheel.add(box(30, 40 + frame)).on(frame);
         SymbolBuilder clip(FRAMES);
         clip.label("a1", 2);
-        clip.add(box(mountWidth, 200)).inert().at(400, 240);
+        auto mount = clip.add(box(mountWidth, 200)).inert().at(400, 240);
+        if (mountSlides) mount.key(1, {400, 240}, Ease::Linear).key(FRAMES, {400, 400});
         // Where the plate's things stand on a frame: they slide with it.
         const auto onPlate = [&](SymbolBuilder::Child child, Point at, Span span) {
             const auto keyAt = [&](int frame) {
@@ -97,7 +99,7 @@ Names breachesOf(const Movie& movie, const Sheet& sheet, const Scene& scene) {
     return placesOf(checkLocks({movie, sheet, scene, art()}));
 }
 
-TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) {
+TEST(LockRule, FindsButtonsLeftInTheAirOrOffThePropWheelsShowingTheirStartAndPlatesTooWide) {
     const struct {
         const char* what;
         LockMovie lock;
@@ -118,9 +120,16 @@ TEST(LockRule, FindsButtonsLeftInTheAirWheelsShowingTheirStartAndPlatesTooWide) 
         {"a button on a plate of its own beside the prop",
          {.buttonOffPlate = true, .buttonHolder = 60},
          {"zoom1 lock1 1"}},
-        {"a button on an arm that reaches the prop",
+        {"a button on an arm that reaches in behind the prop from the wall",
          {.buttonOffPlate = true, .buttonHolder = 200},
+         {"zoom1 lock1 1"}},
+        {"a button on a plate of its own on the prop's body",
+         {.buttonOffPlate = true, .buttonHolder = 60, .mountWidth = 460},
          {}},
+        {"a button straight on the prop's body", {.buttonOffPlate = true, .mountWidth = 460}, {}},
+        {"a button on a plate of its own on a body that slides away",
+         {.buttonOffPlate = true, .buttonHolder = 60, .mountWidth = 460, .mountSlides = true},
+         {"zoom1 lock1 1"}},
         {"the wheel stays on the opened lock",
          {.wheelStays = true},
          {"zoom1 zm1_mc.q1 2", "main1 zm1_mc.q1 2"}},
@@ -169,10 +178,8 @@ TEST(LockRule, FindsAPadlockLeftShutOnAnOpenedLock) {
     }
 }
 
-/// A plate of one wheel, `plate` in the locker's own units, on a locker seen in zoom1: its door
-/// reaches from 9 to 141 across and from 14 to 274 down, and its pull stands at 135 to 139.5
-/// across and 124 to 164 down.
-Names plateOnLocker(const Rect& plate) {
+/// A plate of one wheel, `plate` in the prop's own units, on the prop seen in zoom1.
+Names plateOn(const char* prop, const Rect& plate) {
     MovieBuilder movie;
     const auto box = [&](const Rect& bounds) {
         return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
@@ -190,9 +197,15 @@ Names plateOnLocker(const Rect& plate) {
     scene.label("main1", 1).label("zoom1", 2);
     scene.add(movie.add(clip), "zm1_mc").at(0, 0).during(1, 2);
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).dial({2}, puzzle(1))}};
-    const Scene look =
-        Scene::parse("theme = 'manor'\n[views]\n1 = { prop = 'locker' }", "scene.toml");
+    const Scene look = Scene::parse(
+        fmt::format("theme = 'manor'\n[views]\n1 = {{ prop = '{}' }}", prop), "scene.toml");
     return breachesOf(withScene(std::move(movie), scene), sheet, look);
+}
+
+/// On a locker, whose door reaches from 9 to 141 across and from 14 to 274 down, and whose pull
+/// stands at 135 to 139.5 across and 124 to 164 down.
+Names plateOnLocker(const Rect& plate) {
+    return plateOn("locker", plate);
 }
 
 TEST(LockRule, FindsAPlateOffItsDoorOrOverTheEdgeOfAHandle) {
@@ -217,6 +230,35 @@ TEST(LockRule, FindsAPlateOffItsDoorOrOverTheEdgeOfAHandle) {
     }
 }
 
+TEST(LockRule, FindsAPlateOverPartOfAPaintedDecoration) {
+    // The cabinet's door carries a gilt scroll from 36 to 154 across and 68 to 89 down, with its
+    // knob in the middle; the plate's picture keeps 5 around it for its shadow.
+    const struct {
+        const char* what;
+        Rect plate;
+        Names found;
+    } cases[]{
+        {"below the scroll", Rect::around({95, 112}, 110, 40), {}},
+        {"over all of the scroll and its knob", Rect::around({95, 78}, 140, 40), {}},
+        {"over the left half of the scroll", Rect::around({60, 78}, 60, 40), {"zoom1 zm1_mc 1"}},
+        {"over its right end", Rect::around({140, 78}, 50, 40), {"zoom1 zm1_mc 1"}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(plateOn("cabinet", example.plate), ElementsAreArray(example.found));
+    }
+}
+
+TEST(LockRule, CompiledPlatesKeepOffPaintedDecoration) {
+    const Sheet sheet = everyKind();
+    const Scene scene = Scene::parse(
+        "theme = 'greenhouse'\n[views]\n3 = { prop = 'cabinet' }\n7 = { prop = 'jewel-box' }\n"
+        "10 = { prop = 'tin' }\n12 = { prop = 'greenhouse-nest-box' }",
+        "scene.toml");
+    const Movie movie = compileLevel(art(), sheet, scene);
+    EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
+}
+
 TEST(LockRule, CompiledLocksKeepIt) {
     for (const bool shutWhenOpen : {true, false}) {
         SCOPED_TRACE(shutWhenOpen);
@@ -227,6 +269,23 @@ TEST(LockRule, CompiledLocksKeepIt) {
             const Movie movie = compileLevel(art(), sheet, scene);
             EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty()) << theme;
         }
+    }
+}
+
+TEST(LockRule, AButtonThatTheOpeningWouldCoverStandsOnThePropsBody) {
+    // Such a level leaves `lock1` where it was once the lock is open, over what comes out of a
+    // cabinet, a statue's door, a locker, a cold box or a porthole, unless it stands aside.
+    Sheet sheet = everyKind();
+    sheet.options.openedLockShowsShut = true;
+    for (const char* prop :
+         {"cabinet", "offering-statue", "locker", "laboratory-cold-box", "ship-deadlight"}) {
+        const Scene scene =
+            Scene::parse(fmt::format("theme = 'manor'\n[views]\n7 = {{ prop = '{}' }}\n"
+                                     "10 = {{ prop = '{}' }}",
+                                     prop, prop),
+                         "scene.toml");
+        const Movie movie = compileLevel(art(), sheet, scene);
+        EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty()) << prop;
     }
 }
 
