@@ -34,6 +34,26 @@ auto fixedAt(const Pose& pose) {
     return [pose](int) { return pose; };
 }
 
+/// The material that the prop is mostly made of, of those a socket may be cut into.
+std::string materialOf(const Prop& prop) {
+    std::string best = "metal";
+    std::size_t most = 0;
+    for (const char* material : {"wood", "stone", "metal"}) {
+        const std::string fill = fmt::format("url(#{}", material);
+        std::size_t count = 0;
+        for (const Prop::Part& part : prop.parts) {
+            for (auto at = part.markup.find(fill); at != std::string::npos;
+                 at = part.markup.find(fill, at + 1))
+                ++count;
+        }
+        if (count > most) {
+            most = count;
+            best = material;
+        }
+    }
+    return best;
+}
+
 /// The least scale of a button standing aside, at which a finger still finds it.
 constexpr float LEAST_BUTTON = 0.82f;
 /// How finely a place for it is looked for, in stage units.
