@@ -52,6 +52,10 @@ Breaches checkBadges(const BuiltLevel& level);
 /// out of it stays in that opening.
 Breaches checkHolders(const BuiltLevel& level);
 
+/// What is drawn on a door, lid, flap or drawer goes with it as it opens: no piece of it stays on
+/// the body as the part moves away, nor lies over the door once it has swung open.
+Breaches checkParts(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 
