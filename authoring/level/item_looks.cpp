@@ -163,14 +163,16 @@ std::string sealsOn(const Catalogue& catalogue, const Scene& scene, const View& 
                     const Prop& prop) {
     const auto* drop = std::get_if<Drop>(&view.mechanism);
     const auto chosen = scene.views.find(view.label());
-    if (!drop || !prop.face || chosen == scene.views.end()) return {};
+    if (!drop || chosen == scene.views.end()) return {};
     const Names& seals = chosen->second.seals;
-    const Rect& face = prop.face->box;
+    // Without a face of its own, a sheet or a book takes the one that its view gives it.
+    const Rect face =
+        prop.face ? prop.face->box : scaled(prop.focus.empty() ? prop.box : prop.focus, 0.7f);
     const int count = static_cast<int>(drop->stages.size());
     // As the view lays its seals out over the face.
     const float aspect = includes(seals, Scene::SOCKET) ? 1 : 1.4f;
     const auto cells = gridCells(face, count, bestColumns(face, count, aspect));
-    const Pose onFace = prop.face->motion.at(0);
+    const Pose onFace = prop.face ? prop.face->motion.at(0) : Pose{};
     std::string markup;
     for (int stage = 0; stage < count && stage < std::ssize(seals); ++stage) {
         if (seals[stage] == Scene::NONE || seals[stage] == Scene::SOCKET) continue;
