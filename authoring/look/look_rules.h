@@ -56,6 +56,9 @@ Breaches checkHolders(const BuiltLevel& level);
 /// the body as the part moves away, nor lies over the door once it has swung open.
 Breaches checkParts(const BuiltLevel& level);
 
+/// An item that opens into an inner view looks there, shut, as it does in its slot.
+Breaches checkInnerLooks(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 
