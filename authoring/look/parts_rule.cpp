@@ -13,7 +13,7 @@
 namespace lumora {
 namespace {
 
-/// Cells of the grid per stage unit, as `solidInk` draws: a cell is two stage units wide.
+/// How much finer than `solidInk`'s own cells the grid is drawn: a cell is two stage units wide.
 constexpr float FINE = 2;
 /// A piece of this many cells, once its rim is worn off, is a thing a player tells apart: a knob
 /// or a handle rather than the edge of a frame or the knuckle of a hinge.

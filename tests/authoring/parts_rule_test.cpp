@@ -28,6 +28,8 @@ struct CabinetMovie {
     /// the body drawn where it lands, in front of it or behind it.
     bool back = false;
     bool pieceInFront = true;
+    /// The door is no door but a rope across the front, which gives way, tilts and is gone.
+    bool rope = false;
 
     Movie movie() const {
         MovieBuilder movie;
@@ -40,7 +42,9 @@ struct CabinetMovie {
         door.className(lifted ? LID_CLASS : LEAF_CLASS).add(box({0, -100, 200, 200}));
         door.add(movie.add(SymbolBuilder().className(HINGE_CLASS))).at(0, 0);
         const Pose shut{300, 240};
-        const Pose open = lifted ? Pose{300, 60} : Pose{300, 240, back ? -0.2f : 0.14f, 1};
+        const Pose open = rope     ? Pose{300, 240, 1, 1, 12, 0}
+                          : lifted ? Pose{300, 60}
+                                   : Pose{300, 240, back ? -0.2f : 0.14f, 1};
 
         SymbolBuilder clip(FRAMES);
         clip.label("a1", 2);
@@ -52,7 +56,7 @@ struct CabinetMovie {
             rising.key(1, {300, 240, 1, 1, 0, 0}, Ease::Linear);
             rising.key(FRAMES, {300, 240}, Ease::Linear).inert();
         }
-        auto swinging = clip.add(movie.add(door));
+        auto swinging = rope ? clip.add(box({0, -100, 200, 200})) : clip.add(movie.add(door));
         swinging.key(1, shut, Ease::Linear).key(FRAMES, open, Ease::Linear).inert();
         if (back && pieceInFront) clip.add(hand).at(262, 240).inert();
         if (knob != Knob::None) {
@@ -95,6 +99,7 @@ TEST(PartsRule, FindsWhatADoorLeavesBehindOrSwingsOutUnder) {
         {"a jamb in front of its free edge stays",
          {.knob = Knob::OnTheBody, .knobAt = {505, 240}, .knobBox = Rect::around({}, 30, 220)},
          {}},
+        {"the stud that a cut rope was tied to stays", {.knob = Knob::OnTheBody, .rope = true}, {}},
         {"a hand on the body lies over the door swung open",
          {.knob = Knob::None, .back = true},
          behind},
