@@ -139,20 +139,10 @@ Shut shutOnStage(const Placed& clip) {
                 continue;
         if (!part.name.empty() || !alive(part, 1) || !part.visible || poseAt(part, 1).alpha < FADED)
             continue;
-        std::string content;
-        const std::string prefix = fmt::format("shut{}", index);
-        if (const auto* symbol = std::get_if<SymbolId>(&part.content)) {
-            // A badge says what it asks for; it is no part of the thing.
-            if (movie[*symbol].className.starts_with("badge")) continue;
-            content = flattened(movie, *symbol, prefix);
-        } else if (const auto* id = std::get_if<PictureId>(&part.content)) {
-            const Picture& picture = movie[*id];
-            const Rect& box = picture.bounds;
-            content = fmt::format(
-                R"svg(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" overflow="hidden">{4}</svg>)svg",
-                box.x, box.y, box.width, box.height,
-                withPrivateIds(movie.documents[picture.document], prefix));
-        }
+        const auto* symbol = std::get_if<SymbolId>(&part.content);
+        // A badge says what it asks for; it is no part of the thing.
+        if (symbol && movie[*symbol].className.starts_with("badge")) continue;
+        const std::string content = contentOf(movie, part, fmt::format("shut{}", index));
         const Matrix m = stageMatrixOf(clip.clip) * poseAt(part, 1).matrix();
         markup +=
             fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})" opacity="{}">{}</g>)svg",
@@ -161,8 +151,9 @@ Shut shutOnStage(const Placed& clip) {
         // What the view's parts make of the thing may hold it turned as it will lie there.
         const Matrix pose = poseAt(part, 1).matrix();
         const float size = std::sqrt(std::abs(pose.a * pose.d - pose.b * pose.c));
+        if (size == 0) continue;
         const Matrix turn{pose.a / size, pose.b / size, pose.c / size, pose.d / size, 0, 0};
-        if (size > 0 && std::ranges::find(turns, turn) == turns.end()) turns.push_back(turn);
+        if (std::ranges::find(turns, turn) == turns.end()) turns.push_back(turn);
     }
     return {markup, box, turns};
 }

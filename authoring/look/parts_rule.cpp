@@ -37,20 +37,6 @@ struct Cells {
     }
 };
 
-/// A child's content as markup in its own units, with ids of its own.
-std::string contentOf(const Movie& movie, const Placement& part, std::string_view prefix) {
-    if (const auto* symbol = std::get_if<SymbolId>(&part.content))
-        return flattened(movie, *symbol, prefix);
-    const auto* id = std::get_if<PictureId>(&part.content);
-    if (!id) return {};
-    const Picture& picture = movie[*id];
-    const Rect& box = picture.bounds;
-    return fmt::format(
-        R"svg(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" overflow="hidden">{4}</svg>)svg",
-        box.x, box.y, box.width, box.height,
-        withPrivateIds(movie.documents[picture.document], prefix));
-}
-
 /// Where a child of the clip paints solid over `box` of the stage on the clip's present frame;
 /// nothing once it is gone or faded.
 Cells solidAt(const Placed& mechanism, std::size_t index, const Rect& box) {
