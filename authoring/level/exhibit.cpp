@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <limits>
 
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/fitting.h"
@@ -109,8 +110,7 @@ ObjectLook lookOf(const Production& production, int item) {
             .intersection(ink);
     if (foot.empty()) foot = ink;
     const float width = std::min(ink.width, std::max(foot.width * 1.5f, ink.width * 0.45f));
-    return {ink, Rect::around({foot.centre().x, ink.bottom() - 5}, width, 20),
-            ITEM_BOX.bottom() - ink.bottom() + 3};
+    return {ink, Rect::around({foot.centre().x, ink.bottom() - 5}, width, 20), sinkOf(ink)};
 }
 
 /// Objects stand side by side on the floor of the cavity: each one's pose, in the prop's
@@ -118,22 +118,15 @@ ObjectLook lookOf(const Production& production, int item) {
 std::vector<Pose> objectPoses(const Production& production, const View& view, const Prop& prop,
                               const Framing& framing) {
     const float unit = 1 / framing.camera.scaleX;
-    const int count = static_cast<int>(view.objects.size());
     // They stay in the opening, even where the sheet above it is left out: grown into its place,
     // they would stand up over the inside of an open lid.
-    const Rect& cavity = prop.cavity->box;
     const float largest = view.inner ? LARGEST_HELD : LARGEST_OBJECT;
-    const float side = std::clamp(std::min(cavity.width / count, cavity.height * 1.1f),
-                                  SMALLEST_OBJECT * unit, largest * unit);
-    const float width = std::max(side * count, std::min(cavity.width, side * count * 1.3f));
-    const float bottom = std::min(cavity.bottom(), cavity.centre().y + side * 0.7f);
-    const auto cells =
-        gridCells({cavity.centre().x - width / 2, bottom - side, width, side}, count, count);
-    std::vector<Pose> poses;
-    for (const Object& object : view.objects)
-        poses.push_back(within(fitted(ITEM_BOX, cells[poses.size()]),
-                               {0, lookOf(production, object.item).sink}));
-    return poses;
+    std::vector<float> sinks;
+    for (const Object& object : view.objects) sinks.push_back(lookOf(production, object.item).sink);
+    // Seen through the glass of a thing in the hand, they stand as its slot shows them.
+    if (view.inner && prop.seenThrough)
+        return standingIn(prop.cavity->box, sinks, 0, std::numeric_limits<float>::infinity());
+    return standingIn(prop.cavity->box, sinks, SMALLEST_OBJECT * unit, largest * unit);
 }
 
 std::vector<SceneChild> objectsOf(const Rig& rig) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <set>
 
 #include "authoring/level/drawing.h"
@@ -162,14 +163,16 @@ std::string sealsOn(const Catalogue& catalogue, const Scene& scene, const View& 
                     const Prop& prop) {
     const auto* drop = std::get_if<Drop>(&view.mechanism);
     const auto chosen = scene.views.find(view.label());
-    if (!drop || !prop.face || chosen == scene.views.end()) return {};
+    if (!drop || chosen == scene.views.end()) return {};
     const Names& seals = chosen->second.seals;
-    const Rect& face = prop.face->box;
+    // Without a face of its own, a sheet or a book takes the one that its view gives it.
+    const Rect face =
+        prop.face ? prop.face->box : scaled(prop.focus.empty() ? prop.box : prop.focus, 0.7f);
     const int count = static_cast<int>(drop->stages.size());
     // As the view lays its seals out over the face.
     const float aspect = includes(seals, Scene::SOCKET) ? 1 : 1.4f;
     const auto cells = gridCells(face, count, bestColumns(face, count, aspect));
-    const Pose onFace = prop.face->motion.at(0);
+    const Pose onFace = prop.face ? prop.face->motion.at(0) : Pose{};
     std::string markup;
     for (int stage = 0; stage < count && stage < std::ssize(seals); ++stage) {
         if (seals[stage] == Scene::NONE || seals[stage] == Scene::SOCKET) continue;
@@ -236,13 +239,64 @@ void joinParts(ItemLooks& looks, const ArtLibrary& art, const Sheet& sheet) {
     }
 }
 
+/// An item whose glass shows what it holds shows it wherever it is drawn, as its inner view does
+/// until it is broken, standing where it will be freed.
+void showThrough(ItemLooks& looks, const ArtLibrary& art, const Sheet& sheet, const Scene& scene) {
+    const std::string materials = Theme::load(art, scene.theme).materials;
+    for (const View& view : sheet.views) {
+        const auto chosen = scene.views.find(view.label());
+        if (!view.inner || view.objects.empty() || chosen == scene.views.end()) continue;
+        for (const int item : view.openers) {
+            ItemLook& look = looks.at(item);
+            if (!look.held || !look.held->seenThrough || !look.held->cavity ||
+                look.held->name != chosen->second.prop || !look.inside.empty())
+                continue;
+            std::vector<float> sinks;
+            for (const Object& object : view.objects)
+                sinks.push_back(sinkOf(inkOf(art, materials, looks.at(object.item).picture(art))
+                                           .intersection(ITEM_BOX)));
+            const std::vector<Pose> poses = standingIn(look.held->cavity->box, sinks, 0,
+                                                       std::numeric_limits<float>::infinity());
+            for (std::size_t index = 0; index < poses.size(); ++index) {
+                const int held = view.objects[index].item;
+                const Matrix m = poses[index].matrix();
+                look.inside += fmt::format(
+                    R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", m.a, m.b, m.c, m.d,
+                    m.tx, m.ty,
+                    withPrivateIds(looks.at(held).picture(art), fmt::format("inside{}", held)));
+            }
+        }
+    }
+}
+
 }  // namespace
+
+float sinkOf(const Rect& ink) {
+    return ITEM_BOX.bottom() - ink.bottom() + 3;
+}
+
+std::vector<Pose> standingIn(const Rect& cavity, const std::vector<float>& sinks, float least,
+                             float most) {
+    const auto count = static_cast<int>(sinks.size());
+    if (count == 0) return {};
+    const float side = std::clamp(
+        std::min(cavity.width / static_cast<float>(count), cavity.height * 1.1f), least, most);
+    const float width = std::max(side * static_cast<float>(count),
+                                 std::min(cavity.width, side * static_cast<float>(count) * 1.3f));
+    const float bottom = std::min(cavity.bottom(), cavity.centre().y + side * 0.7f);
+    const auto cells =
+        gridCells({cavity.centre().x - width / 2, bottom - side, width, side}, count, count);
+    std::vector<Pose> poses;
+    for (const float sink : sinks)
+        poses.push_back(within(fitted(ITEM_BOX, cells[poses.size()]), {0, sink}));
+    return poses;
+}
 
 std::string ItemLook::picture(const ArtLibrary& art) const {
     if (held) {
         const Pose pose = fitted(heldInk, ITEM_BOX.grown(-2));
         return fmt::format(R"svg(<g transform="translate({} {}) scale({})">{}{}</g>)svg", pose.x,
-                           pose.y, pose.scaleX, held->still(), sealed);
+                           pose.y, pose.scaleX, held->still(inside), sealed);
     }
     // Its parts bring their own colours, which a dye would wash out.
     if (!joined.empty()) return joined;
@@ -369,6 +423,7 @@ ItemLooks chooseItemLooks(const ArtLibrary& art, const Catalogue& catalogue, con
     dyeLookalikes(looks, catalogue, sheet, scene);
     holdInHand(looks, art, catalogue, sheet, scene);
     joinParts(looks, art, sheet);
+    showThrough(looks, art, sheet, scene);
     return looks;
 }
 

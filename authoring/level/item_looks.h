@@ -16,6 +16,9 @@ struct ItemLook {
     Rect heldInk;  ///< what `held` paints when shut
     /// The seals that its inner view puts on `held`, drawn over it.
     std::string sealed;
+    /// What `held` holds, seen through its glass, in its units: drawn in its cavity wherever the
+    /// item is drawn, as its inner view shows it before it is broken.
+    std::string inside;
     /// For an item made of parts: their pictures joined, in `ITEM_BOX`.
     std::string joined;
     /// For a piece of a torn sheet: its strip, with its share of what the sheet shows, in the
@@ -45,6 +48,14 @@ ItemLooks chooseItemLooks(const ArtLibrary& art, const Catalogue& catalogue, con
 /// part with the class `dye`, sealed if it is paper, and dyed through otherwise. `shut` is what
 /// it paints when shut.
 Prop dressed(Prop prop, const ItemLook& look, const Rect& shut);
+
+/// How far a picture in `ITEM_BOX` is lowered for the foot of what it paints, `ink`, to touch the
+/// ground.
+float sinkOf(const Rect& ink);
+/// Things standing side by side on the floor of a cavity, each lowered by its sink: the pose of
+/// each one's `ITEM_BOX`, as large as the cavity lets it be between `least` and `most`.
+std::vector<Pose> standingIn(const Rect& cavity, const std::vector<float>& sinks, float least,
+                             float most);
 
 /// The items that a view takes, each list for one stage or socket.
 std::vector<std::vector<int>> wantedItems(const View& view);

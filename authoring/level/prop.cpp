@@ -164,15 +164,18 @@ bool Prop::opens() const {
     return std::ranges::any_of(parts, [](const Part& part) { return part.motion.moves(); });
 }
 
-std::string Prop::still() const {
+std::string Prop::still(const std::string& inCavity) const {
     std::string markup = defs;
-    for (const Part& part : parts) {
+    for (std::size_t depth = 0; depth < parts.size(); ++depth) {
+        if (cavity && cavity->depth == depth) markup += inCavity;
+        const Part& part = parts[depth];
         const Pose pose = part.motion.at(0);
         if (pose.alpha * pose.scaleX * pose.scaleY == 0) continue;
         markup += fmt::format(
             R"svg(<g transform="translate({} {}) rotate({}) scale({} {})" opacity="{}">{}</g>)svg",
             pose.x, pose.y, pose.rotation, pose.scaleX, pose.scaleY, pose.alpha, part.markup);
     }
+    if (cavity && cavity->depth >= parts.size()) markup += inCavity;
     return markup;
 }
 

@@ -72,8 +72,9 @@ struct Prop {
     bool fits(std::string_view spotKind) const { return includes(mounts, spotKind); }
     bool is(std::string_view use) const { return includes(uses, use); }
     bool opens() const;
-    /// The whole prop, shut, as one picture with its definitions.
-    std::string still() const;
+    /// The whole prop, shut, as one picture with its definitions; `inCavity` is drawn at the
+    /// cavity's depth, as what is seen through a bottle's glass.
+    std::string still(const std::string& inCavity = {}) const;
 
     std::string name;
     Names mounts;

@@ -61,6 +61,13 @@ Breaches checkHolders(const BuiltLevel& level);
 /// enough for a finger.
 Breaches checkBoardLengths(const BuiltLevel& level);
 
+/// What is drawn on a door, lid, flap or drawer goes with it as it opens: no piece of it stays on
+/// the body as the part moves away, nor lies over the door once it has swung open.
+Breaches checkParts(const BuiltLevel& level);
+
+/// An item that opens into an inner view looks there, shut, as it does in its slot.
+Breaches checkInnerLooks(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 

@@ -1,5 +1,10 @@
 #include "authoring/look/placed.h"
 
+#include <fmt/core.h>
+
+#include "authoring/kit/art_library.h"
+#include "authoring/level/drawing.h"
+
 namespace lumora {
 namespace {
 
@@ -26,6 +31,19 @@ const Placement* placed(const Movie& movie, SymbolId parent, std::string_view na
 }
 
 }  // namespace
+
+std::string contentOf(const Movie& movie, const Placement& child, std::string_view prefix) {
+    if (const auto* symbol = std::get_if<SymbolId>(&child.content))
+        return flattened(movie, *symbol, prefix);
+    const auto* id = std::get_if<PictureId>(&child.content);
+    if (!id) return {};
+    const Picture& picture = movie[*id];
+    const Rect& box = picture.bounds;
+    return fmt::format(
+        R"svg(<svg x="{0}" y="{1}" width="{2}" height="{3}" viewBox="{0} {1} {2} {3}" overflow="hidden">{4}</svg>)svg",
+        box.x, box.y, box.width, box.height,
+        withPrivateIds(movie.documents[picture.document], prefix));
+}
 
 bool alive(const Placement& child, int frame) {
     return child.firstFrame <= frame && frame <= child.lastFrame;

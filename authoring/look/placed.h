@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -25,6 +26,10 @@ bool within(const Rect& inner, const Rect& outer);
 Rect onStage(const Clip& clip, const Rect& box);
 /// The matrix that takes a clip's own units to the stage on its present frame.
 Matrix stageMatrixOf(const Clip& clip);
+
+/// What a child shows, as markup in its own units with ids of its own: a nested clip as on its
+/// first frame.
+std::string contentOf(const Movie& movie, const Placement& child, std::string_view prefix);
 
 /// A clip of the scene, with the timeline it was made from.
 struct Placed {

@@ -24,18 +24,24 @@ namespace {
 /// resampling stay well below it, another drawing on the same paper does not.
 constexpr float LIKE = 6;
 
-/// What an inner view holds is the item as its slot shows it: the item's own prop, or the item.
+/// What an inner view holds is the item as its slot shows it: the item's own prop, with what
+/// shows through its glass, or the item.
 std::vector<std::string> strangeInnerViews(const Production& production) {
     std::vector<std::string> strange;
     for (const View& view : production.sheet.views) {
         if (!view.inner || view.openers.empty() || !view.cluePieces.empty()) continue;
         const Prop prop = propOf(production, view);
-        const std::string picture = production.items.at(view.openers.front()).picture(art());
+        const ItemLook& look = production.items.at(view.openers.front());
+        const std::string picture = look.picture(art());
         const bool itself = std::ranges::any_of(prop.parts, [&](const Prop::Part& part) {
             return part.markup.find(picture) != std::string::npos;
         });
-        if (!itself && picture.find(prop.still()) == std::string::npos)
+        // Its glass shows what it holds, as the view does before it is broken.
+        if (!itself && picture.find(prop.still(look.inside)) == std::string::npos)
             strange.push_back(view.label() + " holds " + prop.name);
+        if (prop.seenThrough && !view.objects.empty() && look.inside.empty())
+            strange.push_back(view.label() + " shows what its " + prop.name +
+                              " holds, which its slot does not");
     }
     return strange;
 }
