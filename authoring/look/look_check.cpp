@@ -13,7 +13,7 @@ using Rule = Breaches (*)(const BuiltLevel&);
 
 constexpr std::initializer_list<Rule> RULES{
     checkBounds,     checkLocks,       checkLids,   checkPlace,   checkControls, checkBeside,
-    checkNeighbours, checkFittedParts, checkBadges, checkHolders, checkTopBar};
+    checkNeighbours, checkFittedParts, checkBadges, checkHolders, checkTopBar,   checkOverlaps};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

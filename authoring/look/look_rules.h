@@ -58,6 +58,9 @@ Breaches checkBadges(const BuiltLevel& level);
 /// out of it stays in that opening.
 Breaches checkHolders(const BuiltLevel& level);
 
+/// No two things of a room run through each other; one may stand on another's top.
+Breaches checkOverlaps(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 
