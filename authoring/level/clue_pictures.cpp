@@ -26,9 +26,11 @@ constexpr float LEAST_SIGN = 16;
 constexpr float LEAST_THING = 9;
 constexpr float LEAST_PIP = 3.5f;
 
-/// How far the smallest mark drawn is above the least size for its kind, in the sheet's units.
+/// How far the smallest mark drawn is above the least size for its kind, and the marks that are
+/// counted together, in the sheet's units.
 struct Legibility {
     float share = std::numeric_limits<float>::infinity();
+    std::vector<MarkGroup> groups;
     void note(float size, float least) { share = std::min(share, size / least); }
 };
 
@@ -43,6 +45,21 @@ std::string stroked(std::string_view colour, float width, float opacity,
         colour, width, opacity, dashes);
 }
 
+/// Up to this many pips stand in one row; more stand in two, as on a die, so that a place mark
+/// stays narrow and the gap to its neighbour's stays wider than the gaps between its own pips.
+constexpr int PIPS_IN_A_ROW = 3;
+
+/// The pips of a place mark of `size` about `at`, each a circle in its box.
+std::vector<Rect> pipsOf(int place, Point at, float size) {
+    const int rows = place > PIPS_IN_A_ROW ? 2 : 1;
+    const int columns = rowsFor(place, rows);
+    std::vector<Rect> pips;
+    for (const Rect& cell :
+         gridCells(Rect::around(at, size * 0.56f * columns, size * 0.5f * rows), place, columns))
+        pips.push_back(Rect::around(cell.centre(), size * 0.42f, size * 0.42f));
+    return pips;
+}
+
 /// Says which place in the answer a sign has: by pips in a short answer, else by a number.
 std::string placeMark(const Code& code, int place, int length, Point at, float size,
                       Legibility& legibility) {
@@ -51,16 +68,20 @@ std::string placeMark(const Code& code, int place, int length, Point at, float s
         return svg::circle(at, size * 0.62f, filled(code.colour)) +
                numeral(place, Rect::around(at, size, size * 0.9f), "#fff");
     }
-    legibility.note(size * 0.42f, LEAST_PIP);
-    std::string pips;
-    for (const Rect& pip : gridCells(Rect::around(at, size * 0.56f * place, size), place, place))
-        pips += svg::circle(pip.centre(), size * 0.21f, filled(code.colour));
-    return pips;
+    const std::vector<Rect> pips = pipsOf(place, at, size);
+    legibility.note(pips.front().width, LEAST_PIP);
+    legibility.groups.push_back({true, pips});
+    std::string markup;
+    for (const Rect& pip : pips)
+        markup += svg::circle(pip.centre(), pip.width / 2, filled(code.colour));
+    return markup;
 }
 
 /// The room that `placeMark` takes, so that a sign and its mark are reckoned as one.
 Rect placeMarkBox(int place, int length, Point at, float size) {
-    const float width = length > MOST_PIPS ? size * 1.24f : size * 0.56f * place;
+    const float width = length > MOST_PIPS
+                            ? size * 1.24f
+                            : size * 0.56f * rowsFor(place, place > PIPS_IN_A_ROW ? 2 : 1);
     return Rect::around(at, std::max(width, size * 0.5f), size * 1.24f);
 }
 
@@ -73,12 +94,18 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
                          std::vector<Rect>& shown, Legibility& legibility) {
     const int length = code.length();
     const float aspect = code.style == Code::Style::Heights ? 0.5f : 0.78f;
-    // Wheels are shown in the rows they have on the plate.
-    const int columns = code.dial             ? code.columns
-                        : length <= MOST_PIPS ? length
-                                              : bestColumns(box, length, aspect);
+    const auto widthIn = [&](int columns) {
+        return std::min(
+            {box.width / columns, box.height / rowsFor(length, columns) * aspect, 96.f});
+    };
+    // Wheels are shown in the rows they have on the plate, and a short answer in one row, unless
+    // that would squeeze the signs into a strip of the box: tall columns of blocks in three rows
+    // come out as thin bars down the middle of a wide sheet.
+    const int best = bestColumns(box, length, aspect);
+    const int usual = code.dial ? code.columns : length <= MOST_PIPS ? length : best;
+    const int columns = widthIn(usual) >= 0.8f * widthIn(best) ? usual : best;
     const int rows = rowsFor(length, columns);
-    const float width = std::min({box.width / columns, box.height / rows * aspect, 96.f});
+    const float width = widthIn(columns);
     const float height = width / aspect;
     // A single row with room to spare winds like a trail.
     const bool winds = rows == 1 && length > 2 && code.style != Code::Style::Heights;
@@ -134,18 +161,23 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
             markup += svg::rect(tray, 7, filled(code.ink, 0.09f));
             // Each heap is as large as its own tray allows: sized for the largest heap, a pair
             // beside a heap of nine, or one shown beside the gaps of the others, is a few specks.
+            // A heap keeps a margin in its tray of more than the gaps between its things, which
+            // the things' own outlines widen, so that two heaps never read as one.
             const Rect room = tray.grown(-2);
             const int columns = bestColumns(room, count);
-            const float size = std::min(
-                {room.width / columns, room.height / rowsFor(count, columns), LARGEST_THING});
+            const float size = std::min({room.width / (columns + 0.6f),
+                                         room.height / rowsFor(count, columns), LARGEST_THING});
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
             shown.push_back(heap.united(placeMarkBox(
                 place + 1, length, {cell.centre().x, cell.bottom() - MARK / 2 - 1}, MARK)));
             legibility.note(size * 0.88f, LEAST_THING);
-            for (const Rect& one : gridCells(heap, count, columns))
-                markup += icon(code.symbols[(symbol - 1) % code.symbols.size()], scaled(one, 0.88f),
-                               code.ink);
+            MarkGroup& things = legibility.groups.emplace_back(MarkGroup{false, {}});
+            for (const Rect& one : gridCells(heap, count, columns)) {
+                things.marks.push_back(scaled(one, 0.88f));
+                markup += icon(code.symbols[(symbol - 1) % code.symbols.size()],
+                               things.marks.back(), code.ink);
+            }
         } else {
             markup += gap(code, tray);
         }
@@ -206,34 +238,49 @@ Layout layoutOf(const Code& code) {
 
 struct Framed {
     std::string markup;
-    std::vector<Rect> shown;  ///< in the box's units
-    float legibility = 0;     ///< the smallest mark over the least for its kind, in box units
+    std::vector<Rect> shown;        ///< in the box's units
+    float legibility = 0;           ///< the smallest mark over the least for its kind, in box units
+    std::vector<MarkGroup> groups;  ///< in the box's units
 };
 
-/// The answer under the lock's motif, inside a border of its colour. Keys that stand taller than
-/// the box leaves room for under the motif have it at their side.
+/// The answer under the lock's motif, inside a border of its colour, or beside the motif where
+/// that draws it larger.
 Framed framed(const Code& code, const Clue& clue, const Rect& box, Layout layout) {
     const float scale = std::sqrt(box.width * box.height * 1.5f) / WIDTH;
     const Rect sheet{0, 0, box.width / scale, box.height / scale};
     constexpr float MOTIF = 38;
     const Rect under{9, MOTIF + 2, sheet.width - 18, sheet.height - MOTIF - 10};
     const Rect beside{MOTIF + 2, 9, sheet.width - MOTIF - 10, sheet.height - 18};
-    const auto keysIn = [&](const Rect& inside) {
-        const Rect keys = keysOf(code);
-        return std::min(inside.width / keys.width, inside.height / keys.height);
-    };
-    const bool aside = code.style == Code::Style::Path && keysIn(beside) > keysIn(under);
+    // In a low strip the motif goes beside the answer, which then has the strip's whole height.
+    std::vector<Rect> signs;
+    Legibility legibility;
+    std::string answer = layout(code, clue, under, signs, legibility);
+    bool aside = false;
+    {
+        std::vector<Rect> besideSigns;
+        Legibility besideLegibility;
+        std::string besideAnswer = layout(code, clue, beside, besideSigns, besideLegibility);
+        if (besideLegibility.share > legibility.share * 1.05f) {
+            aside = true;
+            answer = std::move(besideAnswer);
+            signs = std::move(besideSigns);
+            legibility = std::move(besideLegibility);
+        }
+    }
     const Rect border = aside ? Rect{MOTIF / 2, 3, sheet.width - MOTIF / 2 - 3, sheet.height - 6}
                               : Rect{3, MOTIF / 2, sheet.width - 6, sheet.height - MOTIF / 2 - 3};
     const Rect motif = aside ? Rect{0, (sheet.height - MOTIF) / 2, MOTIF, MOTIF}
                              : Rect{(sheet.width - MOTIF) / 2, 0, MOTIF, MOTIF};
-    std::vector<Rect> signs;
-    Legibility legibility;
-    const std::string answer = layout(code, clue, aside ? beside : under, signs, legibility);
     Framed result;
-    for (const Rect& sign : signs)
-        result.shown.push_back({box.x + sign.x * scale, box.y + sign.y * scale, sign.width * scale,
-                                sign.height * scale});
+    const auto toBox = [&](const Rect& sign) {
+        return Rect{box.x + sign.x * scale, box.y + sign.y * scale, sign.width * scale,
+                    sign.height * scale};
+    };
+    for (const Rect& sign : signs) result.shown.push_back(toBox(sign));
+    for (MarkGroup& group : legibility.groups) {
+        for (Rect& mark : group.marks) mark = toBox(mark);
+        result.groups.push_back(std::move(group));
+    }
     result.legibility = legibility.share * scale;
     result.markup = svg::placed(
         svg::rect(border, 9, stroked(code.colour, 2, 0.8f)) + code.motif(motif) + answer,
@@ -252,6 +299,10 @@ std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
 
 float clueLegibility(const Code& code, const Clue& clue, const Rect& box) {
     return framed(code, clue, box, layoutOf(code)).legibility;
+}
+
+std::vector<MarkGroup> clueGroups(const Code& code, const Clue& clue, const Rect& box) {
+    return framed(code, clue, box, layoutOf(code)).groups;
 }
 
 std::string hintPicture(const Code& code, const Rect& box) {

@@ -12,6 +12,13 @@ std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
 /// How many times larger than a player needs to read it, drawn in `box` of stage units, the
 /// clue's smallest mark is: under 1, some sign, number or pip is too small.
 float clueLegibility(const Code& code, const Clue& clue, const Rect& box);
+/// Marks that a player counts together: the things of one heap, or the pips of one place mark.
+struct MarkGroup {
+    bool pips = false;
+    std::vector<Rect> marks;
+};
+/// The groups of marks of the clue drawn in `box`, in its units.
+std::vector<MarkGroup> clueGroups(const Code& code, const Clue& clue, const Rect& box);
 /// The whole answer with nothing left to work out.
 std::string hintPicture(const Code& code, const Rect& box);
 /// The least width, in stage units, of a box of 3 by 2 in which the clue can be read.

@@ -387,6 +387,8 @@ public:
         stroke.traced = Rect::enclosing(traced);
         stroke.shown = paint.clip ? stroke.traced.intersection(*paint.clip) : stroke.traced;
         stroke.pieces = std::max<int>(1, static_cast<int>(std::ranges::count(steps, 'M')));
+        stroke.glow = paint.fill.starts_with("url(#shadow") ||
+                      paint.fill.starts_with("url(#glow") || fadesOut(paint.fill);
         const bool solid = paint.fill != "none" && paint.fill != "transparent" &&
                            !paint.fill.starts_with("url(#shadow") &&
                            !paint.fill.starts_with("url(#glow") && paint.opacity > 0.99f &&
@@ -436,6 +438,17 @@ private:
         const double least = std::min(sx, sy);
         const float kx = float(stretched ? sx : least), ky = float(stretched ? sy : least);
         return moved * Matrix{kx, 0, 0, ky, float(-*vx * kx), float(-*vy * ky)};
+    }
+
+    /// Whether a fill is a radial gradient that fades to nothing at its rim: a glow or a shadow.
+    bool fadesOut(std::string_view fill) const {
+        if (!fill.starts_with("url(#") || !fill.ends_with(")")) return false;
+        const auto found = byId_.find(fill.substr(5, fill.size() - 6));
+        if (found == byId_.end() || std::string_view(found->second.name()) != "radialGradient")
+            return false;
+        pugi::xml_node last;
+        for (const pugi::xml_node& stop : found->second.children("stop")) last = stop;
+        return last && plainNumber(last.attribute("stop-opacity").value()).value_or(1) < 0.05;
     }
 
     std::map<std::string, pugi::xml_node, std::less<>> byId_;

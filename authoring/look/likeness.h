@@ -43,6 +43,7 @@ struct Stroke {
     int furniture = -1;
     float opacity = 1;      ///< its own and that of the groups it stands in
     bool covers = false;    ///< opaque, so that it hides what lies behind it
+    bool glow = false;      ///< painted with a shadow or a glow, which fades to nothing
     bool polygon = false;   ///< and hides it within its points, not its whole box
     bool common = false;    ///< a rivet, a flame or a keyhole that many drawings have
     Silhouette silhouette;  ///< as it lands on the picture

@@ -12,9 +12,9 @@ namespace {
 using Rule = Breaches (*)(const BuiltLevel&);
 
 constexpr std::initializer_list<Rule> RULES{
-    checkBounds,       checkLocks,      checkLids,        checkPlace,     checkControls,
-    checkBeside,       checkNeighbours, checkFittedParts, checkBadges,    checkHolders,
-    checkBoardLengths, checkSigns,      checkParts,       checkInnerLooks};
+    checkBounds,     checkLocks,       checkLids,   checkPlace,   checkControls,     checkBeside,
+    checkNeighbours, checkFittedParts, checkBadges, checkHolders, checkBoardLengths, checkSigns,
+    checkParts,      checkInnerLooks,  checkTopBar, checkOverlaps};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

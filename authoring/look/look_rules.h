@@ -32,6 +32,12 @@ Breaches checkControls(const BuiltLevel& level);
 Breaches furnitureUnderLinks(const ArtLibrary& art, std::string_view materials, const RoomArt& room,
                              const std::string& label);
 
+/// The furniture, ornaments and fixtures of `room` that hang down behind the top bar, on the
+/// screen `label`.
+Breaches furnitureUnderTopBar(const RoomArt& room, const std::string& label);
+/// No room's furniture, ornament or fixture hangs down behind the top bar's buttons.
+Breaches checkTopBar(const BuiltLevel& level);
+
 /// What a close-up shows beside its prop follows the state of the room's copy: it is that clip,
 /// under its name, out of focus, and never a still of something that changes, nor a thing that
 /// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
@@ -67,6 +73,9 @@ Breaches checkParts(const BuiltLevel& level);
 
 /// An item that opens into an inner view looks there, shut, as it does in its slot.
 Breaches checkInnerLooks(const BuiltLevel& level);
+
+/// No two things of a room run through each other; one may stand on another's top.
+Breaches checkOverlaps(const BuiltLevel& level);
 
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
