@@ -12,8 +12,8 @@ namespace {
 using Rule = Breaches (*)(const BuiltLevel&);
 
 constexpr std::initializer_list<Rule> RULES{
-    checkBounds, checkLocks,      checkLids,        checkPlace,  checkControls,
-    checkBeside, checkNeighbours, checkFittedParts, checkBadges, checkHolders};
+    checkBounds,     checkLocks,        checkLids,        checkPlace,  checkControls, checkBeside,
+    checkNeighbours, checkSurroundings, checkFittedParts, checkBadges, checkHolders};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)
