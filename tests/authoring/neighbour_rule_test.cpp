@@ -209,6 +209,24 @@ TEST(SurroundingsRule, FindsWhatStandsOrHangsAroundThePropLeftOut) {
     }
 }
 
+TEST(SurroundingsRule, JudgesAPieceByWhereItsShapesReach) {
+    // Two urns marked as one, below the shelves: the camera sees x 155 to 395 of the room, so the
+    // pair's box spans its frame while neither urn may be in it.
+    const auto pair = [](float second) {
+        return fmt::format(
+            R"(<g data-decor="crypt-urns"><rect x="20" y="180" width="40" height="50" fill="#776"/><rect x="{}" y="180" width="40" height="50" fill="#776"/></g>)",
+            second);
+    };
+    for (const auto& [second, found] :
+         {std::pair{600.f, std::vector<std::string>{}},
+          std::pair{300.f, std::vector<std::string>{"zoom1 crypt-urns 0"}}}) {
+        Fixture level;
+        level.showsBare = true;
+        level.roomOnly = pair(second);
+        EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray(found)) << second;
+    }
+}
+
 TEST(SurroundingsRule, AsksOfEveryCloseUpWhatItsCameraSees) {
     // Looked at from the shelf below, through a camera that sees the box on the top shelf on the
     // wall above it whole: a neighbour that is no longer on the same top.
