@@ -258,11 +258,27 @@ bool worthCutting(const Rect& onStage, const Cut& cut, const SolidInk& ink, cons
            ink.shareWithin(toStage, unfaded(cut), STAGE) >= LEAST_KEPT;
 }
 
-/// Whether a thing beside a close-up's prop that reaches `onStage` may show there: clear of the
-/// chrome, and not so far past the stage's edge that only a sliver of it would be left.
+/// Whether a thing beside a close-up's prop that reaches `onStage` may show there whole: clear of
+/// the chrome, and not so far past the stage's edge that the camera would cut most of it.
 bool mostlyOnStageOffChrome(const Rect& onStage) {
     const Rect inner = onStage.grown(-0.5f);
     return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
+}
+
+/// Less than this each way of a piece of the room left by a cut, and it would be a sliver.
+constexpr float LEAST_FRAMED = 12;
+
+/// A cut that leaves enough of what reaches `onStage` to show the piece running out of the
+/// camera's frame: the room around a close-up is the room the player just looked at, so what
+/// stands on the floor behind or beside the prop, or hangs on the wall beside it, is cut there
+/// rather than left out. Nothing where either box clear of the chrome would keep only a sliver.
+std::optional<Cut> framedCut(const Rect& onStage) {
+    const Cut best = cutFor(onStage);
+    for (const Cut& cut : {best, cutFor(onStage, !best.fadesAtFoot)}) {
+        const Rect kept = onStage.intersection(STAGE).intersection(cut.box);
+        if (!kept.empty() && std::min(kept.width, kept.height) >= LEAST_FRAMED) return cut;
+    }
+    return std::nullopt;
 }
 
 /// `grown`, which grows from `inner` on the stage, trimmed back wherever it reaches the chrome that
@@ -449,7 +465,14 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
         blurred.markup = fmt::format(
             R"svg(<defs><clipPath id="turned{0}-blurred"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#turned{0}-blurred)">{2}</g>)svg",
             index, cornersOf(cut.box, turned[index]), blurred.markup);
-    return movie.picture(blurred.markup, blurred.bounds.intersection(*reach), false, shrink);
+    const PictureId made =
+        movie.picture(blurred.markup, blurred.bounds.intersection(*reach), false, shrink);
+    // The places of a lid that swings may each keep a part of it that another cuts away.
+    if (!turned.empty()) {
+        const Rect around = movie.movie()[made].bounds.grown(4);
+        if (drawnOnStage(movie.movie(), made, {}, around) == around) return std::nullopt;
+    }
+    return made;
 }
 
 /// A clip beside a close-up's prop, out of focus as `outOfFocus` makes it, and cut before the
@@ -694,13 +717,16 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         const bool beside = top && top->kind == "top" &&
                             std::abs(reach.bottom() - top->box.bottom()) <= FOOT_SLACK &&
                             !art_.carriesOtherTop(reach, top->box.bottom()) && keptBy(onStage, cut);
-        const Behind::Shown shown =
-            held != holders.end() ? Behind::Shown::Held
-            : beside || worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
-                ? Behind::Shown::Cut
-                : Behind::Shown::Gone;
-        behind.push_back(
-            {index, shown, cut.fadesAtFoot, held != holders.end() ? held->second : 0.f});
+        // Otherwise it is cut where the camera's frame would show enough of it to be seen.
+        const std::optional<Cut> shownCut =
+            beside || worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
+                ? cut
+                : framedCut(onStage);
+        const Behind::Shown shown = held != holders.end() ? Behind::Shown::Held
+                                    : shownCut            ? Behind::Shown::Cut
+                                                          : Behind::Shown::Gone;
+        behind.push_back({index, shown, shownCut.value_or(cut).fadesAtFoot,
+                          held != holders.end() ? held->second : 0.f});
     }
     return behind;
 }
@@ -860,7 +886,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     std::vector<Beside> beside;
     for (const Thing& other : things_) {
         const View& there = *other.view;
-        if (&other == &subject || !other.box.overlaps(window) ||
+        if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
             (!there.hasMechanism() && !there.objects.empty()))
             continue;
         const Rect onStage = within(camera, other.pose).matrix().apply(other.reach);
@@ -869,6 +895,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         } else if (onOneTop(subject.spot, other.spot)) {
             const Cut cut = cutFor(onStage);
             if (keptBy(onStage, cut)) beside.push_back({&other, cut});
+        } else if (const std::optional<Cut> cut = framedCut(onStage)) {
+            beside.push_back({&other, *cut});
         }
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
@@ -903,11 +931,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             addBlurred(decor.markup, decor.reach);
             continue;
         }
-        const Cut cut = cutFor(onStage);
-        const bool oneTop = sameTop && keptBy(onStage, cut);
-        if (!oneTop && !worthCutting(onStage, cut, decor.ink, camera.matrix())) continue;
-        addBlurred(cutOut(decor.markup, cut, *toRoom, fmt::format("decor{}", index)),
-                   toRoom->apply(onStage.intersection(cut.box)));
+        const Cut best = cutFor(onStage);
+        const std::optional<Cut> cut =
+            (sameTop && keptBy(onStage, best)) ||
+                    worthCutting(onStage, best, decor.ink, camera.matrix())
+                ? best
+                : framedCut(onStage);
+        if (!cut) continue;
+        addBlurred(cutOut(decor.markup, *cut, *toRoom, fmt::format("decor{}", index)),
+                   toRoom->apply(onStage.intersection(cut->box)));
     }
     for (const auto& [thing, cut] : beside) {
         if (!thing->shadow) continue;

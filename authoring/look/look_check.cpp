@@ -12,9 +12,10 @@ namespace {
 using Rule = Breaches (*)(const BuiltLevel&);
 
 constexpr std::initializer_list<Rule> RULES{
-    checkBounds,     checkLocks,       checkLids,   checkPlace,   checkControls,     checkBeside,
-    checkNeighbours, checkFittedParts, checkBadges, checkHolders, checkBoardLengths, checkSigns,
-    checkParts,      checkInnerLooks,  checkTopBar, checkOverlaps};
+    checkBounds,  checkLocks,        checkLids,         checkPlace,       checkControls,
+    checkBeside,  checkNeighbours,   checkSurroundings, checkFittedParts, checkBadges,
+    checkHolders, checkBoardLengths, checkSigns,        checkParts,       checkInnerLooks,
+    checkTopBar,  checkOverlaps};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

@@ -47,6 +47,10 @@ Breaches checkBeside(const BuiltLevel& level);
 /// top wherever its camera sees it, but for what lies there to be taken.
 Breaches checkNeighbours(const BuiltLevel& level);
 
+/// Every close-up shows what stands on the floor or hangs on the wall around its prop, as the room
+/// does, wherever its camera sees a fair part of it, but for what lies there to be taken.
+Breaches checkSurroundings(const BuiltLevel& level);
+
 /// A part that stays fitted by what it is, or that fills a socket or a piece set's slot, is drawn
 /// on its spot in every frame after it is put in, in the close-up and in the room.
 Breaches checkFittedParts(const BuiltLevel& level);

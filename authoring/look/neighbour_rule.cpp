@@ -2,6 +2,10 @@
 // that top wherever its camera sees it, as the room does: a neighbour that would run under the
 // chrome is cut and faded before it, never left out, or the top would look swept bare around the
 // prop. Only what lies there to be taken stays out, as it belongs to its own view.
+//
+// Likewise every close-up shows what stands on the floor behind or beside its prop and what hangs
+// on the wall beside it, wherever its camera sees a fair part of it: the backdrop is the place the
+// player just looked at, not a bare wall.
 
 #include <fmt/core.h>
 
@@ -36,10 +40,14 @@ constexpr Rect CLEAR[]{
     {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height, INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
      STAGE.height - TOP_BAR.height}};
 
-bool inView(const Rect& onStage) {
+/// Less than this each way, what stands on the floor or hangs on the wall around a close-up's prop
+/// may be left out as a sliver that the frame cuts away.
+constexpr float LEAST_FRAMED = 24;
+
+bool inView(const Rect& onStage, float least = LEAST_SEEN) {
     for (const Rect& clear : CLEAR) {
         const Rect seen = onStage.intersection(clear);
-        if (!seen.empty() && std::min(seen.width, seen.height) >= LEAST_SEEN) return true;
+        if (!seen.empty() && std::min(seen.width, seen.height) >= least) return true;
     }
     return false;
 }
@@ -109,6 +117,9 @@ std::string nameOf(const Stroke& stroke) {
 struct Piece {
     std::string name;
     Rect box;
+    /// Where each of its shapes reaches, which may leave much of its box bare, as two palms at
+    /// either end of a room marked as one.
+    std::vector<Rect> parts;
 };
 
 /// Reads the strokes of a movie's documents once.
@@ -128,17 +139,46 @@ private:
     std::map<std::uint32_t, std::vector<Stroke>> read_;
 };
 
+/// Whether a stroke tells where its piece reaches: the tiles of a pattern that fills a shape, a
+/// bundle of specks each, run past it to the pattern's grid.
+bool outlinesItsPiece(const Stroke& stroke) {
+    return stroke.covers || stroke.pieces == 1;
+}
+
 std::vector<Piece> piecesOf(const std::vector<Stroke>& strokes, const Matrix& toRoom) {
     std::map<int, Piece> pieces;
+    std::map<int, Piece> outlined;
     for (const Stroke& stroke : strokes) {
         if (stroke.furniture < 0) continue;
         const Rect box = toRoom.apply(stroke.traced);
-        auto [piece, isNew] = pieces.try_emplace(stroke.furniture, Piece{nameOf(stroke), box});
-        if (!isNew) piece->second.box = piece->second.box.united(box);
+        for (auto* found : {&pieces, &outlined}) {
+            if (found == &outlined && !outlinesItsPiece(stroke)) continue;
+            auto [piece, isNew] =
+                found->try_emplace(stroke.furniture, Piece{nameOf(stroke), box, {}});
+            if (!isNew) piece->second.box = piece->second.box.united(box);
+            // What its clip paths leave of it, as a pattern's tiles run past the shape they fill.
+            if (!stroke.shown.empty()) piece->second.parts.push_back(toRoom.apply(stroke.shown));
+        }
     }
     std::vector<Piece> found;
-    for (auto& [index, piece] : pieces) found.push_back(std::move(piece));
+    for (auto& [index, piece] : pieces) {
+        const auto outline = outlined.find(index);
+        found.push_back(outline == outlined.end() ? std::move(piece) : std::move(outline->second));
+    }
     return found;
+}
+
+/// Whether the camera sees a fair part of the piece, by what its shapes reach.
+bool inView(const Piece& piece, const Matrix& camera, float least) {
+    for (const Rect& clear : CLEAR) {
+        Rect seen;
+        for (const Rect& part : piece.parts) {
+            const Rect there = camera.apply(part).intersection(clear);
+            if (!there.empty()) seen = seen.empty() ? there : seen.united(there);
+        }
+        if (!seen.empty() && std::min(seen.width, seen.height) >= least) return true;
+    }
+    return false;
 }
 
 /// Whether a picture of the screen's own frame draws the piece, seen, where `onStage` says.
@@ -161,17 +201,45 @@ bool draws(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
     return false;
 }
 
-}  // namespace
+/// A room of a built level, as the rules of its close-ups read it.
+struct RoomSeen {
+    int number;
+    int frame;  ///< the room's own screen
+    const Scene::Room* choice;
+    RoomArt art;
+    std::vector<Piece> pieces;  ///< the furniture and decor that its picture draws
 
-Breaches checkNeighbours(const BuiltLevel& level) {
+    const Spot* spotOf(const BuiltLevel& level, const View& view) const {
+        const auto look = level.scene.views.find(view.label());
+        return look == level.scene.views.end() ? nullptr : art.findSpot(look->second.spot);
+    }
+};
+
+/// A close-up of a thing of the room.
+struct CloseUp {
+    const View* view;
+    const Spot* spot;
+    int frame;
+    Matrix camera;  ///< the room's camera for it: its backdrop is the room looked at through it
+};
+
+/// Whether another view's thing stands where a close-up's backdrop must show it as the room does:
+/// in its room, in a spot, and not lying there to be taken, which belongs to its own view.
+bool standsAround(const View& other, const CloseUp& closeUp, const RoomSeen& room,
+                  const Spot* there) {
+    return &other != closeUp.view && !other.inner && other.room == room.number && there &&
+           (other.hasMechanism() || other.objects.empty());
+}
+
+/// Calls `visit` with each room and each close-up of a thing in it that is no mini-puzzle.
+template <typename Visit>
+void forEachCloseUp(const BuiltLevel& level, Strokes& strokes, Visit&& visit) {
     const Movie& movie = level.movie;
     const Symbol& scene = sceneOf(movie);
     const auto frameOf = [&](const std::string& label) {
         const auto found = std::ranges::find(scene.labels, label, &Label::name);
         return found == scene.labels.end() ? 0 : found->frame;
     };
-    Strokes strokes(movie);
-    Breaches found;
     const std::vector<View> views = shownViews(level.sheet);
     for (int room = 1; room <= level.sheet.rooms; ++room) {
         const int roomFrame = frameOf(roomLabel(room));
@@ -181,70 +249,125 @@ Breaches checkNeighbours(const BuiltLevel& level) {
         const Placement* roomBackdrop = backdropOn(movie, scene, roomFrame);
         if (roomFrame == 0 || !roomBackdrop || !std::filesystem::exists(level.art.path(file)))
             continue;
-        RoomArt art = RoomArt::load(level.art, level.scene.theme, choice.name);
-        if (choice.mirrored) art = art.mirrored();
-        const auto spotOf = [&](const View& view) -> const Spot* {
-            const auto look = level.scene.views.find(view.label());
-            return look == level.scene.views.end() ? nullptr : art.findSpot(look->second.spot);
-        };
-        const std::vector<Piece> pieces =
-            piecesOf(strokes.of(std::get<PictureId>(roomBackdrop->content)),
-                     poseAt(*roomBackdrop, roomFrame).matrix());
-
+        RoomSeen seen{
+            room, roomFrame, &choice, RoomArt::load(level.art, level.scene.theme, choice.name), {}};
+        if (choice.mirrored) seen.art = seen.art.mirrored();
+        seen.pieces = piecesOf(strokes.of(std::get<PictureId>(roomBackdrop->content)),
+                               poseAt(*roomBackdrop, roomFrame).matrix());
         for (const View& view : views) {
-            const Spot* spot = spotOf(view);
+            const Spot* spot = seen.spotOf(level, view);
             const int frame = frameOf(view.label());
             const Placement* backdrop = backdropOn(movie, scene, frame);
-            if (view.inner || view.room != room || !spot || spot->kind != "top" || !backdrop ||
+            if (view.inner || view.room != room || !spot || !backdrop ||
                 level.sheet.findPuzzle(view.label()))
                 continue;
-            const float foot = spot->box.bottom();
-            // The room's camera for this close-up: the backdrop is the room, looked at through it.
-            const Matrix camera = poseAt(*backdrop, frame).matrix();
+            visit(seen, CloseUp{&view, spot, frame, poseAt(*backdrop, frame).matrix()}, views);
+        }
+    }
+}
+
+/// Whether the piece stands on the top at `foot`, beside what stands in a spot there.
+bool onTopAt(const RoomSeen& room, const Piece& piece, float foot) {
+    // Decor set in the room's spots stands on the top only if its own spot is a top of it.
+    bool decor = false;
+    bool decorOnTop = false;
+    for (const auto& [place, name] : room.choice->decor) {
+        if (name != piece.name) continue;
+        decor = true;
+        const Spot* there = room.art.findSpot(place);
+        decorOnTop = decorOnTop || (there && there->kind == "top" &&
+                                    std::abs(there->box.bottom() - foot) <= SAME_TOP);
+    }
+    return (!decor || decorOnTop) && std::abs(piece.box.bottom() - foot) <= FOOT_SLACK &&
+           !room.art.carriesOtherTop(piece.box, foot);
+}
+
+}  // namespace
+
+Breaches checkNeighbours(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const Symbol& scene = sceneOf(movie);
+    Strokes strokes(movie);
+    Breaches found;
+    forEachCloseUp(
+        level, strokes,
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>& views) {
+            const View& view = *closeUp.view;
+            if (closeUp.spot->kind != "top") return;
+            const float foot = closeUp.spot->box.bottom();
             for (const View& other : views) {
-                const Spot* there = spotOf(other);
-                if (&other == &view || other.inner || other.room != room || !there ||
-                    there == spot || there->kind != "top" ||
-                    std::abs(there->box.bottom() - foot) > SAME_TOP ||
-                    (!other.hasMechanism() && !other.objects.empty()))
+                const Spot* there = room.spotOf(level, other);
+                if (!standsAround(other, closeUp, room, there) || there == closeUp.spot ||
+                    there->kind != "top" || std::abs(there->box.bottom() - foot) > SAME_TOP)
                     continue;
-                const Placement* copy = roomCopy(movie, scene, roomFrame, other, there->box);
+                const Placement* copy = roomCopy(movie, scene, room.frame, other, there->box);
                 if (!copy) continue;
-                const Matrix inRoom = poseAt(*copy, roomFrame).matrix();
+                const Matrix inRoom = poseAt(*copy, room.frame).matrix();
                 const Rect box =
                     inRoom.apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
-                if (inView(camera.apply(box)) && !shownThrough(scene, frame, camera * inRoom))
+                if (inView(closeUp.camera.apply(box)) &&
+                    !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom))
                     found.push_back({view.label(), other.clip.empty() ? other.label() : other.clip,
                                      0,
                                      fmt::format("leaves out the {} beside it on the same top, "
                                                  "which its camera sees",
                                                  other.label())});
             }
-            // Decor set in the room's spots stands on the top only if its own spot is a top of it.
-            const auto elsewhere = [&](const Piece& piece) {
-                bool decor = false;
-                for (const auto& [place, name] : choice.decor) {
-                    if (name != piece.name) continue;
-                    decor = true;
-                    const Spot* there = art.findSpot(place);
-                    if (there && there->kind == "top" &&
-                        std::abs(there->box.bottom() - foot) <= SAME_TOP)
-                        return false;
-                }
-                return decor;
-            };
-            for (const Piece& piece : pieces) {
-                const Rect onStage = camera.apply(piece.box);
-                if (std::abs(piece.box.bottom() - foot) > FOOT_SLACK || elsewhere(piece) ||
-                    art.carriesOtherTop(piece.box, foot) || !inView(onStage) ||
-                    draws(scene, frame, strokes, piece, onStage))
+            for (const Piece& piece : room.pieces) {
+                const Rect onStage = closeUp.camera.apply(piece.box);
+                if (!onTopAt(room, piece, foot) || !inView(onStage) ||
+                    draws(scene, closeUp.frame, strokes, piece, onStage))
                     continue;
                 found.push_back({view.label(), piece.name, 0,
                                  "leaves out what stands beside it on the same top, which its "
                                  "camera sees"});
             }
-        }
-    }
+        });
+    return found;
+}
+
+Breaches checkSurroundings(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const Symbol& scene = sceneOf(movie);
+    Strokes strokes(movie);
+    Breaches found;
+    forEachCloseUp(
+        level, strokes,
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>& views) {
+            const View& view = *closeUp.view;
+            // What stands beside a prop on its own top is the other rule's.
+            const bool onTop = closeUp.spot->kind == "top";
+            const float foot = closeUp.spot->box.bottom();
+            for (const View& other : views) {
+                const Spot* there = room.spotOf(level, other);
+                if (!standsAround(other, closeUp, room, there) ||
+                    (onTop && there != closeUp.spot && there->kind == "top" &&
+                     std::abs(there->box.bottom() - foot) <= SAME_TOP))
+                    continue;
+                const Placement* copy = roomCopy(movie, scene, room.frame, other, there->box);
+                if (!copy) continue;
+                const Matrix inRoom = poseAt(*copy, room.frame).matrix();
+                const Rect box =
+                    inRoom.apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
+                if (inView(closeUp.camera.apply(box), LEAST_FRAMED) &&
+                    !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom))
+                    found.push_back({view.label(), other.clip.empty() ? other.label() : other.clip,
+                                     0,
+                                     fmt::format("leaves out the {} around it, on the floor or the "
+                                                 "wall, which its camera sees",
+                                                 other.label())});
+            }
+            for (const Piece& piece : room.pieces) {
+                const Rect onStage = closeUp.camera.apply(piece.box);
+                if ((onTop && onTopAt(room, piece, foot)) ||
+                    !inView(piece, closeUp.camera, LEAST_FRAMED) ||
+                    draws(scene, closeUp.frame, strokes, piece, onStage))
+                    continue;
+                found.push_back({view.label(), piece.name, 0,
+                                 "leaves out what stands on the floor or hangs on the wall around "
+                                 "it, which its camera sees"});
+            }
+        });
     return found;
 }
 

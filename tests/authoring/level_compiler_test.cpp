@@ -284,6 +284,38 @@ TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
     EXPECT_TRUE(library.clear("observatory-library-bookcase", TOP_BAR));
 }
 
+// A close-up shows what stands around its prop as the room does, though it runs under the chrome:
+// the room's copy under its name, out of focus and dimmed, behind the prop and taking no press.
+TEST(LevelCompiler, ACloseUpShowsWhatStandsAroundItsPropBehindIt) {
+    // In the library, the mirror on the desk beside the urn runs under the top bar in the urn's
+    // close-up.
+    const Movie movie = compileLevel(art(), sheetOf(2), Scene::load(art(), 2));
+    const Symbol& stage = lumora::sceneOf(movie);
+    const auto label = std::ranges::find(stage.labels, "zoom11", &Label::name);
+    ASSERT_NE(label, stage.labels.end());
+    const auto onFrame = [&](const std::string& name) {
+        return std::ranges::find_if(stage.children, [&](const Placement& placement) {
+            return placement.name == name && placement.firstFrame == label->frame &&
+                   placement.lastFrame == label->frame;
+        });
+    };
+    const auto neighbour = onFrame("zm15_mc");
+    const auto prop = onFrame("zm11_mc");
+    ASSERT_NE(neighbour, stage.children.end());
+    ASSERT_NE(prop, stage.children.end());
+    EXPECT_LT(neighbour, prop);
+    EXPECT_FALSE(neighbour->takesInput);
+    EXPECT_LT(poseAt(*neighbour, label->frame).alpha, 1);
+    // It runs under the chrome there, so it is the cut copy, clear of it.
+    const Rect shown = poseAt(*neighbour, label->frame)
+                           .matrix()
+                           .apply(drawnReach(movie, std::get<SymbolId>(neighbour->content)));
+    for (const ChromeRegion& region : CHROME) {
+        const Rect under = shown.intersection(region.box);
+        EXPECT_TRUE(under.empty() || std::min(under.width, under.height) <= 1) << region.name;
+    }
+}
+
 /// Where the card pinned up beside a view's prop is drawn on the stage, on the frame of the scene
 /// and the last frame of the view's clip, and which card it is.
 std::optional<std::pair<SymbolId, Pose>> pinnedCard(const Movie& movie, const std::string& screen,

@@ -55,7 +55,7 @@ struct Fixture {
                 camera.scaleY};
     }
 
-    Breaches check() {
+    Breaches check(Breaches (*rule)(const BuiltLevel&) = checkNeighbours) {
         const SymbolId looked = thing("#840");
         const SymbolId neighbour = thing("#468");
         const SymbolId bare = thing("#486");
@@ -86,7 +86,7 @@ struct Fixture {
         scenery.views["zoom2"].spot = "recess2";
         scenery.views["zoom3"].spot = "recess3";
         scenery.views["zoom4"].spot = "recess2";
-        return checkNeighbours({built, sheet, scenery, art()});
+        return rule({built, sheet, scenery, art()});
     }
 };
 
@@ -171,6 +171,71 @@ TEST(NeighbourRule, AsksOnlyForWhatStandsOnTheTop) {
         if (test.spot == "recess3") level.camera.y -= 3 * 78;
         EXPECT_THAT(placesOf(level.check()), ElementsAreArray(test.found)) << test.what;
     }
+}
+
+TEST(SurroundingsRule, FindsWhatStandsOrHangsAroundThePropLeftOut) {
+    struct Case {
+        const char* what;
+        bool neighbour;
+        bool bare;
+        float plaqueX;  // in the room; the camera sees x 155 to 395 of it
+        bool plaqueInCloseUp;
+        std::vector<std::string> found;
+    };
+    // Hung on the wall beside the shelves, in wall3: not on the top, so the other rule leaves it.
+    const auto plaque = [](float x) {
+        return fmt::format(
+            R"(<g data-decor="crypt-plaque"><rect x="{}" y="100" width="40" height="62" fill="#aa8"/></g>)",
+            x);
+    };
+    for (const Case& test : {
+             Case{"all that the camera sees", true, true, 342, true, {}},
+             Case{"the box on the shelf below", true, false, 342, true, {"zoom1 zoom3 0"}},
+             Case{"the plaque on the wall", true, true, 342, false, {"zoom1 crypt-plaque 0"}},
+             Case{"both", true, false, 342, false, {"zoom1 zoom3 0", "zoom1 crypt-plaque 0"}},
+             // That rule's, as is the item, which may stay out.
+             Case{"the neighbour on the same top", false, true, 342, true, {}},
+             // Nine units of it left of the inventory, the frame may cut it away.
+             Case{"a sliver of the plaque", true, true, 392, false, {}},
+         }) {
+        Fixture level;
+        level.showsNeighbour = test.neighbour;
+        level.showsBare = test.bare;
+        level.roomOnly = plaque(test.plaqueX);
+        if (test.plaqueInCloseUp) level.skulls += plaque(test.plaqueX);
+        level.decor = {{"wall3", "crypt-plaque"}};
+        EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+TEST(SurroundingsRule, JudgesAPieceByWhereItsShapesReach) {
+    // Two urns marked as one, below the shelves: the camera sees x 155 to 395 of the room, so the
+    // pair's box spans its frame while neither urn may be in it.
+    const auto pair = [](float second) {
+        return fmt::format(
+            R"(<g data-decor="crypt-urns"><rect x="20" y="180" width="40" height="50" fill="#776"/><rect x="{}" y="180" width="40" height="50" fill="#776"/></g>)",
+            second);
+    };
+    for (const auto& [second, found] :
+         {std::pair{600.f, std::vector<std::string>{}},
+          std::pair{300.f, std::vector<std::string>{"zoom1 crypt-urns 0"}}}) {
+        Fixture level;
+        level.showsBare = true;
+        level.roomOnly = pair(second);
+        EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray(found)) << second;
+    }
+}
+
+TEST(SurroundingsRule, AsksOfEveryCloseUpWhatItsCameraSees) {
+    // Looked at from the shelf below, through a camera that sees the box on the top shelf on the
+    // wall above it whole: a neighbour that is no longer on the same top.
+    Fixture level;
+    level.spot = "recess3";
+    level.camera.y -= 3 * 78;
+    level.showsBare = true;
+    level.showsNeighbour = false;
+    EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray({"zoom1 zm2_mc 0"}));
 }
 
 }  // namespace
