@@ -199,7 +199,7 @@ PictureId socketPicture(const Studio& studio, const std::string& hollow,
             // upper rim throws its shade down over the floor.
             svg::rect({well.x, well.bottom() - LOWER_WALL * 2, well.width, LOWER_WALL * 2}, ROUND,
                       R"svg(fill="url(#wallLit)")svg") +
-            svg::placed(hollow, {0, 3}, 0.88f) +
+            svg::placed(hollow, {0, 2}, 0.94f) +
             svg::rect(well, ROUND, R"svg(fill="url(#rimShade)")svg"),
         SOCKET_BOX);
 }
