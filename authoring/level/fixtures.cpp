@@ -23,7 +23,7 @@ namespace {
 constexpr Rect SOCKET_BOX{-66, -66, 132, 132};
 // In stage units.
 constexpr float LARGEST_SOCKET = 140;
-constexpr float TAG_SIZE = 62;
+constexpr float TAG_SIZE = 70;
 constexpr float TOOL_SCALE = 1.5f;
 constexpr float LEAST_TOOL_SCALE = 1;
 /// How much larger than the heap that the art draws the thing given lies in its place.
@@ -295,6 +295,14 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
         rig.mount(child.inert(), stays, life,
                   [&](int frame) { return within(pose, part.motion.at(giving.share(frame))); });
     }
+    // Where it is worked and held, which its tag keeps off while it is shut.
+    const auto mark = [&](const char* kind, const Rect& box) {
+        SymbolBuilder marker;
+        marker.className(kind).shape(box);
+        rig.mount(rig.clip.add(movie.add(marker)).inert(), stays, {1, work.first}, fixedAt(pose));
+    };
+    if (seal.aim) mark(AIM_CLASS, seal.aim->box);
+    for (const Prop::Marker& grip : seal.grips) mark(GRIP_CLASS, grip.box);
     return pose;
 }
 
@@ -330,7 +338,11 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
     for (const Rect& card : rig.framing.cards | std::views::transform(&Framing::Card::box))
         onStage.push_back(card);
     for (const Rect& control : controlsOver(rig.view)) onStage.push_back(control);
-    const Rect area = camera.apply(rig.prop.box).grown(TAG_SIZE).intersection(PLAY_AREA);
+    // Never below the prop: in the room that is where the link icons are.
+    const Rect prop = camera.apply(rig.prop.box);
+    const Rect area = Rect{prop.x - TAG_SIZE, prop.y - TAG_SIZE, prop.width + 2 * TAG_SIZE,
+                           prop.height + TAG_SIZE}
+                          .intersection(PLAY_AREA);
     const float gap = size * 0.08f;
     const float step = size * 0.1f;
     std::optional<Rect> best;
@@ -371,19 +383,6 @@ void addTag(Rig& rig, int item, int stage, const Rect& place, Span work) {
     badge.className(badgeClass(stage)).add(tag);
     badge.add(studio.movie.add(SymbolBuilder().className(signClass(item))));
     rig.mount(rig.clip.add(studio.movie.add(badge)).inert(), true, {1, work.first}, fixedAt(pose));
-}
-
-/// Whether the badge that a seal's art carries is too small on the stage to be read alone, as
-/// the drop of oil on a rusty bolt or the arrow on a crank's axle.
-bool tinyBadge(const Rig& rig, const Prop& seal, const Pose& pose) {
-    constexpr float LEAST_BADGE = 34;
-    for (const Prop::Part& part : seal.parts) {
-        if (!part.badge) continue;
-        const Rect ink = inkOf(rig.production.studio, seal.defs + part.markup);
-        const float seen = std::max(ink.width, ink.height) * pose.scaleX / rig.unit();
-        if (seen < LEAST_BADGE) return true;
-    }
-    return false;
 }
 
 /// What a seal placed at `pose` keeps clear of tags: its whole drawing, its grips and its aim.
@@ -576,10 +575,10 @@ void addStages(Rig& rig, const Drop& drop) {
         const Point aim =
             sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
                    : (target.aim ? target.aim : target.face)->box.centre();
-        // Seals that share a face are too small to be sure of, and a badge of a few pixels is
-        // missed.
-        if (drop.stages.size() > 1 || !signsItself(target, item, rig.production.items) ||
-            (sealed && tinyBadge(rig, target, sealPose))) {
+        // A seal's own badge says what to do more than with what, as an arrow on a crank's
+        // axle, and a drop of oil is a few pixels: a seal always wears its item's tag. The prop
+        // itself goes without where its own sign is plain and no other item would seem to do.
+        if (sealed || drop.stages.size() > 1 || !signsItself(target, item, rig.production.items)) {
             // Beside the seal, or beside where the prop itself is worked.
             const Rect opens =
                 sealed ? sealPose.matrix().apply(inkOf(rig.production.studio, target.still()))
@@ -588,6 +587,12 @@ void addStages(Rig& rig, const Drop& drop) {
                 tagPlace(rig, cells[stage], opens.empty() ? cells[stage] : opens, room);
             room.kept.push_back(place);
             addTag(rig, item, number, place, work);
+            if (!sealed && target.aim) {
+                SymbolBuilder marker;
+                marker.className(AIM_CLASS).shape(target.aim->box);
+                hold(rig, rig.clip.add(rig.production.studio.movie.add(marker)).inert(),
+                     {stays, &*target.aim}, {1, work.first}, fixedAt({}));
+            }
         }
         // A key is held to its lock, and a blade to its rope: about as large as they are.
         const Rect worked = target.aim ? target.aim->box : target.box;
