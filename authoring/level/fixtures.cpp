@@ -137,25 +137,37 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
                (moving.empty() || under(sweep, seat.grown(SolidInk::CELL)).first == 0);
     };
 
-    std::optional<Pose> best;
-    float least = std::numeric_limits<float>::max();
-    for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
-         scale -= 0.05f) {
-        for (float y = area.y; y <= area.bottom(); y += BUTTON_STEP) {
-            for (float x = area.x; x <= area.right(); x += BUTTON_STEP) {
-                const Pose at{x, y, scale, scale};
-                const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
-                const float cost = std::hypot(x - bay.x, y - bay.y);
-                if (cost >= least || !offChrome(seat) || !onBody(seat) ||
-                    std::ranges::any_of(kept, [&](const Rect& box) { return box.overlaps(seat); }))
-                    continue;
-                least = cost;
-                best = at;
+    // It reads as the lock of what it stands beside: on the frame by the opening face, above or
+    // beside it, and not below, where a drawer front or a panel of its own would take it for its
+    // lock.
+    const Rect door = camera.apply(prop.face->box);
+    const auto byTheDoor = [&](const Rect& seat) {
+        return seat.centre().y <= door.bottom() &&
+               door.grown(std::max(seat.width, seat.height) * 1.5f).overlaps(seat);
+    };
+    for (const bool near : {true, false}) {
+        std::optional<Pose> best;
+        float least = std::numeric_limits<float>::max();
+        for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
+             scale -= 0.05f) {
+            for (float y = area.y; y <= area.bottom(); y += BUTTON_STEP) {
+                for (float x = area.x; x <= area.right(); x += BUTTON_STEP) {
+                    const Pose at{x, y, scale, scale};
+                    const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
+                    const float cost = std::hypot(x - bay.x, y - bay.y);
+                    if (cost >= least || (near && !byTheDoor(seat)) || !offChrome(seat) ||
+                        !onBody(seat) || std::ranges::any_of(kept, [&](const Rect& box) {
+                            return box.overlaps(seat);
+                        }))
+                        continue;
+                    least = cost;
+                    best = at;
+                }
             }
+            if (best) return best;
         }
-        if (best) return best;
     }
-    return best;
+    return std::nullopt;
 }
 
 /// The rimmed tile of a socket or a tag, with a picture of an item on it.
@@ -415,7 +427,8 @@ SceneChild addLock(Rig& rig, const Code& code) {
     }
     const bool aside = seat.has_value();
 
-    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
+    rig.mount(rig.clip.add(plate.picture(studio, !aside)).inert(), stays, rig.life(),
+              fixedAt(pose));
     const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
     if (code.dial && !aside) {
         // Drawn here rather than by `lock1`, so that it is open on every frame from the opening
@@ -449,7 +462,6 @@ SceneChild addLock(Rig& rig, const Code& code) {
         // over it nor brings anything out under it: it stays there, and shows the lock open.
         bay = *seat;
         const Pose onBody = rig.fromStage(bay);
-        rig.mount(rig.clip.add(plate.bayCover(studio)).inert(), stays, rig.life(), fixedAt(inBay));
         rig.clip.add(plate.buttonPlate(studio)).at(onBody).inert();
         rig.clip.add(plate.button(studio, false)).at(onBody).on(1).inert();
         rig.clip.add(plate.button(studio, true)).at(onBody).during(2, rig.life().last).inert();
