@@ -146,29 +146,26 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
         return seat.centre().y <= door.bottom() &&
                door.grown(std::max(seat.width, seat.height) * 1.5f).overlaps(seat);
     };
-    {
-        std::optional<Pose> best;
-        float least = std::numeric_limits<float>::max();
-        for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
-             scale -= 0.05f) {
-            for (float y = area.y; y <= area.bottom(); y += BUTTON_STEP) {
-                for (float x = area.x; x <= area.right(); x += BUTTON_STEP) {
-                    const Pose at{x, y, scale, scale};
-                    const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
-                    const float cost = std::hypot(x - bay.x, y - bay.y);
-                    if (cost >= least || (byTheDoor && !nearDoor(seat)) || !offChrome(seat) ||
-                        !onBody(seat) || std::ranges::any_of(kept, [&](const Rect& box) {
-                            return box.overlaps(seat);
-                        }))
-                        continue;
-                    least = cost;
-                    best = at;
-                }
+    std::optional<Pose> best;
+    float least = std::numeric_limits<float>::max();
+    for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
+         scale -= 0.05f) {
+        for (float y = area.y; y <= area.bottom(); y += BUTTON_STEP) {
+            for (float x = area.x; x <= area.right(); x += BUTTON_STEP) {
+                const Pose at{x, y, scale, scale};
+                const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
+                const float cost = std::hypot(x - bay.x, y - bay.y);
+                if (cost >= least || (byTheDoor && !nearDoor(seat)) || !offChrome(seat) ||
+                    !onBody(seat) ||
+                    std::ranges::any_of(kept, [&](const Rect& box) { return box.overlaps(seat); }))
+                    continue;
+                least = cost;
+                best = at;
             }
-            if (best) return best;
         }
+        if (best) return best;
     }
-    return std::nullopt;
+    return best;
 }
 
 /// The rimmed tile of a socket or a tag, with a picture of an item on it.
