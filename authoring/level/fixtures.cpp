@@ -64,9 +64,10 @@ constexpr int SWEEP_SAMPLES = 8;
 
 /// Where a button that may not stay on its plate goes on the prop's body, on the stage: on what
 /// never moves, clear of all that the opening sweeps or brings out, of the grips and painted
-/// decoration, the cards and the chrome, and as near the plate's bay as it can be.
+/// decoration, the cards and the chrome, and as near the plate's bay as it can be. `byTheDoor`
+/// keeps it above or beside the face that opens.
 std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& plate,
-                                const Rect& objects) {
+                                const Rect& objects, bool byTheDoor) {
     const Studio& studio = rig.production.studio;
     const Prop& prop = rig.prop;
     const Matrix camera = rig.framing.camera.matrix();
@@ -138,6 +139,14 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
                (moving.empty() || under(sweep, seat.grown(SolidInk::CELL)).first == 0);
     };
 
+    // It reads as the lock of what it stands beside: on the frame by the opening face, above or
+    // beside it, and not below, where a drawer front or a panel of its own would take it for its
+    // lock.
+    const Rect door = camera.apply(prop.face->box);
+    const auto nearDoor = [&](const Rect& seat) {
+        return seat.centre().y <= door.bottom() &&
+               door.grown(std::max(seat.width, seat.height) * 1.5f).overlaps(seat);
+    };
     std::optional<Pose> best;
     float least = std::numeric_limits<float>::max();
     for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
@@ -147,7 +156,8 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
                 const Pose at{x, y, scale, scale};
                 const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
                 const float cost = std::hypot(x - bay.x, y - bay.y);
-                if (cost >= least || !offChrome(seat) || !onBody(seat) ||
+                if (cost >= least || (byTheDoor && !nearDoor(seat)) || !offChrome(seat) ||
+                    !onBody(seat) ||
                     std::ranges::any_of(kept, [&](const Rect& box) { return box.overlaps(seat); }))
                     continue;
                 least = cost;
@@ -460,20 +470,30 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const bool inTheWay = plateGoes && rig.production.sheet.options.openedLockShowsShut &&
                           plate.buttonBox(bay).overlaps(objects);
     std::optional<Pose> seat;
-    if (inTheWay) seat = onFixedBody(rig, bay, onStage.matrix().apply(plate.box()), objects);
+    // By the door first; else the plate moves along the face, as a button on a drawer front
+    // below would read as the drawer's lock; on the body anywhere only where the face has no room.
+    const Rect plateOnStage = onStage.matrix().apply(plate.box());
+    if (inTheWay) seat = onFixedBody(rig, bay, plateOnStage, objects, true);
     if (inTheWay && !seat) {
-        onStage = plate.on(onProp, rig.framing.area, grips, ornaments, objects);
-        pose = rig.fromStage(onStage);
-        stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
-        bay = within(onStage, {plate.bay().x, plate.bay().y});
-        if (plate.buttonBox(bay).overlaps(objects))
-            throw AuthoringError(fmt::format("level {} {}: no room on {} for the lock's button",
-                                             rig.production.sheet.number, rig.view.label(),
-                                             rig.prop.name));
+        const Pose moved = plate.on(onProp, rig.framing.area, grips, ornaments, objects);
+        const Pose movedBay = within(moved, {plate.bay().x, plate.bay().y});
+        if (!plate.buttonBox(movedBay).overlaps(objects)) {
+            onStage = moved;
+            pose = rig.fromStage(onStage);
+            stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
+            bay = movedBay;
+        } else {
+            seat = onFixedBody(rig, bay, plateOnStage, objects, false);
+            if (!seat)
+                throw AuthoringError(fmt::format("level {} {}: no room on {} for the lock's button",
+                                                 rig.production.sheet.number, rig.view.label(),
+                                                 rig.prop.name));
+        }
     }
     const bool aside = seat.has_value();
 
-    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
+    rig.mount(rig.clip.add(plate.picture(studio, !aside)).inert(), stays, rig.life(),
+              fixedAt(pose));
     const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
     if (code.dial && !aside) {
         // Drawn here rather than by `lock1`, so that it is open on every frame from the opening
@@ -507,7 +527,6 @@ SceneChild addLock(Rig& rig, const Code& code) {
         // over it nor brings anything out under it: it stays there, and shows the lock open.
         bay = *seat;
         const Pose onBody = rig.fromStage(bay);
-        rig.mount(rig.clip.add(plate.bayCover(studio)).inert(), stays, rig.life(), fixedAt(inBay));
         rig.clip.add(plate.buttonPlate(studio)).at(onBody).inert();
         rig.clip.add(plate.button(studio, false)).at(onBody).on(1).inert();
         rig.clip.add(plate.button(studio, true)).at(onBody).during(2, rig.life().last).inert();
