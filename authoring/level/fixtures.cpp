@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <optional>
 #include <ranges>
 
@@ -21,6 +22,9 @@ namespace {
 
 /// About the origin of the item that it takes.
 constexpr Rect SOCKET_BOX{-66, -66, 132, 132};
+/// The well that a socket sinks into the face, inside its box, and the rounding of its corners.
+constexpr float SOCKET_RIM = 6;
+constexpr float SOCKET_ROUND = 22;
 // In stage units.
 constexpr float LARGEST_SOCKET = 140;
 constexpr float TAG_SIZE = 70;
@@ -187,8 +191,8 @@ PictureId tilePicture(const Studio& studio, const std::string& item) {
 /// or as a lock's symbol, to be pressed or set rather than filled.
 PictureId socketPicture(const Studio& studio, const std::string& hollow,
                         const std::string& material) {
-    const Rect well = SOCKET_BOX.grown(-6);
-    constexpr float ROUND = 22;
+    const Rect well = SOCKET_BOX.grown(-SOCKET_RIM);
+    constexpr float ROUND = SOCKET_ROUND;
     constexpr float LOWER_WALL = 9;
     const std::string gradients =
         R"svg(<linearGradient id="rimShade" x1=".1" x2=".35" y2="1"><stop offset="0" stop-opacity=".8"/><stop offset=".22" stop-opacity=".4"/><stop offset=".5" stop-opacity="0"/></linearGradient>)svg"
@@ -214,10 +218,108 @@ PictureId socketPicture(const Studio& studio, const std::string& hollow,
         SOCKET_BOX);
 }
 
-std::vector<Rect> faceCells(const Rig& rig, std::size_t count, float aspect) {
+/// What a socket or seal laid on the face covers of it, and what it hides whole of what lies
+/// within: a well all but its rounded corners, while a seal's drawing is seldom as square as its
+/// box, and hides nothing for sure.
+struct Cover {
+    Rect covers;
+    Rect hides;
+};
+
+/// The cover of the socket or seal laid in the cell of that number; nothing where it holds
+/// neither.
+using Footprint = std::function<Cover(const Rect& cell, std::size_t number)>;
+
+/// The cover of a socket laid in the cell.
+Cover socketIn(const Rig& rig, const Rect& cell) {
+    const float largest = LARGEST_SOCKET * rig.unit();
+    const Matrix toFace =
+        fitted(SOCKET_BOX, cell.intersection(Rect::around(cell.centre(), largest, largest)))
+            .matrix();
+    // A box whose corners touch the rounding of the well's corners.
+    const float rounding = SOCKET_ROUND * (1 - std::numbers::sqrt2_v<float> / 2);
+    return {toFace.apply(SOCKET_BOX.grown(-SOCKET_RIM)),
+            toFace.apply(SOCKET_BOX.grown(-SOCKET_RIM - rounding))};
+}
+
+/// Whether a row of sockets or seals in these cells leaves part of a decoration in sight beside
+/// one of them or between them: each is hidden whole under one, or clear of them all.
+bool showsPartOf(const std::vector<Rect>& cells, const Footprint& footprint,
+                 const std::vector<Rect>& ornaments) {
+    std::vector<Cover> drawn;
+    Rect row;
+    for (std::size_t number = 0; number < cells.size(); ++number) {
+        drawn.push_back(footprint(cells[number], number));
+        row = row.united(drawn.back().covers);
+    }
+    return std::ranges::any_of(ornaments, [&](const Rect& ornament) {
+        const bool hidden = std::ranges::any_of(drawn, [&](const Cover& cover) {
+            return !cover.hides.empty() && cover.hides.united(ornament) == cover.hides;
+        });
+        return ornament.overlaps(row) && !hidden;
+    });
+}
+
+/// The cells of a row of sockets or seals. Sockets keep off the prop's knobs and handles too; a
+/// seal may lie over them, as dust on a tray does.
+std::vector<Rect> faceCells(const Rig& rig, std::size_t count, float aspect, bool sockets,
+                            const Footprint& footprint) {
     const Rect& face = rig.prop.face->box;
     const int cells = static_cast<int>(count);
-    return gridCells(face, cells, bestColumns(face, cells, aspect));
+    const auto laid = [&](const Rect& region) {
+        return gridCells(region, cells, bestColumns(region, cells, aspect));
+    };
+    // A knob or a painted medallion half under a socket pokes out between the wells.
+    std::vector<Rect> ornaments;
+    std::vector<const std::vector<Prop::Marker>*> kept{&rig.prop.ornaments};
+    if (sockets) kept.push_back(&rig.prop.grips);
+    for (const auto* markers : kept)
+        for (const Prop::Marker& marker : *markers) {
+            const Rect painted = marker.motion.at(0).matrix().apply(marker.box);
+            if (painted.overlaps(face)) ornaments.push_back(painted);
+        }
+    std::vector<Rect> best = laid(face);
+    // An inner view wears its seals where its item in the slot shows them.
+    if (rig.view.inner || !showsPartOf(best, footprint, ornaments)) return best;
+    // Else the row moves to the largest stretch of the face beside the decoration, above, below
+    // or to a side of it, the sockets as large as that stretch lets them be.
+    const auto size = [&](const std::vector<Rect>& row) {
+        float least = std::numeric_limits<float>::max();
+        for (std::size_t number = 0; number < row.size(); ++number) {
+            const Rect seen = footprint(row[number], number).covers;
+            if (!seen.empty()) least = std::min({least, seen.width, seen.height});
+        }
+        return least;
+    };
+    std::vector<Rect> regions{face};
+    bool found = false;
+    for (int depth = 0; depth < 3; ++depth) {
+        std::vector<Rect> next;
+        for (const Rect& region : regions)
+            for (const Rect& ornament : ornaments) {
+                if (!ornament.overlaps(region)) continue;
+                for (const Rect& side : {
+                         Rect{region.x, region.y, region.width, ornament.y - region.y},
+                         Rect{region.x, ornament.bottom(), region.width,
+                              region.bottom() - ornament.bottom()},
+                         Rect{region.x, region.y, ornament.x - region.x, region.height},
+                         Rect{ornament.right(), region.y, region.right() - ornament.right(),
+                              region.height},
+                     }) {
+                    // A little clear of the decoration's edge.
+                    const Rect clear = side.grown(-2);
+                    if (clear.width < 8 || clear.height < 8) continue;
+                    next.push_back(clear);
+                    const std::vector<Rect> row = laid(clear);
+                    if (showsPartOf(row, footprint, ornaments)) continue;
+                    if (!found || size(row) > size(best)) best = row;
+                    found = true;
+                }
+            }
+        if (found) break;
+        regions = std::move(next);
+    }
+    return best;
 }
 
 /// Adds an empty socket, and returns where its item sits.
@@ -540,7 +642,8 @@ void addSockets(Rig& rig, const PieceSet& set) {
     constexpr bool stays = true;
     auto piece = set.pieces.begin();
     int number = 0;
-    for (const Rect& cell : faceCells(rig, set.pieces.size(), 1)) {
+    const auto wells = [&](const Rect& cell, std::size_t) { return socketIn(rig, cell); };
+    for (const Rect& cell : faceCells(rig, set.pieces.size(), 1, true, wells)) {
         const Pose seat = addSocket(rig, piece->item, cell, stays);
         // For the check, which finds each piece there from frame 2 on.
         rig.mount(rig.clip
@@ -565,8 +668,21 @@ void addSockets(Rig& rig, const PieceSet& set) {
 void addStages(Rig& rig, const Drop& drop) {
     const Names& seals = rig.production.scene.views.at(rig.view.label()).seals;
     const bool stays = rig.staysOnFace(rig.prop.face->box);
-    const auto cells =
-        faceCells(rig, drop.stages.size(), includes(seals, Scene::SOCKET) ? 1 : 1.4f);
+    // A seal hides what its drawing covers, which may be narrower than its box.
+    std::vector<Rect> inks;
+    for (std::size_t stage = 0; stage < drop.stages.size(); ++stage)
+        inks.push_back(seals[stage] == Scene::SOCKET || seals[stage] == Scene::NONE
+                           ? Rect{}
+                           : inkOf(rig.production.studio,
+                                   rig.production.catalogue.seal(seals[stage]).still()));
+    const auto drawn = [&](const Rect& cell, std::size_t stage) {
+        if (seals[stage] == Scene::SOCKET) return socketIn(rig, cell);
+        if (seals[stage] == Scene::NONE) return Cover{};
+        const Prop& seal = rig.production.catalogue.seal(seals[stage]);
+        return Cover{fitted(seal.box, scaled(cell, 1.04f)).matrix().apply(inks[stage]), {}};
+    };
+    const auto cells = faceCells(rig, drop.stages.size(), includes(seals, Scene::SOCKET) ? 1 : 1.4f,
+                                 includes(seals, Scene::SOCKET), drawn);
     // Tags keep clear of every seal of the view, of their grips and aims, and of the prop's.
     TagRoom room;
     for (const Prop::Marker& grip : rig.prop.grips) room.kept.push_back(grip.box);

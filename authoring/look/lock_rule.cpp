@@ -7,6 +7,7 @@
 #include "authoring/level/catalogue.h"
 #include "authoring/level/code.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/fitting.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
@@ -272,6 +273,43 @@ void checkWheels(const std::string& label, const Code& code, const Placed& mecha
     }
 }
 
+/// The prop's painted decoration on the stage, where its face is shut.
+std::vector<Rect> ornamentsOf(const Prop& prop, const Placed& mechanism) {
+    const Matrix toStage = stageMatrix(mechanism.clip);
+    std::vector<Rect> painted;
+    for (const Prop::Marker& ornament : prop.ornaments)
+        painted.push_back((toStage * ornament.motion.at(0).matrix()).apply(ornament.box));
+    return painted;
+}
+
+/// A socket, or a seal, laid on the face with the spot of what is fitted there just after it, lies
+/// over all of a decoration or clear of it, as a plate does: half hidden, the rest pokes out.
+void checkSocketsOnFace(const std::string& label, const Prop& prop, const Placed& mechanism,
+                        Breaches& found) {
+    const std::vector<Rect> ornaments = ornamentsOf(prop, mechanism);
+    if (ornaments.empty()) return;
+    const Movie& movie = *mechanism.clip.movie();
+    const auto& parts = mechanism.parts();
+    mechanism.clip.gotoAndStop(1);
+    for (std::size_t index = 0; index + 1 < parts.size(); ++index) {
+        const auto* next = std::get_if<SymbolId>(&parts[index + 1].content);
+        if (!std::holds_alternative<PictureId>(parts[index].content) || !next) continue;
+        const std::string& spot = movie[*next].className;
+        if (stageOfSpot(spot) <= 0 || spot != spotClass(stageOfSpot(spot))) continue;
+        const auto well = mechanism.partAt(index);
+        if (!well) continue;
+        for (const Rect& painted : ornaments) {
+            const Rect under = painted.intersection(*well);
+            if (under.width <= SLACK || under.height <= SLACK || within(painted, *well)) continue;
+            found.push_back({label, mechanism.path, 1,
+                             fmt::format("a socket or seal lies over part of a painted decoration "
+                                         "of the prop, {:.0f} by {:.0f} of it",
+                                         under.width, under.height)});
+            break;
+        }
+    }
+}
+
 }  // namespace
 
 Breaches checkLocks(const BuiltLevel& level) {
@@ -280,8 +318,14 @@ Breaches checkLocks(const BuiltLevel& level) {
     const Catalogue catalogue(level.art, level.scene.theme);
     Breaches found;
     for (const View& view : shownViews(level.sheet)) {
+        if (view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
+        if (const Prop* prop = propOf(level, catalogue, view);
+            prop && (std::holds_alternative<PieceSet>(view.mechanism) ||
+                     std::holds_alternative<Drop>(view.mechanism)))
+            if (const auto mechanism = placedIn(level.movie, scene, view.clip))
+                checkSocketsOnFace(view.label(), *prop, *mechanism, found);
         const auto code = Code::of(view);
-        if (!code || view.clip.empty() || !scene.gotoAndStop(view.label())) continue;
+        if (!code) continue;
         std::set<PictureId> shut;
         if (const auto mechanism = placedIn(level.movie, scene, view.clip)) {
             checkCompanion(level, view, *code, *mechanism, scene, found);

@@ -3,6 +3,7 @@
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/drawing.h"
+#include "authoring/level/fitting.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
@@ -257,6 +258,73 @@ TEST(LockRule, CompiledPlatesKeepOffPaintedDecoration) {
         "scene.toml");
     const Movie movie = compileLevel(art(), sheet, scene);
     EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
+}
+
+/// Two sockets, `first` and `second` in the prop's own units, laid on the prop seen in zoom1, each
+/// with the spot of its piece just after it.
+Names socketsOn(const char* prop, const Rect& first, const Rect& second) {
+    MovieBuilder movie;
+    SymbolBuilder clip(2);
+    // Wider than the prop, so that nothing else of the lock's check speaks.
+    clip.add(movie.picture(R"(<rect x="-40" y="0" width="260" height="300"/>)", {-40, 0, 260, 300}))
+        .inert();
+    int number = 0;
+    for (const Rect& well : {first, second}) {
+        clip.add(movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
+                                           well.x, well.y, well.width, well.height),
+                               well))
+            .inert();
+        clip.add(movie.add(SymbolBuilder().className(spotClass(++number))))
+            .at(well.centre().x, well.centre().y)
+            .inert();
+    }
+    SymbolBuilder scene(2);
+    scene.label("main1", 1).label("zoom1", 2);
+    scene.add(movie.add(clip), "zm1_mc").at(0, 0).during(1, 2);
+    const Sheet sheet{.number = 2, .views = {zoom(1, main1).pieces({1, 2}, puzzle(1))}};
+    const Scene look = Scene::parse(
+        fmt::format("theme = 'manor'\n[views]\n1 = {{ prop = '{}' }}", prop), "scene.toml");
+    return breachesOf(withScene(std::move(movie), scene), sheet, look);
+}
+
+TEST(LockRule, FindsASocketOverPartOfAPaintedDecoration) {
+    // The cabinet's gilt scroll runs from 36 to 154 across and 68 to 89 down.
+    const struct {
+        const char* what;
+        Rect first;
+        Rect second;
+        Names found;
+    } cases[]{
+        {"both below the scroll", {40, 95, 30, 30}, {110, 95, 30, 30}, {}},
+        {"one hiding all of the scroll", {30, 60, 130, 35}, {110, 100, 30, 25}, {}},
+        {"one over its left end", {30, 60, 30, 30}, {110, 95, 30, 30}, {"zoom1 zm1_mc 1"}},
+        {"both across it, its middle peeking out between them",
+         {40, 60, 40, 40},
+         {110, 60, 40, 40},
+         {"zoom1 zm1_mc 1", "zoom1 zm1_mc 1"}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(socketsOn("cabinet", example.first, example.second),
+                    ElementsAreArray(example.found));
+    }
+}
+
+TEST(LockRule, CompiledSocketsKeepOffPaintedDecoration) {
+    // Sockets of two, three and four pieces on faces with a scroll, a medallion or a knob.
+    for (const char* prop : {"cabinet", "cupboard", "wall-shrine", "reliquary", "floor-safe"}) {
+        for (const std::vector<int>& pieces :
+             std::vector<std::vector<int>>{{1, 2}, {1, 2, 3}, {1, 2, 3, 4}}) {
+            SCOPED_TRACE(fmt::format("{} with {} pieces", prop, pieces.size()));
+            const Sheet sheet{.number = 2,
+                              .strInventoryObject = {"", "Key", "Bone", "Skull", "Eye"},
+                              .views = {zoom(1, main1).pieces(pieces, puzzle(1))}};
+            const Scene scene = Scene::parse(
+                fmt::format("theme = 'manor'\n[views]\n1 = {{ prop = '{}' }}", prop), "scene.toml");
+            const Movie movie = compileLevel(art(), sheet, scene);
+            EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
+        }
+    }
 }
 
 TEST(LockRule, CompiledLocksKeepIt) {
