@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <numbers>
 #include <optional>
 
 #include "authoring/level/exhibit.h"
@@ -264,44 +263,6 @@ void addSettling(Rig& rig, int item, int stage, const Rect& cell, Span work, boo
     addSeated(rig, item, stage, seat, {seat.x, seat.y}, work, {stays});
 }
 
-/// How a long thing drawn on the slant, as a fuse or a pencil, is turned to lie flat: the angle of
-/// its long axis and its length and thickness along and across it, measured on its solid ink.
-/// Nothing for a thing that is not plainly longer one way.
-struct Slant {
-    float degrees = 0;
-    Rect along;  ///< its ink turned to lie flat, in its own units
-};
-std::optional<Slant> slantOf(const Studio& studio, const std::string& markup, const Rect& ink) {
-    const SolidInk solid = solidInk(
-        studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup), ink);
-    std::vector<Point> cells;
-    for (int row = 0; row < solid.rows; ++row)
-        for (int column = 0; column < solid.columns; ++column)
-            if (solid.at[static_cast<std::size_t>(row * solid.columns + column)])
-                cells.push_back({ink.x + (static_cast<float>(column) + 0.5f) * SolidInk::CELL,
-                                 ink.y + (static_cast<float>(row) + 0.5f) * SolidInk::CELL});
-    if (cells.size() < 8) return std::nullopt;
-    Point mean{};
-    for (const Point& cell : cells) mean.x += cell.x, mean.y += cell.y;
-    mean.x /= static_cast<float>(cells.size()), mean.y /= static_cast<float>(cells.size());
-    float xx = 0, yy = 0, xy = 0;
-    for (const Point& cell : cells) {
-        const float dx = cell.x - mean.x, dy = cell.y - mean.y;
-        xx += dx * dx, yy += dy * dy, xy += dx * dy;
-    }
-    const float angle = 0.5f * std::atan2(2 * xy, xx - yy);
-    const float ux = std::cos(angle), uy = std::sin(angle);
-    float u0 = 1e9f, u1 = -1e9f, v0 = 1e9f, v1 = -1e9f;
-    for (const Point& cell : cells) {
-        const float u = cell.x * ux + cell.y * uy, v = -cell.x * uy + cell.y * ux;
-        u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
-    }
-    const float half = SolidInk::CELL / 2;
-    const Rect along{u0 - half, v0 - half, u1 - u0 + 2 * half, v1 - v0 + 2 * half};
-    if (along.width < along.height * 2) return std::nullopt;
-    return Slant{angle * 180 / std::numbers::pi_v<float>, along};
-}
-
 /// How an item lies fitted in `spot`: as large as it fits, and laid along it where it runs the
 /// other way, as a battery in its bay, or on the slant, as a fuse in its holder.
 Pose seatedIn(const Rig& rig, int item, const Rect& spot) {
@@ -311,15 +272,9 @@ Pose seatedIn(const Rig& rig, int item, const Rect& spot) {
     const bool tall = ink.height > ink.width * 1.3f;
     const bool wide = ink.width > ink.height * 1.3f;
     if (!tall && !wide && spot.width >= spot.height * 1.5f) {
-        const auto slant = slantOf(studio, markup, ink);
-        if (slant && std::abs(slant->degrees) > 20 && std::abs(slant->degrees) < 70) {
-            // Turned back by its slant, a point (u, v) along and across its axis lies at (u, v).
-            const float scale =
-                std::min(spot.width / slant->along.width, spot.height / slant->along.height);
-            const Point middle = slant->along.centre();
-            return {spot.centre().x - middle.x * scale, spot.centre().y - middle.y * scale, scale,
-                    scale, -slant->degrees};
-        }
+        const std::string document =
+            studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
+        if (const auto flat = laidFlat(document, ink, spot)) return *flat;
     }
     if (!tall || spot.width < spot.height * 1.5f) return fitted(ink, spot);
     // A quarter turn takes its top to the right.
