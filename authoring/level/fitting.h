@@ -22,6 +22,10 @@ bool staysFitted(const Drop& drop, std::size_t stage, const ItemKind& kind, bool
 /// A fitted part comes to rest on its spot within this many frames of its drop.
 inline constexpr int SEATING_FRAMES = 8;
 
+/// The class of the clip, a shape with no picture, that marks where a seal or the prop is worked
+/// by the item that opens it: a keyhole, a screw, a wick. A tag is kept off it.
+inline constexpr const char* AIM_CLASS = "aim";
+
 /// The classes, numbered by stage from 1, of the empty clip that marks where a drop's part is
 /// fitted or a piece sits, of the clip that holds a fitted part's picture, and of the clip that
 /// holds a sign that asks for the item, which goes once it is used.

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ranges>
 
 #include "authoring/level/exhibit.h"
 #include "authoring/level/fitting.h"
@@ -22,7 +23,7 @@ namespace {
 constexpr Rect SOCKET_BOX{-66, -66, 132, 132};
 // In stage units.
 constexpr float LARGEST_SOCKET = 140;
-constexpr float TAG_SIZE = 62;
+constexpr float TAG_SIZE = 70;
 constexpr float TOOL_SCALE = 1.5f;
 constexpr float LEAST_TOOL_SCALE = 1;
 /// How much larger than the heap that the art draws the thing given lies in its place.
@@ -63,9 +64,10 @@ constexpr int SWEEP_SAMPLES = 8;
 
 /// Where a button that may not stay on its plate goes on the prop's body, on the stage: on what
 /// never moves, clear of all that the opening sweeps or brings out, of the grips and painted
-/// decoration, the cards and the chrome, and as near the plate's bay as it can be.
+/// decoration, the cards and the chrome, and as near the plate's bay as it can be. `byTheDoor`
+/// keeps it above or beside the face that opens.
 std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& plate,
-                                const Rect& objects) {
+                                const Rect& objects, bool byTheDoor) {
     const Studio& studio = rig.production.studio;
     const Prop& prop = rig.prop;
     const Matrix camera = rig.framing.camera.matrix();
@@ -137,6 +139,14 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
                (moving.empty() || under(sweep, seat.grown(SolidInk::CELL)).first == 0);
     };
 
+    // It reads as the lock of what it stands beside: on the frame by the opening face, above or
+    // beside it, and not below, where a drawer front or a panel of its own would take it for its
+    // lock.
+    const Rect door = camera.apply(prop.face->box);
+    const auto nearDoor = [&](const Rect& seat) {
+        return seat.centre().y <= door.bottom() &&
+               door.grown(std::max(seat.width, seat.height) * 1.5f).overlaps(seat);
+    };
     std::optional<Pose> best;
     float least = std::numeric_limits<float>::max();
     for (float scale = std::max(bay.scaleX, LEAST_BUTTON); scale >= LEAST_BUTTON - 0.001f;
@@ -146,7 +156,8 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
                 const Pose at{x, y, scale, scale};
                 const Rect seat = at.matrix().apply(Plate::BUTTON_SEAT);
                 const float cost = std::hypot(x - bay.x, y - bay.y);
-                if (cost >= least || !offChrome(seat) || !onBody(seat) ||
+                if (cost >= least || (byTheDoor && !nearDoor(seat)) || !offChrome(seat) ||
+                    !onBody(seat) ||
                     std::ranges::any_of(kept, [&](const Rect& box) { return box.overlaps(seat); }))
                     continue;
                 least = cost;
@@ -198,7 +209,7 @@ PictureId socketPicture(const Studio& studio, const std::string& hollow,
             // upper rim throws its shade down over the floor.
             svg::rect({well.x, well.bottom() - LOWER_WALL * 2, well.width, LOWER_WALL * 2}, ROUND,
                       R"svg(fill="url(#wallLit)")svg") +
-            svg::placed(hollow, {0, 3}, 0.88f) +
+            svg::placed(hollow, {0, 2}, 0.94f) +
             svg::rect(well, ROUND, R"svg(fill="url(#rimShade)")svg"),
         SOCKET_BOX);
 }
@@ -301,6 +312,14 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
         rig.mount(child.inert(), stays, life,
                   [&](int frame) { return within(pose, part.motion.at(giving.share(frame))); });
     }
+    // Where it is worked and held, which its tag keeps off while it is shut.
+    const auto mark = [&](const char* kind, const Rect& box) {
+        SymbolBuilder marker;
+        marker.className(kind).shape(box);
+        rig.mount(rig.clip.add(movie.add(marker)).inert(), stays, {1, work.first}, fixedAt(pose));
+    };
+    if (seal.aim) mark(AIM_CLASS, seal.aim->box);
+    for (const Prop::Marker& grip : seal.grips) mark(GRIP_CLASS, grip.box);
     return pose;
 }
 
@@ -320,17 +339,58 @@ bool signsItself(const Prop& target, int item, const ItemLooks& items) {
            });
 }
 
-/// Shows which item is wanted where the prop or its seal cannot tell: in the corner of the cell,
-/// or, beside a seal drawn narrower than its cell, as a padlock, just off the seal's lower right,
-/// so that it covers little of it.
-void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work,
-            std::optional<Rect> seal = std::nullopt) {
+/// What a tag keeps clear of, in the prop's coordinates: the seals, their grips and aims, the
+/// prop's own grips and aim, and the tags already placed.
+struct TagRoom {
+    std::vector<Rect> kept;
+};
+
+/// Where a tag stands: beside what it opens rather than over it, as near as it can be, on the
+/// prop's face or just off it, and clear of the grips, the aims, the cards and the chrome. Only
+/// where no such place is found does it take the corner of its cell, as it always used to.
+Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom& room) {
     const float size = TAG_SIZE * rig.unit();
-    Point middle{cell.right() - size * 0.4f, cell.bottom() - size * 0.4f};
-    if (seal)
-        middle = {std::min(middle.x, seal->right() + size * 0.25f),
-                  std::min(middle.y, seal->bottom() - size * 0.3f)};
-    const Pose pose = fitted(SOCKET_BOX, Rect::around(middle, size, size));
+    const Matrix camera = rig.framing.camera.matrix();
+    std::vector<Rect> onStage;
+    for (const Rect& card : rig.framing.cards | std::views::transform(&Framing::Card::box))
+        onStage.push_back(card);
+    for (const Rect& control : controlsOver(rig.view)) onStage.push_back(control);
+    // Never below the prop: in the room that is where the link icons are.
+    const Rect prop = camera.apply(rig.prop.box);
+    const Rect area = Rect{prop.x - TAG_SIZE, prop.y - TAG_SIZE, prop.width + 2 * TAG_SIZE,
+                           prop.height + TAG_SIZE}
+                          .intersection(PLAY_AREA);
+    const float gap = size * 0.08f;
+    const float step = size * 0.1f;
+    std::optional<Rect> best;
+    float least = std::numeric_limits<float>::max();
+    for (float dy = -size * 2.5f; dy <= size * 2.5f; dy += step) {
+        for (float dx = -size * 2.5f; dx <= size * 2.5f; dx += step) {
+            // Set about the thing's lower right, where it was always looked for first.
+            const Point middle{opens.right() + dx, opens.bottom() + dy};
+            const Rect tag = Rect::around(middle, size, size);
+            const Rect seen = camera.apply(tag);
+            const float dxOut = std::max({0.f, opens.x - tag.right(), tag.x - opens.right()});
+            const float dyOut = std::max({0.f, opens.y - tag.bottom(), tag.y - opens.bottom()});
+            // Near the thing, and lower right of it before any other side.
+            const float cost = std::hypot(dxOut, dyOut) + (tag.centre().x < opens.x ? gap : 0) +
+                               (tag.centre().y < opens.y ? gap : 0);
+            if (cost >= least || !offChrome(seen) || !holds(area, seen) ||
+                std::ranges::any_of(
+                    room.kept, [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
+                std::ranges::any_of(onStage, [&](const Rect& box) { return box.overlaps(seen); }))
+                continue;
+            least = cost;
+            best = tag;
+        }
+    }
+    if (best) return *best;
+    return Rect::around({cell.right() - size * 0.4f, cell.bottom() - size * 0.4f}, size, size);
+}
+
+/// Shows which item is wanted where the prop or its seal cannot tell, beside what it opens.
+void addTag(Rig& rig, int item, int stage, const Rect& place, Span work) {
+    const Pose pose = fitted(SOCKET_BOX, place);
     const Studio& studio = rig.production.studio;
     // Most tools are pale, and so is the tile.
     const std::string ground = svg::rect(SOCKET_BOX.grown(-7), 26, R"(fill="#3a3440")");
@@ -340,6 +400,14 @@ void addTag(Rig& rig, int item, int stage, const Rect& cell, Span work,
     badge.className(badgeClass(stage)).add(tag);
     badge.add(studio.movie.add(SymbolBuilder().className(signClass(item))));
     rig.mount(rig.clip.add(studio.movie.add(badge)).inert(), true, {1, work.first}, fixedAt(pose));
+}
+
+/// What a seal placed at `pose` keeps clear of tags: its whole drawing, its grips and its aim.
+void keepSealClear(const Rig& rig, const Prop& seal, const Pose& pose, TagRoom& room) {
+    const Matrix at = pose.matrix();
+    room.kept.push_back(at.apply(inkOf(rig.production.studio, seal.still())));
+    for (const Prop::Marker& grip : seal.grips) room.kept.push_back(at.apply(grip.box));
+    if (seal.aim) room.kept.push_back(at.apply(seal.aim->box));
 }
 
 /// The scale of a part within the item that a bare held item is made into, where the made item
@@ -409,20 +477,30 @@ SceneChild addLock(Rig& rig, const Code& code) {
     const bool inTheWay = plateGoes && rig.production.sheet.options.openedLockShowsShut &&
                           plate.buttonBox(bay).overlaps(objects);
     std::optional<Pose> seat;
-    if (inTheWay) seat = onFixedBody(rig, bay, onStage.matrix().apply(plate.box()), objects);
+    // By the door first; else the plate moves along the face, as a button on a drawer front
+    // below would read as the drawer's lock; on the body anywhere only where the face has no room.
+    const Rect plateOnStage = onStage.matrix().apply(plate.box());
+    if (inTheWay) seat = onFixedBody(rig, bay, plateOnStage, objects, true);
     if (inTheWay && !seat) {
-        onStage = plate.on(onProp, rig.framing.area, grips, ornaments, objects);
-        pose = rig.fromStage(onStage);
-        stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
-        bay = within(onStage, {plate.bay().x, plate.bay().y});
-        if (plate.buttonBox(bay).overlaps(objects))
-            throw AuthoringError(fmt::format("level {} {}: no room on {} for the lock's button",
-                                             rig.production.sheet.number, rig.view.label(),
-                                             rig.prop.name));
+        const Pose moved = plate.on(onProp, rig.framing.area, grips, ornaments, objects);
+        const Pose movedBay = within(moved, {plate.bay().x, plate.bay().y});
+        if (!plate.buttonBox(movedBay).overlaps(objects)) {
+            onStage = moved;
+            pose = rig.fromStage(onStage);
+            stays = rig.staysOnFace(pose.matrix().apply(plate.box()));
+            bay = movedBay;
+        } else {
+            seat = onFixedBody(rig, bay, plateOnStage, objects, false);
+            if (!seat)
+                throw AuthoringError(fmt::format("level {} {}: no room on {} for the lock's button",
+                                                 rig.production.sheet.number, rig.view.label(),
+                                                 rig.prop.name));
+        }
     }
     const bool aside = seat.has_value();
 
-    rig.mount(rig.clip.add(plate.picture(studio)).inert(), stays, rig.life(), fixedAt(pose));
+    rig.mount(rig.clip.add(plate.picture(studio, !aside)).inert(), stays, rig.life(),
+              fixedAt(pose));
     const Pose inBay = within(pose, {plate.bay().x, plate.bay().y});
     if (code.dial && !aside) {
         // Drawn here rather than by `lock1`, so that it is open on every frame from the opening
@@ -456,7 +534,6 @@ SceneChild addLock(Rig& rig, const Code& code) {
         // over it nor brings anything out under it: it stays there, and shows the lock open.
         bay = *seat;
         const Pose onBody = rig.fromStage(bay);
-        rig.mount(rig.clip.add(plate.bayCover(studio)).inert(), stays, rig.life(), fixedAt(inBay));
         rig.clip.add(plate.buttonPlate(studio)).at(onBody).inert();
         rig.clip.add(plate.button(studio, false)).at(onBody).on(1).inert();
         rig.clip.add(plate.button(studio, true)).at(onBody).during(2, rig.life().last).inert();
@@ -497,6 +574,15 @@ void addStages(Rig& rig, const Drop& drop) {
     const bool stays = rig.staysOnFace(rig.prop.face->box);
     const auto cells =
         faceCells(rig, drop.stages.size(), includes(seals, Scene::SOCKET) ? 1 : 1.4f);
+    // Tags keep clear of every seal of the view, of their grips and aims, and of the prop's.
+    TagRoom room;
+    for (const Prop::Marker& grip : rig.prop.grips) room.kept.push_back(grip.box);
+    if (rig.prop.aim) room.kept.push_back(rig.prop.aim->box);
+    for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
+        if (seals[stage] == Scene::SOCKET || seals[stage] == Scene::NONE) continue;
+        const Prop& seal = rig.production.catalogue.seal(seals[stage]);
+        keepSealClear(rig, seal, fitted(seal.box, scaled(cells[stage], 1.04f)), room);
+    }
     for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
         const std::vector<int>& items = drop.stages[stage].items;
         const int item = items[stage % items.size()];
@@ -515,12 +601,25 @@ void addStages(Rig& rig, const Drop& drop) {
         const Point aim =
             sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
                    : (target.aim ? target.aim : target.face)->box.centre();
-        // Seals that share a face are too small to be sure of.
-        if (drop.stages.size() > 1 || !signsItself(target, item, rig.production.items))
-            addTag(rig, item, number, cells[stage], work,
-                   sealed ? std::optional<Rect>(sealPose.matrix().apply(
-                                inkOf(rig.production.studio, target.still())))
-                          : std::nullopt);
+        // A seal's own badge says what to do more than with what, as an arrow on a crank's
+        // axle, and a drop of oil is a few pixels: a seal always wears its item's tag. The prop
+        // itself goes without where its own sign is plain and no other item would seem to do.
+        if (sealed || drop.stages.size() > 1 || !signsItself(target, item, rig.production.items)) {
+            // Beside the seal, or beside where the prop itself is worked.
+            const Rect opens =
+                sealed ? sealPose.matrix().apply(inkOf(rig.production.studio, target.still()))
+                       : (target.aim ? target.aim : target.face)->box.intersection(cells[stage]);
+            const Rect place =
+                tagPlace(rig, cells[stage], opens.empty() ? cells[stage] : opens, room);
+            room.kept.push_back(place);
+            addTag(rig, item, number, place, work);
+            if (!sealed && target.aim) {
+                SymbolBuilder marker;
+                marker.className(AIM_CLASS).shape(target.aim->box);
+                hold(rig, rig.clip.add(rig.production.studio.movie.add(marker)).inert(),
+                     {stays, &*target.aim}, {1, work.first}, fixedAt({}));
+            }
+        }
         // A key is held to its lock, and a blade to its rope: about as large as they are.
         const Rect worked = target.aim ? target.aim->box : target.box;
         const float largest = sealed ? fitted(target.box, scaled(cells[stage], 1.04f)).scaleX *

@@ -377,11 +377,10 @@ Prop dressed(Prop prop, const ItemLook& look, const Rect& shut) {
 
 std::string ItemLook::hollow(const ArtLibrary& art) const {
     const std::string_view shape = R"(<use href="#shape"/>)";
+    // One flat dark tone in the item's outline: any colour, shading or light part of its own
+    // would read as the item already in its place.
     return "<defs><g id=\"shape\">" + picture(art) + "</g></defs>" +
-           recoloured(svg::placed(shape, {2, 3}), "lip", "0 0 0 0 1 0 0 0 0 .95 0 0 0 0 .85") +
-           recoloured(std::string(shape), "sunk",
-                      dye.empty() ? ".2 0 0 0 .05 0 .2 0 0 .04 0 0 .2 0 .03"
-                                  : ".45 0 0 0 0 0 .45 0 0 0 0 0 .45 0 0");
+           recoloured(std::string(shape), "sunk", "0 0 0 0 .1 0 0 0 0 .075 0 0 0 0 .055");
 }
 
 bool ItemLook::isPaper() const {

@@ -28,7 +28,7 @@ struct ItemLook {
 
     /// Markup that fills `ITEM_BOX`.
     std::string picture(const ArtLibrary& art) const;
-    /// Likewise: the hollow that it would fill, with a hint of its colours.
+    /// Likewise: the hollow that it would fill, one flat dark tone in its outline.
     std::string hollow(const ArtLibrary& art) const;
     /// Whether it is a sheet, which a dye marks with a seal rather than colours.
     bool isPaper() const;

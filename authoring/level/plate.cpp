@@ -200,22 +200,28 @@ PictureId Plate::strip(const Studio& studio, int lit) const {
     return studio.picture(lamps(lit), Rect::around({}, BAY, std::min(bayHeight(), 160.f)));
 }
 
-PictureId Plate::picture(const Studio& studio) const {
+PictureId Plate::picture(const Studio& studio, bool withBay) const {
+    // Without its button, a bay left empty at the end reads as a gap where something fell off:
+    // the plate ends by its wheels instead.
+    Rect plate = box_;
+    if (!withBay && !code_.underneath) plate.width = controls_.right() + RIM - box_.x;
     std::string markup =
-        svg::rect({box_.x + 2, box_.y + 4, box_.width, box_.height}, 12, R"(opacity=".45")") +
-        svg::rect(box_, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
-        svg::rect(box_.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
-        svg::rect(box_.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
+        svg::rect({plate.x + 2, plate.y + 4, plate.width, plate.height}, 12, R"(opacity=".45")") +
+        svg::rect(plate, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
+        svg::rect(plate.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
+        svg::rect(plate.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
         code_.motif(Rect::around(badge(), 42, 42));
+    // Under the wheels, the bay shares its row with the medallion: a cover keeps the row whole.
+    if (!withBay && code_.underneath) markup += svg::placed(bayMarkup(), bay());
     // The room's copy has no strip of its own.
     if (!code_.dial) markup += svg::placed(lamps(0), bay());
     return studio.picture(markup, box_.grown(SHADOW));
 }
 
-PictureId Plate::bayCover(const Studio& studio) const {
+std::string Plate::bayMarkup() const {
     // Plain: anything shaped like a key or a sign there reads as a second button.
     const Rect bay = Rect::around({}, BAY, std::min(bayHeight(), BAY));
-    return studio.picture(svg::rect(bay.grown(-1), 4, R"svg(fill="url(#metalDark)")svg"), bay);
+    return svg::rect(bay.grown(-1), 4, R"svg(fill="url(#metalDark)")svg");
 }
 
 PictureId Plate::button(const Studio& studio, bool open) const {

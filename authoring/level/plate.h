@@ -28,14 +28,13 @@ public:
     /// The middle of the medallion that the clue wears too.
     Point badge() const;
 
-    /// A dial's bay is left for `button` or `bayCover`.
-    PictureId picture(const Studio& studio) const;
+    /// A dial's bay is left for `button`; without it, where the button stands aside, the plate
+    /// ends by its wheels, or covers the bay where it shares a row under them.
+    PictureId picture(const Studio& studio, bool withBay = true) const;
     /// The padlock of the bay, shut or open, about its origin.
     PictureId button(const Studio& studio, bool open) const;
     /// What `lock1` takes up on the stage, standing at this pose.
     static Rect buttonBox(const Pose& pose);
-    /// What covers the bay where the button stands aside, flush with the plate, about its origin.
-    PictureId bayCover(const Studio& studio) const;
     /// The plate that holds a button standing aside, screwed to the prop's body, about its
     /// origin: what `buttonSeat` takes up.
     PictureId buttonPlate(const Studio& studio) const;
@@ -53,6 +52,7 @@ public:
 
 private:
     std::string lamps(int lit) const;
+    std::string bayMarkup() const;
     float bayHeight() const;
 
     const Code& code_;

@@ -4,6 +4,7 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/fitting.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/item_looks.h"
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_rules.h"
@@ -43,6 +44,48 @@ bool othersFit(const Prop& target, int item, const ItemLooks& looks) {
     });
 }
 
+/// A marker of a grip or of an aim, where it stands on the stage on the clip's present frame.
+struct Mark {
+    Rect box;
+    bool grip = false;
+};
+
+std::optional<Mark> markAt(const Placed& clip, const Placement& part) {
+    const auto* symbol = std::get_if<SymbolId>(&part.content);
+    const int frame = clip.clip.currentFrame();
+    if (!symbol || !alive(part, frame) || poseAt(part, frame).alpha < FADED) return std::nullopt;
+    const Symbol& marker = (*clip.clip.movie())[*symbol];
+    if (marker.className != GRIP_CLASS && marker.className != AIM_CLASS) return std::nullopt;
+    return Mark{
+        onStage(clip.clip, poseAt(part, frame).matrix().apply(Rect::enclosing(marker.shape))),
+        marker.className == GRIP_CLASS};
+}
+
+/// A tag lies beside what it opens: over a grip, a keyhole, a screw or a wick it hides what the
+/// player is to work on.
+void tagsOverMarks(const Sheet& sheet, const View& view, const Placed& clip, Breaches& found) {
+    const Movie& movie = *clip.clip.movie();
+    std::vector<Mark> marks;
+    for (const Placement& part : clip.parts())
+        if (const auto mark = markAt(clip, part)) marks.push_back(*mark);
+    for (std::size_t index = 0; index < clip.parts().size(); ++index) {
+        const Placement& part = clip.parts()[index];
+        const int item = itemShown(movie, part);
+        const auto tag = stageOfBadge(classOf(movie, part)) ? clip.partAt(index) : std::nullopt;
+        if (!item || !tag) continue;
+        for (const Mark& mark : marks) {
+            const Rect over = tag->intersection(mark.box);
+            if (over.empty() || std::min(over.width, over.height) <= SLACK) continue;
+            found.push_back(
+                {view.label(), clip.path, 1,
+                 fmt::format("the tag of the {} lies over {}, {:.0f} by {:.0f} of it",
+                             nameOf(sheet, item),
+                             mark.grip ? "a part drawn to be pressed" : "where its item is used",
+                             over.width, over.height)});
+        }
+    }
+}
+
 }  // namespace
 
 Breaches checkSigns(const BuiltLevel& level) {
@@ -62,6 +105,7 @@ Breaches checkSigns(const BuiltLevel& level) {
         if (!clip) continue;
         // Shut, as the player first finds it.
         clip->clip.gotoAndStop(1);
+        tagsOverMarks(level.sheet, view, *clip, found);
         const Names& seals = look->second.seals;
         for (std::size_t stage = 0; stage < drop->stages.size(); ++stage) {
             const std::string seal = stage < seals.size() ? seals[stage] : Scene::NONE;

@@ -6,6 +6,7 @@
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/casting.h"
 #include "authoring/level/fitting.h"
+#include "authoring/level/grips.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
 #include "every_kind.h"
@@ -29,6 +30,8 @@ struct SealMovie {
     int signs = 0;         ///< the item that the sign says it shows; 0 for none
     float badgeAlpha = 1;  ///< how much of the sign is seen
     int badgeStage = 1;
+    const char* mark = nullptr;  ///< the class of a marker of the view, from frame 1
+    Rect markBox{};
 
     Sheet sheet() const {
         Sheet sheet{.number = 2, .strInventoryObject = {"", item, other}};
@@ -57,6 +60,11 @@ struct SealMovie {
                     movie.picture(R"(<rect width="40" height="40" fill="#333"/>)", {0, 0, 40, 40}));
             if (signs > 0) sign.add(movie.add(SymbolBuilder().className(signClass(signs))));
             clip.add(movie.add(sign)).at(Pose{520, 330, 1, 1, 0, badgeAlpha}).during(1, 1).inert();
+        }
+        if (mark) {
+            SymbolBuilder marker;
+            marker.className(mark).shape(markBox);
+            clip.add(movie.add(marker)).during(1, 1).inert();
         }
         const SymbolId mechanism = movie.add(clip);
         SymbolBuilder scene(2);
@@ -100,6 +108,29 @@ TEST(SignRule, FindsSealsThatDoNotShowTheirItem) {
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
         EXPECT_THAT(breachesOf(example.example), ElementsAreArray(example.found));
+    }
+}
+
+TEST(SignRule, FindsTagsOverWhatTheyOpen) {
+    // The tag covers 520..560 by 330..370.
+    const Names over{"zoom1 zm1_mc 1"};
+    const struct {
+        const char* what;
+        const char* mark;
+        Rect box;
+        Names found;
+    } cases[]{
+        {"beside the keyhole", AIM_CLASS, {470, 330, 40, 40}, {}},
+        {"over the keyhole", AIM_CLASS, {540, 340, 30, 20}, over},
+        {"over a handle", GRIP_CLASS, {500, 360, 30, 30}, over},
+        {"touching the keyhole's edge only", AIM_CLASS, {559.5f, 330, 30, 40}, {}},
+        {"beside a handle", GRIP_CLASS, {520, 380, 40, 20}, {}},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        EXPECT_THAT(
+            breachesOf({.badge = true, .signs = 1, .mark = example.mark, .markBox = example.box}),
+            ElementsAreArray(example.found));
     }
 }
 
