@@ -5,7 +5,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
+#include <numbers>
+#include <optional>
 #include <string_view>
 
 namespace lumora {
@@ -167,6 +170,42 @@ float SolidInk::shareWithin(const Matrix& toStage, const Rect& within, const Rec
 
 Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string& markup) {
     return measure(art.withIcons(definitionsFor(markup, materials) + markup));
+}
+
+std::optional<Pose> laidFlat(const std::string& document, const Rect& ink, const Rect& spot) {
+    const SolidInk solid = solidInk(document, ink);
+    std::vector<Point> cells;
+    for (int row = 0; row < solid.rows; ++row)
+        for (int column = 0; column < solid.columns; ++column)
+            if (solid.at[static_cast<std::size_t>(row * solid.columns + column)])
+                cells.push_back({ink.x + (static_cast<float>(column) + 0.5f) * SolidInk::CELL,
+                                 ink.y + (static_cast<float>(row) + 0.5f) * SolidInk::CELL});
+    if (cells.size() < 8) return std::nullopt;
+    // The long axis is the one along which the solid squares spread most.
+    Point mean{};
+    for (const Point& cell : cells) mean.x += cell.x, mean.y += cell.y;
+    mean.x /= static_cast<float>(cells.size()), mean.y /= static_cast<float>(cells.size());
+    float xx = 0, yy = 0, xy = 0;
+    for (const Point& cell : cells) {
+        const float dx = cell.x - mean.x, dy = cell.y - mean.y;
+        xx += dx * dx, yy += dy * dy, xy += dx * dy;
+    }
+    const float angle = 0.5f * std::atan2(2 * xy, xx - yy);
+    const float degrees = angle * 180 / std::numbers::pi_v<float>;
+    if (std::abs(degrees) < 20 || std::abs(degrees) > 70) return std::nullopt;
+    // Turned back by `angle`, a point lies at its distances along and across the axis.
+    const float ux = std::cos(angle), uy = std::sin(angle);
+    float u0 = std::numeric_limits<float>::max(), u1 = std::numeric_limits<float>::lowest();
+    float v0 = u0, v1 = u1;
+    for (const Point& cell : cells) {
+        const float u = cell.x * ux + cell.y * uy, v = -cell.x * uy + cell.y * ux;
+        u0 = std::min(u0, u), u1 = std::max(u1, u), v0 = std::min(v0, v), v1 = std::max(v1, v);
+    }
+    const float length = u1 - u0 + SolidInk::CELL, thickness = v1 - v0 + SolidInk::CELL;
+    if (length < thickness * 2) return std::nullopt;
+    const float scale = std::min(spot.width / length, spot.height / thickness);
+    return Pose{spot.centre().x - (u0 + u1) / 2 * scale, spot.centre().y - (v0 + v1) / 2 * scale,
+                scale, scale, -degrees};
 }
 
 float opacityAt(const std::string& document, Point at) {

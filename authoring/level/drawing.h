@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "authoring/kit/theme.h"
@@ -38,6 +39,11 @@ struct SolidInk {
     float shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const;
 };
 SolidInk solidInk(const std::string& document, const Rect& box);
+
+/// The pose that lays a long thing drawn on the slant, as a fuse, flat along a wide `spot`, as
+/// large as it fits there; nothing for a thing that is not plainly long or already lies near
+/// flat or upright. `ink` is its box in the document.
+std::optional<Pose> laidFlat(const std::string& document, const Rect& ink, const Rect& spot);
 
 /// How opaque a document paints at a point, from 0 to 1, found by drawing the unit around it.
 float opacityAt(const std::string& document, Point at);

@@ -377,11 +377,18 @@ void addSettling(Rig& rig, int item, int stage, const Rect& cell, Span work, boo
 }
 
 /// How an item lies fitted in `spot`: as large as it fits, and laid along it where it runs the
-/// other way, as a battery in its bay.
+/// other way, as a battery in its bay, or on the slant, as a fuse in its holder.
 Pose seatedIn(const Rig& rig, int item, const Rect& spot) {
     const Studio& studio = rig.production.studio;
-    const Rect ink = inkOf(studio, rig.production.items.at(item).picture(studio.art));
+    const std::string markup = rig.production.items.at(item).picture(studio.art);
+    const Rect ink = inkOf(studio, markup);
     const bool tall = ink.height > ink.width * 1.3f;
+    const bool wide = ink.width > ink.height * 1.3f;
+    if (!tall && !wide && spot.width >= spot.height * 1.5f) {
+        const std::string document =
+            studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup);
+        if (const auto flat = laidFlat(document, ink, spot)) return *flat;
+    }
     if (!tall || spot.width < spot.height * 1.5f) return fitted(ink, spot);
     // A quarter turn takes its top to the right.
     const float scale = std::min(spot.width / ink.height, spot.height / ink.width);
@@ -390,12 +397,18 @@ Pose seatedIn(const Rig& rig, int item, const Rect& spot) {
     return {spot.centre().x - turned.x, spot.centre().y - turned.y, scale, scale, 90};
 }
 
-/// Adds a seal that gives way in the second half of the work, and returns where it stands.
-Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work, bool stays) {
+/// Adds a seal that gives way in the second half of the work, to `verbs`, the item's, and returns
+/// where it stands.
+Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work, bool stays,
+             const Names& verbs) {
+    // It gives way by the first of the item's verbs that it wants, as a rope to a flame.
+    const auto by = std::ranges::find_if(
+        verbs, [&](const std::string& verb) { return includes(seal.wants, verb); });
     const Pose pose = fitted(seal.box, scaled(cell, 1.04f));
     const Span giving{(work.first + work.last) / 2, work.last};
     MovieBuilder& movie = rig.production.studio.movie;
     for (const Prop::Part& part : seal.parts) {
+        if (!part.by.empty() && (by == verbs.end() || !includes(part.by, *by))) continue;
         const PictureId picture = tightPicture(rig.production.studio, seal.defs + part.markup);
         // A sign of what it wants has said all it had to once that is used.
         const Span life{1, part.badge                    ? work.first
@@ -706,7 +719,8 @@ void addStages(Rig& rig, const Drop& drop) {
             seals[stage] == Scene::NONE ? rig.prop : rig.production.catalogue.seal(seals[stage]);
         const bool sealed = &target != &rig.prop;
         const Pose sealPose =
-            sealed ? addSeal(rig, target, number, cells[stage], work, stays) : Pose{};
+            sealed ? addSeal(rig, target, number, cells[stage], work, stays, look.kind.verbs)
+                   : Pose{};
         const Point aim =
             sealed ? sealPose.matrix().apply((target.aim ? target.aim->box : target.box).centre())
                    : (target.aim ? target.aim : target.face)->box.centre();

@@ -121,13 +121,16 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
             node.remove_attribute("data-rolls");
             const bool falls = node.attribute("data-falls") != nullptr;
             node.remove_attribute("data-falls");
+            const Names by = wordsOf(node.attribute("data-by"));
+            node.remove_attribute("data-by");
             prop.parts.push_back({.markup = markupOf(node),
                                   .motion = motion,
                                   .lid = id.starts_with("lid"),
                                   .rolls = rolls,
                                   .falls = falls,
                                   .badge = id.starts_with("badge"),
-                                  .given = id.starts_with("given")});
+                                  .given = id.starts_with("given"),
+                                  .by = by});
             if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
                 prop.parts.back().withoutSheet = markupOf(node);
         }

@@ -55,6 +55,9 @@ struct Prop {
         /// Its id begins with "given": what the item used on the prop leaves there, as the food
         /// in a dish, which is drawn as that item.
         bool given = false;
+        /// From its `data-by`: the verbs by which the seal must give way for it to show, as the
+        /// charred ends of a rope that was burnt through; none for a part that always shows.
+        Names by;
     };
     struct Marker {
         Rect box;

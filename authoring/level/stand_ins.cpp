@@ -62,15 +62,34 @@ std::optional<Pose> placeInMade(const Production& production, const View& view, 
 constexpr std::array<Point, 9> CRACK{
     {{80, -23}, {42, -22}, {20, -24}, {5, -21}, {-4, -8}, {4, 10}, {-3, 28}, {5, 44}, {2, 60}}};
 
-/// One half of a held thing's picture, on the left or the right of the crack.
-std::string halfOf(const std::string& picture, bool left) {
+/// The outline of one half of a held thing, on the left or the right of the crack.
+std::string halfOutline(bool left) {
     std::string outline = left ? "80 -60 " : "";
     for (const Point& point : CRACK) outline += fmt::format("{} {} ", point.x, point.y);
-    outline += left ? "-80 60 -80 -60" : "80 60";
+    return outline + (left ? "-80 60 -80 -60" : "80 60");
+}
+
+/// One half of a held thing's picture, on the left or the right of the crack.
+std::string halfOf(const std::string& picture, bool left) {
     const char* id = left ? "leftHalf" : "rightHalf";
     return fmt::format(
         R"svg(<defs><clipPath id="{0}"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#{0})">{2}</g>)svg",
-        id, outline, picture);
+        id, halfOutline(left), picture);
+}
+
+/// The pale face of the break along one half's crack, so that each half reads as broken off the
+/// other rather than as a whole, narrower thing. It is drawn within `ink`, the picture's, and along
+/// the top no further out than the body of most things reaches, so that it never hangs in the air
+/// beside a handle.
+std::string breakOf(bool left, const Rect& ink) {
+    std::string edge;
+    const float reach = ink.centre().x + 0.3f * ink.width;
+    for (const Point& point : CRACK)
+        edge += fmt::format("{}{} {}", edge.empty() ? "M" : "L", std::min(point.x, reach), point.y);
+    const char* id = left ? "leftBreak" : "rightBreak";
+    return fmt::format(
+        R"svg(<defs><clipPath id="{0}"><polygon points="{1}"/></clipPath><clipPath id="{0}Ink"><rect x="{2}" y="{3}" width="{4}" height="{5}"/></clipPath></defs><g clip-path="url(#{0})"><g clip-path="url(#{0}Ink)" fill="none" stroke-linejoin="round"><path d="{6}" stroke="#d8ccb8" stroke-width="8"/><path d="{6}" stroke="#4a3a30" stroke-width="3"/></g></g>)svg",
+        id, halfOutline(left), ink.x + 1, ink.y + 1, ink.width - 2, ink.height - 2, edge);
 }
 
 /// Whether `word` is one of the dash-joined words of `name`.
@@ -129,11 +148,16 @@ Prop heldItem(const Production& production, const View& view) {
             // opens it whole, a thing put in makes it another, and what only opens (a bottle
             // uncorked) is that thing still.
             const float aside = ITEM_BOX.width * across / 2 + 24;
+            const Rect ink = inkOf(production.studio, picture);
             for (const bool left : {true, false}) {
                 const float side = left ? -1.f : 1.f;
                 const Motion parting{.open = {side * aside, 16, 0.9f, 0.9f, side * 14, 1},
                                      .end = 0.6f};
                 prop.parts.push_back({halfOf(picture, left), parting});
+                // Whole in the hand, it shows no break until its halves part.
+                Motion breaking = parting;
+                breaking.shut.alpha = 0;
+                prop.parts.push_back({breakOf(left, ink), breaking});
             }
             prop.box = prop.box.united(
                 Rect::around({}, 2 * (aside + ITEM_BOX.width / 2), ITEM_BOX.height + 16));

@@ -1,6 +1,9 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <numbers>
+
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
@@ -251,6 +254,39 @@ TEST(ItemLook, ADyedItemMeasuresAsLargeAsItsPlainSelf) {
         EXPECT_NEAR(dyed.right(), plain.right(), 1.5);
         EXPECT_NEAR(dyed.bottom(), plain.bottom(), 1.5);
     }
+}
+
+TEST(ItemLook, ALongPartOnTheSlantLiesAlongAWideSeat) {
+    // A fuse is drawn on the slant, its box square: fitted by its box it sat askew in its holder.
+    const Rect seat{100, 200, 90, 30};
+    struct Case {
+        float turned;  ///< how the bar is drawn, in degrees
+        bool laid;     ///< whether it is turned to lie along the seat
+    };
+    for (const Case& example : {Case{45, true}, Case{-45, true}, Case{30, true}, Case{-62, true},
+                                Case{0, false}, Case{90, false}, Case{8, false}}) {
+        SCOPED_TRACE(example.turned);
+        const std::string bar = fmt::format(
+            R"svg(<rect x="-40" y="-8" width="80" height="16" transform="translate(50 50) rotate({})"/>)svg",
+            example.turned);
+        const auto pose = laidFlat(bar, inkOf(bar), seat);
+        ASSERT_EQ(pose.has_value(), example.laid);
+        if (!pose) continue;
+        const double turn = example.turned * std::numbers::pi / 180;
+        const auto end = [&](float along) {
+            return pose->matrix().apply(Point{50 + along * static_cast<float>(std::cos(turn)),
+                                              50 + along * static_cast<float>(std::sin(turn))});
+        };
+        const Point left = end(-40), right = end(40);
+        EXPECT_NEAR(left.y, right.y, 2) << "level";
+        EXPECT_NEAR(std::abs(right.x - left.x), seat.width, 8) << "as long as the seat";
+        EXPECT_NEAR((left.x + right.x) / 2, seat.centre().x, 2);
+        EXPECT_NEAR((left.y + right.y) / 2, seat.centre().y, 2);
+    }
+    // A square has no long side to lay along anything.
+    const std::string square =
+        R"svg(<rect x="-20" y="-20" width="40" height="40" transform="translate(50 50) rotate(45)"/>)svg";
+    EXPECT_FALSE(laidFlat(square, inkOf(square), seat));
 }
 
 TEST(ItemLook, ADyeMarkedOnAnItemLeavesTheRestItsOwnColour) {
