@@ -389,6 +389,7 @@ public:
         stroke.pieces = std::max<int>(1, static_cast<int>(std::ranges::count(steps, 'M')));
         stroke.glow = paint.fill.starts_with("url(#shadow") ||
                       paint.fill.starts_with("url(#glow") || fadesOut(paint.fill);
+        stroke.line = paint.fill == "none";
         const bool solid = paint.fill != "none" && paint.fill != "transparent" &&
                            !paint.fill.starts_with("url(#shadow") &&
                            !paint.fill.starts_with("url(#glow") && paint.opacity > 0.99f &&

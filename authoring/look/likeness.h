@@ -44,6 +44,7 @@ struct Stroke {
     float opacity = 1;      ///< its own and that of the groups it stands in
     bool covers = false;    ///< opaque, so that it hides what lies behind it
     bool glow = false;      ///< painted with a shadow or a glow, which fades to nothing
+    bool line = false;      ///< painted along its outline only, as a rod, a cord or a seam
     bool polygon = false;   ///< and hides it within its points, not its whole box
     bool common = false;    ///< a rivet, a flame or a keyhole that many drawings have
     Silhouette silhouette;  ///< as it lands on the picture

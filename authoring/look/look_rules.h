@@ -81,6 +81,12 @@ Breaches checkInnerLooks(const BuiltLevel& level);
 /// No two things of a room run through each other; one may stand on another's top.
 Breaches checkOverlaps(const BuiltLevel& level);
 
+/// The rods, cords and cables of `room` that end in the place above a top where things stand, on
+/// the screen `label`.
+Breaches rodsIntoTops(const RoomArt& room, const std::string& label);
+/// No rod of a room's picture ends on what stands on a shelf, sill or table below it.
+Breaches checkRods(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 

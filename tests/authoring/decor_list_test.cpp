@@ -22,5 +22,17 @@ TEST(DecorLists, PutIconsOnlyOnTops) {
     }
 }
 
+TEST(DecorLists, PutNoBareBallOnATop) {
+    // A globe drawn as a glossy ball, with no outline and no stand, floats over a shelf among
+    // painted things; a painted globe on its stand takes its place.
+    const char* bare[]{"noto/globe-showing-americas", "noto/globe-showing-europe-africa",
+                       "noto/globe-showing-asia-australia", "noto/globe-with-meridians"};
+    for (const auto& folder : std::filesystem::directory_iterator(art().path("assets/themes"))) {
+        const Theme theme = Theme::load(art(), folder.path().filename().string());
+        for (const std::string& decor : theme.decor.at("top"))
+            EXPECT_THAT(bare, testing::Not(testing::Contains(decor))) << theme.name;
+    }
+}
+
 }  // namespace
 }  // namespace lumora
