@@ -383,7 +383,10 @@ public:
         stroke.outline = outlineOf(stroke);
         stroke.silhouette = silhouetteOf(rings);
         std::vector<Point> traced;
-        for (const auto& ring : rings) traced.insert(traced.end(), ring.begin(), ring.end());
+        for (const auto& ring : rings) {
+            traced.insert(traced.end(), ring.begin(), ring.end());
+            if (!ring.empty()) stroke.parts.push_back(Rect::enclosing(ring));
+        }
         stroke.traced = Rect::enclosing(traced);
         stroke.shown = paint.clip ? stroke.traced.intersection(*paint.clip) : stroke.traced;
         stroke.pieces = std::max<int>(1, static_cast<int>(std::ranges::count(steps, 'M')));

@@ -41,15 +41,16 @@ struct Stroke {
     /// The outermost group marked `data-decor` or `data-fixture` that it stands in, counted in the
     /// picture's order; -1 outside them.
     int furniture = -1;
-    float opacity = 1;      ///< its own and that of the groups it stands in
-    bool covers = false;    ///< opaque, so that it hides what lies behind it
-    bool glow = false;      ///< painted with a shadow or a glow, which fades to nothing
-    bool line = false;      ///< painted along its outline only, as a rod, a cord or a seam
-    bool polygon = false;   ///< and hides it within its points, not its whole box
-    bool common = false;    ///< a rivet, a flame or a keyhole that many drawings have
-    Silhouette silhouette;  ///< as it lands on the picture
-    Rect traced;            ///< the box of its outline, curves followed rather than their handles
-    Rect shown;             ///< and of what its clip paths leave of it
+    float opacity = 1;        ///< its own and that of the groups it stands in
+    bool covers = false;      ///< opaque, so that it hides what lies behind it
+    bool glow = false;        ///< painted with a shadow or a glow, which fades to nothing
+    bool line = false;        ///< painted along its outline only, as a rod, a cord or a seam
+    bool polygon = false;     ///< and hides it within its points, not its whole box
+    bool common = false;      ///< a rivet, a flame or a keyhole that many drawings have
+    Silhouette silhouette;    ///< as it lands on the picture
+    Rect traced;              ///< the box of its outline, curves followed rather than their handles
+    Rect shown;               ///< and of what its clip paths leave of it
+    std::vector<Rect> parts;  ///< the box of each outline it is made of, as `traced`
     /// One of three or more like shapes of its picture, side by side: a panel of the wainscot, a
     /// tile, a pane.
     bool pattern = false;
