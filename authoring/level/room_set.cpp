@@ -430,8 +430,10 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
     std::vector<Matrix> turned;    // from the stage to the picture, for each turned place
     std::vector<Matrix> turnedOn;  // and back
     for (const Matrix& matrix : toStage) {
+        // A door turned edge on draws nothing there, and needs no cut; the places where it shows
+        // must not lose it, as a locker would stand there with its door gone.
         const std::optional<Matrix> back = matrix.inverse();
-        if (!back) return std::nullopt;
+        if (!back) continue;
         const Rect box = back->apply(cut.box);
         reach = reach ? reach->intersection(box) : box;
         if (matrix.b == 0 && matrix.c == 0)
@@ -473,6 +475,44 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
         if (drawnOnStage(movie.movie(), made, {}, around) == around) return std::nullopt;
     }
     return made;
+}
+
+/// An unnamed picture child as spans of its frames, each drawn with what `cutAt` makes of it on
+/// the frame shown that starts the span: the frames of `shown`, or all where that is empty. A frame
+/// not shown goes with the span before it, as the cut that keeps all places draws it there too.
+template <typename CutAt>
+std::vector<Placement> spansCutApart(const Placement& child, const std::set<int>& shown,
+                                     int frameCount, CutAt&& cutAt) {
+    std::vector<Placement> spans;
+    std::vector<std::pair<Pose, std::optional<PictureId>>> cuts;
+    bool drawing = false;  // whether the last span runs on to the frame before
+    const int last = std::min(frameCount, child.lastFrame);
+    for (int frame = std::max(1, child.firstFrame); frame <= last; ++frame) {
+        const bool starts =
+            frame == std::max(1, child.firstFrame) || (shown.empty() || shown.contains(frame));
+        if (!starts) {
+            if (drawing) spans.back().lastFrame = frame;
+            continue;
+        }
+        // A part that rests over many frames is cut once there.
+        const Pose pose = poseAt(child, frame);
+        const auto known =
+            std::ranges::find(cuts, pose, &std::pair<Pose, std::optional<PictureId>>::first);
+        const std::optional<PictureId> here = pose.alpha <= 0 ? std::nullopt
+                                              : known != cuts.end()
+                                                  ? known->second
+                                                  : cuts.emplace_back(pose, cutAt(frame)).second;
+        if (here && drawing && std::get<PictureId>(spans.back().content) == *here) {
+            spans.back().lastFrame = frame;
+        } else if (here) {
+            Placement span = child;
+            span.content = *here;
+            span.firstFrame = span.lastFrame = frame;
+            spans.push_back(std::move(span));
+        }
+        drawing = here.has_value();
+    }
+    return spans;
 }
 
 /// A clip beside a close-up's prop, out of focus as `outOfFocus` makes it, and cut before the
@@ -527,7 +567,21 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
             child.content = movie.picture(blurred.markup, blurred.bounds, false, shrink);
         } else if (id) {
             const std::optional<PictureId> soft = cutPicture(movie, *id, through, cut, shrink);
-            if (!soft && child.name.empty()) continue;
+            if (!soft && child.name.empty()) {
+                // No one cut keeps it in all its places, as a dome lifted under the top bar: each
+                // span of frames keeps what its own place leaves, or a cloche shut would stand
+                // there without its dome.
+                const PictureId sharp = *id;
+                for (Placement& span :
+                     spansCutApart(child, frames, copy.frameCount, [&](int frame) {
+                         std::vector<Matrix> places;
+                         for (const Matrix& outer : toStage)
+                             places.push_back(outer * poseAt(child, frame).matrix());
+                         return cutPicture(movie, sharp, places, cut, shrink);
+                     }))
+                    kept.push_back(std::move(span));
+                continue;
+            }
             // Named, it stays for the scripts that look for it, drawn as nothing.
             if (soft)
                 child.content = *soft;

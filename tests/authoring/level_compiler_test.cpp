@@ -316,6 +316,58 @@ TEST(LevelCompiler, ACloseUpShowsWhatStandsAroundItsPropBehindIt) {
     }
 }
 
+// A thing cut beside a close-up's prop keeps the part that moves as it opens, shut as the room
+// shows it: in level 24, the locker beside the safe has a door that turns edge on when open, and
+// the cloche beside the puzzle piece a dome that lifts under the top bar.
+TEST(LevelCompiler, ACutNeighbourKeepsThePartThatOpens) {
+    const Movie movie = compileLevel(art(), sheetOf(24), Scene::load(art(), 24));
+    const Symbol& stage = lumora::sceneOf(movie);
+    const auto onScreen = [&](const std::string& screen, const std::string& name) {
+        const auto label = std::ranges::find(stage.labels, screen, &Label::name);
+        const auto found = std::ranges::find_if(stage.children, [&](const Placement& placement) {
+            return label != stage.labels.end() && placement.name == name &&
+                   alive(placement, label->frame);
+        });
+        return found == stage.children.end() ? nullptr : &*found;
+    };
+    // The pictures of a clip that move between its first and last frames, where it draws them on
+    // its first, on the stage.
+    const auto moving = [&](const Placement& clip, const Matrix& toStage) {
+        const Symbol& symbol = movie[std::get<SymbolId>(clip.content)];
+        std::vector<Rect> found;
+        for (const Placement& part : symbol.children) {
+            const auto* picture = std::get_if<PictureId>(&part.content);
+            if (!picture || !part.visible || !alive(part, 1) || poseAt(part, 1).alpha <= 0 ||
+                poseAt(part, 1) == poseAt(part, symbol.frameCount))
+                continue;
+            found.push_back((toStage * poseAt(part, 1).matrix()).apply(movie[*picture].bounds));
+        }
+        return found;
+    };
+    for (const auto& [room, screen, clip] :
+         {std::tuple{"main3", "zoom9", "zm16_mc"}, std::tuple{"main3", "zoom10", "zm14_mc"}}) {
+        const Placement* inRoom = onScreen(room, clip);
+        const Placement* beside = onScreen(screen, clip);
+        ASSERT_TRUE(inRoom && beside) << screen << " " << clip;
+        const int frame = std::ranges::find(stage.labels, screen, &Label::name)->frame;
+        const Matrix toStage = poseAt(*beside, frame).matrix();
+        // Where the room's copy has its moving part on the stage clear of the chrome's fades, the
+        // close-up's copy draws one too.
+        const Rect clear{0, TOP_BAR.height + 44, INVENTORY.x - 44, 200};
+        bool seen = false;
+        for (const Rect& part : moving(*inRoom, toStage)) {
+            const Rect there = part.intersection(clear);
+            if (there.empty() || std::min(there.width, there.height) < 24) continue;
+            seen = true;
+            const Point middle = there.centre();
+            EXPECT_TRUE(std::ranges::any_of(
+                moving(*beside, toStage), [&](const Rect& kept) { return kept.contains(middle); }))
+                << screen << " " << clip;
+        }
+        EXPECT_TRUE(seen) << screen << " " << clip;
+    }
+}
+
 /// Where the card pinned up beside a view's prop is drawn on the stage, on the frame of the scene
 /// and the last frame of the view's clip, and which card it is.
 std::optional<std::pair<SymbolId, Pose>> pinnedCard(const Movie& movie, const std::string& screen,
