@@ -83,12 +83,52 @@ std::string dialHand(const Theme& theme, float size) {
         {}, size / 100);
 }
 
-/// Dials, with an arrow from each to those that it drives.
+/// Of the card beside the dials, and the room between them.
+constexpr float CARD_WIDTH = 124;
+constexpr float CARD_GAP = 26;
+
+/// A card beside the dials with them drawn small as they must end, links and all: the jewels
+/// alone read as studs on the rim.
+std::string goalCard(const Theme& theme, const Layout& layout, const TileStepping& rules) {
+    const Rect box = layout.bounds();
+    const float scale = (CARD_WIDTH - 20) / std::max(box.width, box.height);
+    const Point middle{(box.right() + PLAY_AREA.right() + 6) / 2, box.centre().y};
+    const Rect card = Rect::around(middle, CARD_WIDTH, box.height * scale + 20);
+    const auto small = [&](Point cell) { return middle + (cell - box.centre()) * scale; };
+    const float radius = layout.cellSize / 2 * scale;
+    const std::string ink = fmt::format(R"(fill="{}")", theme.ink);
+    std::string markup = board_art::tray(card) + svg::rect(card, 2, R"x(fill="url(#paper)")x");
+    for (std::size_t dial = 0; dial < rules.adjarr.size(); ++dial) {
+        for (const int to : rules.adjarr[dial]) {
+            const Point from = small(layout.cells[dial]);
+            const Point onto = small(layout.cells[to - 1]);
+            markup += board_art::link(from, onto, 2) +
+                      board_art::arrow(centroid({from, onto}), bearing(from, onto), 4);
+        }
+    }
+    for (std::size_t dial = 0; dial < rules.crarr.size(); ++dial) {
+        const Point at = small(layout.cells[dial]);
+        markup +=
+            svg::circle(at, radius, R"x(fill="url(#trim)" stroke="#120a06" stroke-width="1")x") +
+            svg::circle(at, radius * 0.8f, R"x(fill="#f4ead2")x") +
+            fmt::format(R"x(<g transform="translate({:g} {:g}) rotate({:g}) scale({:g})">)x"
+                        R"(<path d="M0-34L6-4 4 12H-4L-6-4z" {}/>)"
+                        R"(<path d="M0-36L8-17 0-21-8-17z" fill="{}"/></g>)",
+                        at.x, at.y, angleOf(rules.crarr[dial], rules.lengths[dial]),
+                        radius * 0.8f / 36, ink, board_art::colorOf(0));
+    }
+    return markup;
+}
+
+/// Dials, with an arrow from each to those that it drives, and a card of how they must end.
 TileSet dials(const Studio& studio, const BoardFile& file, const TileStepping& rules) {
     const Cells numbers = inOrder(std::ssize(rules.frmarr));
+    Rect room = PLAY_AREA.grown(-12);
+    room.width -= CARD_WIDTH + CARD_GAP;
     TileSet set{.layout = fitted(cellPoints(file, std::ssize(numbers), rules.shape), {},
-                                 {.fill = 0.74f, .largest = 130, .margin = 0.1f}),
+                                 {.area = room, .fill = 0.74f, .largest = 130, .margin = 0.1f}),
                 .ground = board_art::panel()};
+    set.ground += goalCard(studio.theme, set.layout, rules);
     const float size = set.layout.cellSize;
     set.outline = roundOutline(size);
     for (const int dial : numbers) {

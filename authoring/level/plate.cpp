@@ -205,14 +205,18 @@ PictureId Plate::picture(const Studio& studio, bool withBay) const {
     // the plate ends by its wheels instead.
     Rect plate = box_;
     if (!withBay && !code_.underneath) plate.width = controls_.right() + RIM - box_.x;
+    // Under the wheels, a medallion at one end of a row with nothing at the other reads as a row
+    // of wheels with some missing: alone there, it takes the middle.
+    const Point medallion =
+        code_.dial && !withBay && code_.underneath ? Point{controls_.centre().x, bay().y} : badge();
     std::string markup =
         svg::rect({plate.x + 2, plate.y + 4, plate.width, plate.height}, 12, R"(opacity=".45")") +
         svg::rect(plate, 11, R"svg(fill="url(#trim)" stroke="#24160a")svg") +
         svg::rect(plate.grown(-1.5f), 10, R"(fill="none" stroke="#fff" opacity=".4")") +
         svg::rect(plate.grown(-4.5f), 7, R"svg(fill="url(#metalDark)" stroke="#24160a")svg") +
-        code_.motif(Rect::around(badge(), 42, 42));
-    // Under the wheels, the bay shares its row with the medallion: a cover keeps the row whole.
-    if (!withBay && code_.underneath) markup += svg::placed(bayMarkup(), bay());
+        code_.motif(Rect::around(medallion, 42, 42));
+    // A keypad's lamps fill the bay's end of the row.
+    if (!code_.dial && !withBay && code_.underneath) markup += svg::placed(bayMarkup(), bay());
     // The room's copy has no strip of its own.
     if (!code_.dial) markup += svg::placed(lamps(0), bay());
     return studio.picture(markup, box_.grown(SHADOW));
