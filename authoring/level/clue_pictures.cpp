@@ -288,6 +288,12 @@ Framed framed(const Code& code, const Clue& clue, const Rect& box, Layout layout
     return result;
 }
 
+/// The hint of a keypad's counted presses is their heaps too: one even run of them would wrap
+/// to a second row in the middle of a run, and nothing would say where one ends.
+Layout hintLayoutOf(const Code& code) {
+    return code.style == Code::Style::Count && code.dial ? signsInOrder : layoutOf(code);
+}
+
 }  // namespace
 
 std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
@@ -306,8 +312,11 @@ std::vector<MarkGroup> clueGroups(const Code& code, const Clue& clue, const Rect
 }
 
 std::string hintPicture(const Code& code, const Rect& box) {
-    return framed(code, {}, box, code.style == Code::Style::Path ? pathOverKeys : signsInOrder)
-        .markup;
+    return framed(code, {}, box, hintLayoutOf(code)).markup;
+}
+
+std::vector<MarkGroup> hintGroups(const Code& code, const Rect& box) {
+    return framed(code, {}, box, hintLayoutOf(code)).groups;
 }
 
 float readableWidth(const Code& code) {
