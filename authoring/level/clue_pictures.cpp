@@ -18,13 +18,18 @@ constexpr float WIDTH = 300;
 constexpr int MOST_PIPS = 6;
 /// A thing to count is drawn no larger than this, so that a lone one stays a thing in a heap.
 constexpr float LARGEST_THING = 64;
+/// The share of its cell in a heap that a thing fills. Many icons fill their box edge to edge:
+/// closer, a column of ladders reads as one ladder, and a row of robots as a frieze.
+constexpr float THING_IN_CELL = 0.76f;
 
 /// The least sizes on the stage at which a player reads a mark of a clue at 1280 by 768: the height
-/// of a number, of a sign, of a thing in a heap, and the width of a pip.
+/// of a number, of a sign, of a thing in a heap, the width of a pip, and the thickness of a bar of
+/// a gauge, which is read by counting its bars.
 constexpr float LEAST_NUMBER = 10;
 constexpr float LEAST_SIGN = 16;
 constexpr float LEAST_THING = 9;
 constexpr float LEAST_PIP = 3.5f;
+constexpr float LEAST_BAR = 4;
 
 /// How far the smallest mark drawn is above the least size for its kind, and the marks that are
 /// counted together, in the sheet's units.
@@ -134,6 +139,9 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
         if (clue.shows(place, length)) {
             shown.push_back(sign.united(placeMarkBox(place + 1, length, markAt, mark)));
             legibility.note(std::min(sign.width, sign.height), LEAST_SIGN);
+            // As `gauge` draws its bars.
+            if (code.style == Code::Style::Heights)
+                legibility.note(sign.height / code.values * 0.7f, LEAST_BAR);
         }
         markup += clue.shows(place, length) ? code.sign(code.answer[place], sign) : gap(code, sign);
         markup += placeMark(code, ++place, length, markAt, mark, legibility);
@@ -171,10 +179,10 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
             shown.push_back(heap.united(placeMarkBox(
                 place + 1, length, {cell.centre().x, cell.bottom() - MARK / 2 - 1}, MARK)));
-            legibility.note(size * 0.88f, LEAST_THING);
+            legibility.note(size * THING_IN_CELL, LEAST_THING);
             MarkGroup& things = legibility.groups.emplace_back(MarkGroup{false, {}});
             for (const Rect& one : gridCells(heap, count, columns)) {
-                things.marks.push_back(scaled(one, 0.88f));
+                things.marks.push_back(scaled(one, THING_IN_CELL));
                 markup += icon(code.symbols[(symbol - 1) % code.symbols.size()],
                                things.marks.back(), code.ink);
             }
