@@ -20,7 +20,7 @@ constexpr int MOST_PIPS = 6;
 constexpr float LARGEST_THING = 64;
 /// The share of its cell in a heap that a thing fills. Many icons fill their box edge to edge:
 /// closer, a column of ladders reads as one ladder, and a row of robots as a frieze.
-constexpr float THING_IN_CELL = 0.76f;
+constexpr float THING_IN_CELL = 0.8f;
 
 /// The least sizes on the stage at which a player reads a mark of a clue at 1280 by 768: the height
 /// of a number, of a sign, of a thing in a heap, the width of a pip, and the thickness of a bar of
@@ -160,21 +160,47 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
     const int length = static_cast<int>(groups.size());
     // The place marks under the trays.
     constexpr float MARK = 15;
+    const auto trayIn = [&](const Rect& cell) {
+        return Rect{cell.x, cell.y, cell.width, cell.height - MARK - 2}.grown(-3);
+    };
+    // Each heap is as large as its own tray allows: sized for the largest heap, a pair beside a
+    // heap of nine, or one shown beside the gaps of the others, is a few specks. A heap keeps a
+    // margin in its tray of more than the gaps between its things, which the things' own outlines
+    // widen, so that two heaps never read as one.
+    struct Heap {
+        int columns;
+        float size;
+    };
+    const auto heapIn = [&](const Rect& room, int count) {
+        const int columns = bestColumns(room, count);
+        return Heap{columns, std::min({room.width / (columns + 0.6f),
+                                       room.height / rowsFor(count, columns), LARGEST_THING})};
+    };
+    // The trays stand in one row, unless rows of them draw the things plainly larger: five
+    // narrow trays across a sheet leave a thing a few pixels.
+    int trays = length;
+    float largest = 0;
+    for (int columns = length; columns >= 1; --columns) {
+        // Of two that take as many rows, the one with fewer trays to a row has the wider trays.
+        if (columns > 1 && rowsFor(length, columns - 1) == rowsFor(length, columns)) continue;
+        float least = std::numeric_limits<float>::infinity();
+        int at = 0;
+        for (const Rect& cell : gridCells(box, length, columns))
+            least = std::min(least, heapIn(trayIn(cell).grown(-2), groups[at++].second).size);
+        if (least > largest * 1.15f) {
+            largest = least;
+            trays = columns;
+        }
+    }
     std::string markup;
     int place = 0;
-    for (const Rect& cell : gridCells(box, length, length)) {
+    for (const Rect& cell : gridCells(box, length, trays)) {
         const auto [symbol, count] = groups[place];
-        const Rect tray = Rect{cell.x, cell.y, cell.width, cell.height - MARK - 2}.grown(-3);
+        const Rect tray = trayIn(cell);
         if (clue.shows(place, length)) {
             markup += svg::rect(tray, 7, filled(code.ink, 0.09f));
-            // Each heap is as large as its own tray allows: sized for the largest heap, a pair
-            // beside a heap of nine, or one shown beside the gaps of the others, is a few specks.
-            // A heap keeps a margin in its tray of more than the gaps between its things, which
-            // the things' own outlines widen, so that two heaps never read as one.
             const Rect room = tray.grown(-2);
-            const int columns = bestColumns(room, count);
-            const float size = std::min({room.width / (columns + 0.6f),
-                                         room.height / rowsFor(count, columns), LARGEST_THING});
+            const auto [columns, size] = heapIn(room, count);
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
             shown.push_back(heap.united(placeMarkBox(
