@@ -18,13 +18,18 @@ constexpr float WIDTH = 300;
 constexpr int MOST_PIPS = 6;
 /// A thing to count is drawn no larger than this, so that a lone one stays a thing in a heap.
 constexpr float LARGEST_THING = 64;
+/// The share of its cell in a heap that a thing fills. Many icons fill their box edge to edge:
+/// closer, a column of ladders reads as one ladder, and a row of robots as a frieze.
+constexpr float THING_IN_CELL = 0.8f;
 
 /// The least sizes on the stage at which a player reads a mark of a clue at 1280 by 768: the height
-/// of a number, of a sign, of a thing in a heap, and the width of a pip.
+/// of a number, of a sign, of a thing in a heap, the width of a pip, and the thickness of a bar of
+/// a gauge, which is read by counting its bars.
 constexpr float LEAST_NUMBER = 10;
 constexpr float LEAST_SIGN = 16;
 constexpr float LEAST_THING = 9;
 constexpr float LEAST_PIP = 3.5f;
+constexpr float LEAST_BAR = 4;
 
 /// How far the smallest mark drawn is above the least size for its kind, and the marks that are
 /// counted together, in the sheet's units.
@@ -134,6 +139,9 @@ std::string signsInOrder(const Code& code, const Clue& clue, const Rect& box,
         if (clue.shows(place, length)) {
             shown.push_back(sign.united(placeMarkBox(place + 1, length, markAt, mark)));
             legibility.note(std::min(sign.width, sign.height), LEAST_SIGN);
+            // As `gauge` draws its bars.
+            if (code.style == Code::Style::Heights)
+                legibility.note(sign.height / code.values * 0.7f, LEAST_BAR);
         }
         markup += clue.shows(place, length) ? code.sign(code.answer[place], sign) : gap(code, sign);
         markup += placeMark(code, ++place, length, markAt, mark, legibility);
@@ -152,29 +160,55 @@ std::string heaps(const Code& code, const Clue& clue, const Rect& box, std::vect
     const int length = static_cast<int>(groups.size());
     // The place marks under the trays.
     constexpr float MARK = 15;
+    const auto trayIn = [&](const Rect& cell) {
+        return Rect{cell.x, cell.y, cell.width, cell.height - MARK - 2}.grown(-3);
+    };
+    // Each heap is as large as its own tray allows: sized for the largest heap, a pair beside a
+    // heap of nine, or one shown beside the gaps of the others, is a few specks. A heap keeps a
+    // margin in its tray of more than the gaps between its things, which the things' own outlines
+    // widen, so that two heaps never read as one.
+    struct Heap {
+        int columns;
+        float size;
+    };
+    const auto heapIn = [&](const Rect& room, int count) {
+        const int columns = bestColumns(room, count);
+        return Heap{columns, std::min({room.width / (columns + 0.6f),
+                                       room.height / rowsFor(count, columns), LARGEST_THING})};
+    };
+    // The trays stand in one row, unless rows of them draw the things plainly larger: five
+    // narrow trays across a sheet leave a thing a few pixels.
+    int trays = length;
+    float largest = 0;
+    for (int columns = length; columns >= 1; --columns) {
+        // Of two that take as many rows, the one with fewer trays to a row has the wider trays.
+        if (columns > 1 && rowsFor(length, columns - 1) == rowsFor(length, columns)) continue;
+        float least = std::numeric_limits<float>::infinity();
+        int at = 0;
+        for (const Rect& cell : gridCells(box, length, columns))
+            least = std::min(least, heapIn(trayIn(cell).grown(-2), groups[at++].second).size);
+        if (least > largest * 1.15f) {
+            largest = least;
+            trays = columns;
+        }
+    }
     std::string markup;
     int place = 0;
-    for (const Rect& cell : gridCells(box, length, length)) {
+    for (const Rect& cell : gridCells(box, length, trays)) {
         const auto [symbol, count] = groups[place];
-        const Rect tray = Rect{cell.x, cell.y, cell.width, cell.height - MARK - 2}.grown(-3);
+        const Rect tray = trayIn(cell);
         if (clue.shows(place, length)) {
             markup += svg::rect(tray, 7, filled(code.ink, 0.09f));
-            // Each heap is as large as its own tray allows: sized for the largest heap, a pair
-            // beside a heap of nine, or one shown beside the gaps of the others, is a few specks.
-            // A heap keeps a margin in its tray of more than the gaps between its things, which
-            // the things' own outlines widen, so that two heaps never read as one.
             const Rect room = tray.grown(-2);
-            const int columns = bestColumns(room, count);
-            const float size = std::min({room.width / (columns + 0.6f),
-                                         room.height / rowsFor(count, columns), LARGEST_THING});
+            const auto [columns, size] = heapIn(room, count);
             const Rect heap =
                 Rect::around(room.centre(), size * columns, size * rowsFor(count, columns));
             shown.push_back(heap.united(placeMarkBox(
                 place + 1, length, {cell.centre().x, cell.bottom() - MARK / 2 - 1}, MARK)));
-            legibility.note(size * 0.88f, LEAST_THING);
+            legibility.note(size * THING_IN_CELL, LEAST_THING);
             MarkGroup& things = legibility.groups.emplace_back(MarkGroup{false, {}});
             for (const Rect& one : gridCells(heap, count, columns)) {
-                things.marks.push_back(scaled(one, 0.88f));
+                things.marks.push_back(scaled(one, THING_IN_CELL));
                 markup += icon(code.symbols[(symbol - 1) % code.symbols.size()],
                                things.marks.back(), code.ink);
             }
@@ -288,6 +322,12 @@ Framed framed(const Code& code, const Clue& clue, const Rect& box, Layout layout
     return result;
 }
 
+/// The hint of a keypad's counted presses is their heaps too: one even run of them would wrap
+/// to a second row in the middle of a run, and nothing would say where one ends.
+Layout hintLayoutOf(const Code& code) {
+    return code.style == Code::Style::Count && code.dial ? signsInOrder : layoutOf(code);
+}
+
 }  // namespace
 
 std::string cluePicture(const Code& code, const Clue& clue, const Rect& box,
@@ -306,8 +346,11 @@ std::vector<MarkGroup> clueGroups(const Code& code, const Clue& clue, const Rect
 }
 
 std::string hintPicture(const Code& code, const Rect& box) {
-    return framed(code, {}, box, code.style == Code::Style::Path ? pathOverKeys : signsInOrder)
-        .markup;
+    return framed(code, {}, box, hintLayoutOf(code)).markup;
+}
+
+std::vector<MarkGroup> hintGroups(const Code& code, const Rect& box) {
+    return framed(code, {}, box, hintLayoutOf(code)).groups;
 }
 
 float readableWidth(const Code& code) {

@@ -21,6 +21,8 @@ struct MarkGroup {
 std::vector<MarkGroup> clueGroups(const Code& code, const Clue& clue, const Rect& box);
 /// The whole answer with nothing left to work out.
 std::string hintPicture(const Code& code, const Rect& box);
+/// The groups of marks of the hint drawn in `box`, in its units.
+std::vector<MarkGroup> hintGroups(const Code& code, const Rect& box);
 /// The least width, in stage units, of a box of 3 by 2 in which the clue can be read.
 float readableWidth(const Code& code);
 

@@ -227,10 +227,12 @@ std::vector<LaidClue> Production::laidClues(const std::vector<Clue>& clues, cons
     for (const Rect& cell : gridCells(box, count, bestColumns(box, count, 1.3f))) {
         LaidClue& one = laid.emplace_back(LaidClue{cell, {}});
         // A board's strip is all answer.
-        if (codes.contains(clue->lock))
+        if (codes.contains(clue->lock)) {
             cluePicture(codes.at(clue->lock), *clue, scaled(cell, 0.97f), &one.shown);
-        else
+            one.counted = codes.at(clue->lock).style == Code::Style::Count;
+        } else {
             one.shown.push_back(fitted(BOARD_AREA, cell).matrix().apply(BOARD_AREA));
+        }
         ++clue;
     }
     return laid;

@@ -42,6 +42,24 @@ bool carriesEnough(const Tearing& tearing, const std::vector<LaidClue>& clues) {
     return true;
 }
 
+/// Whether a tear inside the sheet runs through a heap: it would split one group of things into
+/// two, which read as two counts.
+bool tearsAHeap(const Tearing& tearing, const std::vector<LaidClue>& clues) {
+    const auto through = [](float line, float from, float to) {
+        return line > from + 0.5f && line < to - 0.5f;
+    };
+    for (const LaidClue& clue : clues) {
+        if (!clue.counted) continue;
+        for (const Rect& sign : clue.shown) {
+            for (std::size_t at = 1; at + 1 < tearing.downs.size(); ++at)
+                if (through(tearing.downs[at], sign.x, sign.right())) return true;
+            for (std::size_t at = 1; at + 1 < tearing.acrosses.size(); ++at)
+                if (through(tearing.acrosses[at], sign.y, sign.bottom())) return true;
+        }
+    }
+    return false;
+}
+
 /// Tear lines that run through the gaps between these spans of signs, as near to `count` even
 /// shares of the run from `from` to `to` as the gaps allow, the ends included.
 std::optional<std::vector<float>> tearsInGaps(std::vector<std::pair<float, float>> spans, int count,
@@ -131,10 +149,14 @@ Tearing tearingFor(int pieces, const std::vector<LaidClue>& clues) {
     const Tearing strips = Tearing::even(pieces);
     const bool anySigns =
         std::ranges::any_of(clues, [](const LaidClue& clue) { return !clue.shown.empty(); });
-    if (pieces < 2 || !anySigns || carriesEnough(strips, clues)) return strips;
+    if (pieces < 2 || !anySigns) return strips;
+    const bool evenWill = carriesEnough(strips, clues);
+    if (evenWill && !tearsAHeap(strips, clues)) return strips;
     if (const auto between = tornBetweenSigns(pieces, clues);
         between && carriesEnough(*between, clues))
         return *between;
+    // Where every way tears some heap, even strips still do best.
+    if (evenWill) return strips;
     for (int rows = 2; rows <= pieces; ++rows) {
         if (pieces % rows) continue;
         const Tearing grid = rowsBetweenSigns(pieces, rows, clues);

@@ -13,6 +13,8 @@ inline constexpr Rect TORN_SHEET{0, 0, 300, 190};
 struct LaidClue {
     Rect cell;
     std::vector<Rect> shown;
+    /// Its signs are heaps of things to count, which a tear through would make two counts.
+    bool counted = false;
 };
 
 /// Where a sheet is torn: the lines of its tears, its edges included, down it and across it.

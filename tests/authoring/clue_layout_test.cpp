@@ -6,6 +6,7 @@
 
 #include "authoring/level/clue_pictures.h"
 #include "authoring/level/tearing.h"
+#include "authoring/skins/level_chrome.h"
 #include "level_production.h"
 #include "source_art.h"
 
@@ -60,6 +61,21 @@ std::vector<std::string> crowded(const std::vector<MarkGroup>& groups) {
     return wrong;
 }
 
+/// The things of a heap that stand so close that they run into one another: many icons fill
+/// their box, so a gap under a fifth of a thing reads as none, a column of ladders as one ladder.
+std::vector<std::string> touching(const std::vector<MarkGroup>& groups) {
+    std::vector<std::string> wrong;
+    for (std::size_t at = 0; at < groups.size(); ++at) {
+        if (groups[at].pips) continue;
+        for (const Rect& one : groups[at].marks)
+            for (const Rect& other : groups[at].marks)
+                if (&one < &other && distance(one, other) < 0.2f * one.width)
+                    wrong.push_back(fmt::format("heap {}: two things {:.1f} apart, {:.1f} wide", at,
+                                                distance(one, other), one.width));
+    }
+    return wrong;
+}
+
 /// The share of the box that the signs it shows cover.
 float coverOf(const Code& code, const Clue& clue, const Rect& box) {
     std::vector<Rect> shown;
@@ -94,9 +110,27 @@ TEST(ClueLayout, GroupsStandPlainlyApart) {
                 for (const Rect& box : boxesFor(code->second)) {
                     SCOPED_TRACE(fmt::format("level {} {} for {} in {:.0f} by {:.0f}", level, label,
                                              clue.lock, box.width, box.height));
-                    EXPECT_THAT(crowded(clueGroups(code->second, clue, box)), testing::IsEmpty());
+                    const auto groups = clueGroups(code->second, clue, box);
+                    EXPECT_THAT(crowded(groups), testing::IsEmpty());
+                    EXPECT_THAT(touching(groups), testing::IsEmpty());
                 }
             }
+        }
+    }
+}
+
+// The hint of a keypad's counted presses keeps each run a heap of its own, as the clue does; as
+// one even run of presses it wrapped to its second row in the middle of a run.
+TEST(ClueLayout, HintsKeepRunsApart) {
+    for (const int level : LEVELS) {
+        const LevelProduction made(art(), level);
+        for (const auto& [label, code] : made.production.codes) {
+            if (code.style != Code::Style::Count || code.dial) continue;
+            SCOPED_TRACE(fmt::format("level {} {}", level, label));
+            const auto groups = hintGroups(code, HINT_AREA.grown(-10));
+            EXPECT_EQ(std::ranges::count(groups, false, &MarkGroup::pips), std::ssize(code.runs()));
+            EXPECT_THAT(crowded(groups), testing::IsEmpty());
+            EXPECT_THAT(touching(groups), testing::IsEmpty());
         }
     }
 }

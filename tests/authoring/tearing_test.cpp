@@ -88,6 +88,31 @@ TEST(Tearing, EveryPieceCarriesPartOfTheClue) {
     EXPECT_EQ(tearingFor(3, {}).downs, Tearing::even(3).downs);
 }
 
+// Torn through a heap, its things read as two counts: the tear goes between the heaps, though
+// even strips would carry enough, unless every way tears one. Other signs may be torn through.
+TEST(Tearing, TearsRunBetweenSigns) {
+    const Rect inside = TORN_SHEET.grown(-8);
+    const auto torn = [](const Tearing& tearing, const LaidClue& clue) {
+        std::vector<float> through;
+        for (std::size_t at = 1; at + 1 < tearing.downs.size(); ++at)
+            for (const Rect& sign : clue.shown)
+                if (sign.x < tearing.downs[at] && tearing.downs[at] < sign.right())
+                    through.push_back(tearing.downs[at]);
+        return through;
+    };
+    LaidClue threeHeaps = signsIn(inside, 3, 1);
+    threeHeaps.counted = true;
+    const Tearing between = tearingFor(2, {threeHeaps});
+    EXPECT_THAT(torn(between, threeHeaps), testing::IsEmpty());
+    EXPECT_THAT(blanks(between, {threeHeaps}), testing::IsEmpty());
+    // One heap alone is torn, in even strips.
+    LaidClue oneHeap = signsIn(inside, 1, 1);
+    oneHeap.counted = true;
+    EXPECT_EQ(tearingFor(2, {oneHeap}).downs, Tearing::even(2).downs);
+    threeHeaps.counted = false;
+    EXPECT_EQ(tearingFor(2, {threeHeaps}).downs, Tearing::even(2).downs);
+}
+
 /// The corners of an outline, rounded to a tenth.
 std::vector<Point> cornersOf(const std::string& outline) {
     std::istringstream numbers(outline.substr(1, outline.size() - 2));
