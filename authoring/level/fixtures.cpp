@@ -330,6 +330,7 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
         marker.className(kind).shape(box);
         rig.mount(rig.clip.add(movie.add(marker)).inert(), stays, {1, work.first}, fixedAt(pose));
     };
+    mark(SEAL_CLASS, inkOf(rig.production.studio, seal.still()));
     if (seal.aim) mark(AIM_CLASS, seal.aim->box);
     for (const Prop::Marker& grip : seal.grips) mark(GRIP_CLASS, grip.box);
     return pose;
@@ -409,6 +410,33 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
             if (best) return *best;
         }
     }
+    // A prop that is all aim, as a heap of leaves to sweep, leaves no room on itself: its tag
+    // stands just off it, never below, where in the room the link icons are.
+    const Rect prop = camera.apply(rig.prop.box);
+    const Rect area = Rect{prop.x - TAG_SIZE, prop.y - TAG_SIZE, prop.width + 2 * TAG_SIZE,
+                           prop.height + TAG_SIZE}
+                          .intersection(PLAY_AREA);
+    const float gap = full * 0.08f;
+    std::optional<Rect> best;
+    float least = std::numeric_limits<float>::max();
+    for (float dy = -full * 2.5f; dy <= full * 2.5f; dy += full * 0.1f) {
+        for (float dx = -full * 2.5f; dx <= full * 2.5f; dx += full * 0.1f) {
+            const Rect tag = Rect::around({opens.right() + dx, opens.bottom() + dy}, full, full);
+            const Rect seen = camera.apply(tag);
+            const float dxOut = std::max({0.f, opens.x - tag.right(), tag.x - opens.right()});
+            const float dyOut = std::max({0.f, opens.y - tag.bottom(), tag.y - opens.bottom()});
+            const float cost = std::hypot(dxOut, dyOut) + (tag.centre().x < opens.x ? gap : 0) +
+                               (tag.centre().y < opens.y ? gap : 0);
+            if (cost >= least || !offChrome(seen) || !holds(area, seen) ||
+                std::ranges::any_of(
+                    room.kept, [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
+                std::ranges::any_of(onStage, [&](const Rect& box) { return box.overlaps(seen); }))
+                continue;
+            least = cost;
+            best = tag;
+        }
+    }
+    if (best) return *best;
     return Rect::around({cell.right() - full * 0.4f, cell.bottom() - full * 0.4f}, full, full);
 }
 
