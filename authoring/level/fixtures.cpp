@@ -375,7 +375,7 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
     const float full = TAG_SIZE * rig.unit();
     for (const bool faceOnly : {true, false}) {
         if (faceOnly && !onTheFace) continue;
-        for (const float shrink : {1.f, 0.85f, 0.7f}) {
+        for (const float shrink : {1.f, 0.85f, 0.7f, 0.6f}) {
             const float size = full * shrink;
             const float gap = full * 0.08f;
             const float step = full * 0.1f;
@@ -410,8 +410,9 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
             if (best) return *best;
         }
     }
-    // A prop that is all aim, as a heap of leaves to sweep, leaves no room on itself: its tag
-    // stands just off it, never below, where in the room the link icons are.
+    // A prop that is all aim, as a heap of leaves to sweep, or crowded with seals leaves no room
+    // on itself: its tag stands just off it, clear of its outline rather than hanging over it, and
+    // never below, where in the room the link icons are.
     const Rect prop = camera.apply(rig.prop.box);
     const Rect area = Rect{prop.x - TAG_SIZE, prop.y - TAG_SIZE, prop.width + 2 * TAG_SIZE,
                            prop.height + TAG_SIZE}
@@ -428,6 +429,7 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
             const float cost = std::hypot(dxOut, dyOut) + (tag.centre().x < opens.x ? gap : 0) +
                                (tag.centre().y < opens.y ? gap : 0);
             if (cost >= least || !offChrome(seen) || !holds(area, seen) ||
+                drawn.under(seen).first > 0 ||
                 std::ranges::any_of(
                     room.kept, [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
                 std::ranges::any_of(onStage, [&](const Rect& box) { return box.overlaps(seen); }))
@@ -636,9 +638,9 @@ void addStages(Rig& rig, const Drop& drop) {
         keepSealClear(rig, seal, fitted(seal.box, scaled(cells[stage], 1.04f)), room);
     }
     // What the tags must lie on: the prop as it is found, shut, without its definitions.
-    const InkCount drawn =
-        countInk(rig, rig.prop.still().substr(rig.prop.defs.size()),
-                 rig.framing.camera.matrix().apply(rig.prop.box).grown(8).intersection(STAGE));
+    const InkCount drawn = countInk(
+        rig, rig.prop.still().substr(rig.prop.defs.size()),
+        rig.framing.camera.matrix().apply(rig.prop.box).grown(TAG_SIZE).intersection(STAGE));
     for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
         const std::vector<int>& items = drop.stages[stage].items;
         const int item = items[stage % items.size()];

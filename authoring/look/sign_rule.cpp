@@ -49,7 +49,6 @@ bool othersFit(const Prop& target, int item, const ItemLooks& looks) {
 struct Mark {
     Rect box;
     std::string what;
-    bool seal = false;
 };
 
 std::optional<Mark> markAt(const Placed& clip, const Placement& part) {
@@ -63,8 +62,8 @@ std::optional<Mark> markAt(const Placed& clip, const Placement& part) {
                                                               : "";
     if (what.empty()) return std::nullopt;
     return Mark{
-        onStage(clip.clip, poseAt(part, frame).matrix().apply(Rect::enclosing(marker.shape))), what,
-        marker.className == SEAL_CLASS};
+        onStage(clip.clip, poseAt(part, frame).matrix().apply(Rect::enclosing(marker.shape))),
+        what};
 }
 
 /// A tag of the clip in sight on its present frame: the item it shows, and where it stands.
@@ -75,7 +74,7 @@ struct Tag {
 };
 
 /// The least share of a tag that its prop's drawing lies under: a tag reaching past the prop's
-/// outline stands on the wall or in the air, and reads as nobody's.
+/// outline stands half on the wall or in the air, and reads as nobody's.
 constexpr float ON_PROP = 0.95f;
 
 /// The share of `box` that the clip's drawing, all but its tags, paints solid on its present frame.
@@ -101,7 +100,7 @@ float shareOnDrawing(const Placed& clip, const std::vector<Tag>& tags, const Rec
 
 /// A tag lies beside what it opens, wholly on its prop: over a grip, a keyhole, a screw or a
 /// wick it hides what the player is to work on, over a lock's plate or another tag it reads as
-/// theirs, past the prop's outline as nobody's, and under a control it is lost.
+/// theirs, hanging over the prop's outline as nobody's, and under a control it is lost.
 void misplacedTags(const Sheet& sheet, const View& view, const Placed& clip, Breaches& found) {
     const Movie& movie = *clip.clip.movie();
     std::vector<Mark> marks;
@@ -113,7 +112,6 @@ void misplacedTags(const Sheet& sheet, const View& view, const Placed& clip, Bre
         const auto box = stageOfBadge(classOf(movie, part)) ? clip.partAt(index) : std::nullopt;
         if (item && box) tags.push_back({index, item, *box});
     }
-    const bool sealed = std::ranges::any_of(marks, [](const Mark& mark) { return mark.seal; });
     const auto breach = [&](const std::string& what) {
         found.push_back({view.label(), clip.path, 1, what});
     };
@@ -137,13 +135,12 @@ void misplacedTags(const Sheet& sheet, const View& view, const Placed& clip, Bre
             if (const auto over = overlap(tag.box, control))
                 breach(fmt::format("the tag of the {} lies under a control, {:.0f} by {:.0f}", name,
                                    over->width, over->height));
-        // Its rim and shadow round off; what matters is the tile's body. A seal stands on its prop,
-        // which has room for its tag; a prop that is all aim, as a heap of leaves, may have none.
-        if (!sealed) continue;
+        // Its rim and shadow round off; what matters is the tile's body. A tag wholly beside a
+        // prop that has no room for it, as a heap of leaves that is all aim, is still its own.
         const float share = shareOnDrawing(clip, tags, tag.box.grown(-SolidInk::CELL));
-        if (share < ON_PROP)
-            breach(fmt::format("the tag of the {} reaches past its prop, {:.0f}% of it off", name,
-                               100 * (1 - share)));
+        if (share > 1 - ON_PROP && share < ON_PROP)
+            breach(fmt::format("the tag of the {} hangs over its prop's edge, {:.0f}% of it off",
+                               name, 100 * (1 - share)));
     }
 }
 
