@@ -356,7 +356,14 @@ bool signsItself(const Prop& target, int item, const ItemLooks& items) {
 /// prop's own grips and aim, and the tags already placed.
 struct TagRoom {
     std::vector<Rect> kept;
+    std::vector<Rect> seals;  ///< the drawing of each
 };
+
+/// How far a tag stands from a thing, edge to edge; none where they overlap.
+float apart(const Rect& tag, const Rect& thing) {
+    return std::hypot(std::max({0.f, thing.x - tag.right(), tag.x - thing.right()}),
+                      std::max({0.f, thing.y - tag.bottom(), tag.y - thing.bottom()}));
+}
 
 /// Where a tag stands: beside what it opens rather than over it, as near as it can be, wholly on
 /// the prop's shut drawing, where it reads as that prop's, and clear of the seals, the grips, the
@@ -390,11 +397,19 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
                         std::max({0.f, opens.x - tag.right(), tag.x - opens.right()});
                     const float dyOut =
                         std::max({0.f, opens.y - tag.bottom(), tag.y - opens.bottom()});
-                    // Near the thing, and lower right of it before any other side.
+                    // Near the thing, and right of it before any other side; wholly below it, it
+                    // would read as the tag of a drawer or panel there.
                     const float cost = std::hypot(dxOut, dyOut) +
                                        (tag.centre().x < opens.x ? gap : 0) +
-                                       (tag.centre().y < opens.y ? gap : 0);
+                                       (tag.centre().y < opens.y ? gap : 0) +
+                                       (tag.y > opens.bottom() - gap ? full * 0.5f : 0);
                     if (cost >= least || (faceOnly && !holds(face, tag))) continue;
+                    // Nearer another seal, it reads as that one's: an oil can's by a padlock.
+                    if (std::ranges::any_of(room.seals, [&](const Rect& seal) {
+                            return apart(seal, opens) > 0 &&
+                                   apart(tag, seal) < apart(tag, opens) + gap;
+                        }))
+                        continue;
                     const Rect seen = camera.apply(tag);
                     if (!offChrome(seen) || !drawn.solidUnder(seen) ||
                         std::ranges::any_of(
@@ -460,6 +475,7 @@ void addTag(Rig& rig, int item, int stage, const Rect& place, Span work) {
 void keepSealClear(const Rig& rig, const Prop& seal, const Pose& pose, TagRoom& room) {
     const Matrix at = pose.matrix();
     room.kept.push_back(at.apply(inkOf(rig.production.studio, seal.still())));
+    room.seals.push_back(room.kept.back());
     for (const Prop::Marker& grip : seal.grips) room.kept.push_back(at.apply(grip.box));
     if (seal.aim) room.kept.push_back(at.apply(seal.aim->box));
 }
