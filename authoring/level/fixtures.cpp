@@ -374,8 +374,9 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
               const InkCount& drawn) {
     const Matrix camera = rig.framing.camera.matrix();
     std::vector<Rect> onStage;
-    for (const Rect& card : rig.framing.cards | std::views::transform(&Framing::Card::box))
-        onStage.push_back(card);
+    // A card that only comes out as the prop opens is not there beside the tag, which goes first.
+    for (const Framing::Card& card : rig.framing.cards)
+        if (!card.whenOpen) onStage.push_back(card.box);
     for (const Rect& control : controlsOver(rig.view)) onStage.push_back(control);
     const Rect& face = rig.prop.face->box;
     const bool onTheFace = face.contains(opens.centre());
