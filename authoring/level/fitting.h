@@ -25,6 +25,9 @@ inline constexpr int SEATING_FRAMES = 8;
 /// The class of the clip, a shape with no picture, that marks where a seal or the prop is worked
 /// by the item that opens it: a keyhole, a screw, a wick. A tag is kept off it.
 inline constexpr const char* AIM_CLASS = "aim";
+/// The class of the clip, a shape with no picture, that marks the whole drawing of a seal, as a
+/// padlock with its hasp or a keyhole's plate, while it is shut. A tag is kept off it too.
+inline constexpr const char* SEAL_CLASS = "seal";
 
 /// The classes, numbered by stage from 1, of the empty clip that marks where a drop's part is
 /// fitted or a piece sits, of the clip that holds a fitted part's picture, and of the clip that

@@ -59,6 +59,60 @@ std::string materialOf(const Prop& prop) {
     return best;
 }
 
+/// How many solid squares of a drawing lie above and left of each corner of its grid on the
+/// stage, to count those under any box at once.
+struct InkCount {
+    Rect area;
+    SolidInk solid;
+    std::vector<int> sums;
+
+    /// The solid squares under a box, and how many squares it covers; none of one out of the area.
+    std::pair<int, int> under(const Rect& box) const {
+        const int columns = solid.columns;
+        const int left = static_cast<int>(std::floor((box.x - area.x) / SolidInk::CELL));
+        const int top = static_cast<int>(std::floor((box.y - area.y) / SolidInk::CELL));
+        const int right = static_cast<int>(std::ceil((box.right() - area.x) / SolidInk::CELL));
+        const int bottom = static_cast<int>(std::ceil((box.bottom() - area.y) / SolidInk::CELL));
+        if (left < 0 || top < 0 || right > columns || bottom > solid.rows) return {0, 1};
+        const auto at = [&](int column, int row) {
+            return sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+        };
+        return {at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top),
+                (right - left) * (bottom - top)};
+    }
+    /// Whether the box lies wholly on the drawing.
+    bool solidUnder(const Rect& box) const {
+        const auto [solidSquares, squares] = under(box);
+        return solidSquares == squares;
+    }
+};
+
+/// `drawn`, in the prop's units with its definitions, as the camera shows it within `area`.
+InkCount countInk(const Rig& rig, const std::string& drawn, const Rect& area) {
+    const Studio& studio = rig.production.studio;
+    const Matrix camera = rig.framing.camera.matrix();
+    const std::string markup =
+        fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", camera.a, camera.b,
+                    camera.c, camera.d, camera.tx, camera.ty, rig.prop.defs + drawn);
+    InkCount count{
+        area,
+        solidInk(studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup),
+                 area),
+        {}};
+    const SolidInk& solid = count.solid;
+    const int columns = solid.columns;
+    count.sums.assign(static_cast<std::size_t>((columns + 1) * (solid.rows + 1)), 0);
+    std::vector<int>& sums = count.sums;
+    for (int row = 0; row < solid.rows; ++row)
+        for (int column = 0; column < columns; ++column)
+            sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column + 1)] =
+                solid.at[static_cast<std::size_t>(row * columns + column)] +
+                sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column)] +
+                sums[static_cast<std::size_t>(row * (columns + 1) + column + 1)] -
+                sums[static_cast<std::size_t>(row * (columns + 1) + column)];
+    return count;
+}
+
 /// The least scale of a button standing aside, at which a finger still finds it.
 constexpr float LEAST_BUTTON = 0.82f;
 /// How finely a place for it is looked for, in stage units.
@@ -72,7 +126,6 @@ constexpr int SWEEP_SAMPLES = 8;
 /// keeps it above or beside the face that opens.
 std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& plate,
                                 const Rect& objects, bool byTheDoor) {
-    const Studio& studio = rig.production.studio;
     const Prop& prop = rig.prop;
     const Matrix camera = rig.framing.camera.matrix();
     // What moves is followed by its drawing through the opening rather than by its box: a round
@@ -102,45 +155,11 @@ std::optional<Pose> onFixedBody(const Rig& rig, const Pose& bay, const Rect& pla
     if (still.empty()) return std::nullopt;
 
     const Rect area = camera.apply(prop.box).grown(8).intersection(STAGE);
-    // How many solid squares of what is drawn lie above and left of each corner of its grid, to
-    // count those under any box.
-    const auto counted = [&](const std::string& drawn) {
-        const std::string markup =
-            fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", camera.a,
-                        camera.b, camera.c, camera.d, camera.tx, camera.ty, prop.defs + drawn);
-        const SolidInk solid = solidInk(
-            studio.art.withIcons(definitionsFor(markup, studio.theme.materials) + markup), area);
-        const int columns = solid.columns;
-        std::vector<int> sums(static_cast<std::size_t>((columns + 1) * (solid.rows + 1)), 0);
-        for (int row = 0; row < solid.rows; ++row)
-            for (int column = 0; column < columns; ++column)
-                sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column + 1)] =
-                    solid.at[static_cast<std::size_t>(row * columns + column)] +
-                    sums[static_cast<std::size_t>((row + 1) * (columns + 1) + column)] +
-                    sums[static_cast<std::size_t>(row * (columns + 1) + column + 1)] -
-                    sums[static_cast<std::size_t>(row * (columns + 1) + column)];
-        return std::pair{solid, sums};
-    };
-    const auto [solid, body] = counted(still);
-    const std::vector<int> sweep = counted(moving).second;
-    // The solid squares of a count under a box, and how many squares the box covers.
-    const auto under = [&](const std::vector<int>& sums, const Rect& box) -> std::pair<int, int> {
-        const int columns = solid.columns;
-        const int left = static_cast<int>(std::floor((box.x - area.x) / SolidInk::CELL));
-        const int top = static_cast<int>(std::floor((box.y - area.y) / SolidInk::CELL));
-        const int right = static_cast<int>(std::ceil((box.right() - area.x) / SolidInk::CELL));
-        const int bottom = static_cast<int>(std::ceil((box.bottom() - area.y) / SolidInk::CELL));
-        if (left < 0 || top < 0 || right > columns || bottom > solid.rows) return {0, 1};
-        const auto at = [&](int column, int row) {
-            return sums[static_cast<std::size_t>(row * (columns + 1) + column)];
-        };
-        return {at(right, bottom) - at(left, bottom) - at(right, top) + at(left, top),
-                (right - left) * (bottom - top)};
-    };
+    const InkCount body = countInk(rig, still, area);
+    const InkCount sweep = countInk(rig, moving, area);
     const auto onBody = [&](const Rect& seat) {
-        const auto [solidSquares, squares] = under(body, seat);
-        return solidSquares == squares &&
-               (moving.empty() || under(sweep, seat.grown(SolidInk::CELL)).first == 0);
+        return body.solidUnder(seat) &&
+               (moving.empty() || sweep.under(seat.grown(SolidInk::CELL)).first == 0);
     };
 
     // It reads as the lock of what it stands beside: on the frame by the opening face, above or
@@ -426,6 +445,7 @@ Pose addSeal(Rig& rig, const Prop& seal, int stage, const Rect& cell, Span work,
         marker.className(kind).shape(box);
         rig.mount(rig.clip.add(movie.add(marker)).inert(), stays, {1, work.first}, fixedAt(pose));
     };
+    mark(SEAL_CLASS, inkOf(rig.production.studio, seal.still()));
     if (seal.aim) mark(AIM_CLASS, seal.aim->box);
     for (const Prop::Marker& grip : seal.grips) mark(GRIP_CLASS, grip.box);
     return pose;
@@ -451,39 +471,96 @@ bool signsItself(const Prop& target, int item, const ItemLooks& items) {
 /// prop's own grips and aim, and the tags already placed.
 struct TagRoom {
     std::vector<Rect> kept;
+    std::vector<Rect> seals;  ///< the drawing of each
 };
 
-/// Where a tag stands: beside what it opens rather than over it, as near as it can be, on the
-/// prop's face or just off it, and clear of the grips, the aims, the cards and the chrome. Only
-/// where no such place is found does it take the corner of its cell, as it always used to.
-Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom& room) {
-    const float size = TAG_SIZE * rig.unit();
+/// How far a tag stands from a thing, edge to edge; none where they overlap.
+float apart(const Rect& tag, const Rect& thing) {
+    return std::hypot(std::max({0.f, thing.x - tag.right(), tag.x - thing.right()}),
+                      std::max({0.f, thing.y - tag.bottom(), tag.y - thing.bottom()}));
+}
+
+/// Where a tag stands: beside what it opens rather than over it, as near as it can be, wholly on
+/// the prop's shut drawing, where it reads as that prop's, and clear of the seals, the grips, the
+/// aims, the other tags, the cards and the chrome. Beside a seal on the opening face it stays on
+/// that face: on a door's leaf rather than over its frame or the wall. Where no such place is
+/// found it shrinks a little, and only then takes the corner of its cell, as it always used to.
+Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom& room,
+              const InkCount& drawn) {
     const Matrix camera = rig.framing.camera.matrix();
     std::vector<Rect> onStage;
-    for (const Rect& card : rig.framing.cards | std::views::transform(&Framing::Card::box))
-        onStage.push_back(card);
+    // A card that only comes out as the prop opens is not there beside the tag, which goes first.
+    for (const Framing::Card& card : rig.framing.cards)
+        if (!card.whenOpen) onStage.push_back(card.box);
     for (const Rect& control : controlsOver(rig.view)) onStage.push_back(control);
-    // Never below the prop: in the room that is where the link icons are.
+    const Rect& face = rig.prop.face->box;
+    const bool onTheFace = face.contains(opens.centre());
+    const float full = TAG_SIZE * rig.unit();
+    for (const bool faceOnly : {true, false}) {
+        if (faceOnly && !onTheFace) continue;
+        for (const float shrink : {1.f, 0.85f, 0.7f, 0.6f}) {
+            const float size = full * shrink;
+            const float gap = full * 0.08f;
+            const float step = full * 0.1f;
+            std::optional<Rect> best;
+            float least = std::numeric_limits<float>::max();
+            for (float dy = -full * 3; dy <= full * 3; dy += step) {
+                for (float dx = -full * 3; dx <= full * 3; dx += step) {
+                    // Set about the thing's lower right, where it was always looked for first.
+                    const Point middle{opens.right() + dx, opens.bottom() + dy};
+                    const Rect tag = Rect::around(middle, size, size);
+                    const float dxOut =
+                        std::max({0.f, opens.x - tag.right(), tag.x - opens.right()});
+                    const float dyOut =
+                        std::max({0.f, opens.y - tag.bottom(), tag.y - opens.bottom()});
+                    // Near the thing, and right of it before any other side; wholly below it, it
+                    // would read as the tag of a drawer or panel there.
+                    const float cost = std::hypot(dxOut, dyOut) +
+                                       (tag.centre().x < opens.x ? gap : 0) +
+                                       (tag.centre().y < opens.y ? gap : 0) +
+                                       (tag.y > opens.bottom() - gap ? full * 0.5f : 0);
+                    if (cost >= least || (faceOnly && !holds(face, tag))) continue;
+                    // Nearer another seal, it reads as that one's: an oil can's by a padlock.
+                    if (std::ranges::any_of(room.seals, [&](const Rect& seal) {
+                            return apart(seal, opens) > 0 &&
+                                   apart(tag, seal) < apart(tag, opens) + gap;
+                        }))
+                        continue;
+                    const Rect seen = camera.apply(tag);
+                    if (!offChrome(seen) || !drawn.solidUnder(seen) ||
+                        std::ranges::any_of(
+                            room.kept,
+                            [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
+                        std::ranges::any_of(onStage,
+                                            [&](const Rect& box) { return box.overlaps(seen); }))
+                        continue;
+                    least = cost;
+                    best = tag;
+                }
+            }
+            if (best) return *best;
+        }
+    }
+    // A prop that is all aim, as a heap of leaves to sweep, or crowded with seals leaves no room
+    // on itself: its tag stands just off it, clear of its outline rather than hanging over it, and
+    // never below, where in the room the link icons are.
     const Rect prop = camera.apply(rig.prop.box);
     const Rect area = Rect{prop.x - TAG_SIZE, prop.y - TAG_SIZE, prop.width + 2 * TAG_SIZE,
                            prop.height + TAG_SIZE}
                           .intersection(PLAY_AREA);
-    const float gap = size * 0.08f;
-    const float step = size * 0.1f;
+    const float gap = full * 0.08f;
     std::optional<Rect> best;
     float least = std::numeric_limits<float>::max();
-    for (float dy = -size * 2.5f; dy <= size * 2.5f; dy += step) {
-        for (float dx = -size * 2.5f; dx <= size * 2.5f; dx += step) {
-            // Set about the thing's lower right, where it was always looked for first.
-            const Point middle{opens.right() + dx, opens.bottom() + dy};
-            const Rect tag = Rect::around(middle, size, size);
+    for (float dy = -full * 2.5f; dy <= full * 2.5f; dy += full * 0.1f) {
+        for (float dx = -full * 2.5f; dx <= full * 2.5f; dx += full * 0.1f) {
+            const Rect tag = Rect::around({opens.right() + dx, opens.bottom() + dy}, full, full);
             const Rect seen = camera.apply(tag);
             const float dxOut = std::max({0.f, opens.x - tag.right(), tag.x - opens.right()});
             const float dyOut = std::max({0.f, opens.y - tag.bottom(), tag.y - opens.bottom()});
-            // Near the thing, and lower right of it before any other side.
             const float cost = std::hypot(dxOut, dyOut) + (tag.centre().x < opens.x ? gap : 0) +
                                (tag.centre().y < opens.y ? gap : 0);
             if (cost >= least || !offChrome(seen) || !holds(area, seen) ||
+                drawn.under(seen).first > 0 ||
                 std::ranges::any_of(
                     room.kept, [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
                 std::ranges::any_of(onStage, [&](const Rect& box) { return box.overlaps(seen); }))
@@ -493,7 +570,7 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
         }
     }
     if (best) return *best;
-    return Rect::around({cell.right() - size * 0.4f, cell.bottom() - size * 0.4f}, size, size);
+    return Rect::around({cell.right() - full * 0.4f, cell.bottom() - full * 0.4f}, full, full);
 }
 
 /// Shows which item is wanted where the prop or its seal cannot tell, beside what it opens.
@@ -514,6 +591,7 @@ void addTag(Rig& rig, int item, int stage, const Rect& place, Span work) {
 void keepSealClear(const Rig& rig, const Prop& seal, const Pose& pose, TagRoom& room) {
     const Matrix at = pose.matrix();
     room.kept.push_back(at.apply(inkOf(rig.production.studio, seal.still())));
+    room.seals.push_back(room.kept.back());
     for (const Prop::Marker& grip : seal.grips) room.kept.push_back(at.apply(grip.box));
     if (seal.aim) room.kept.push_back(at.apply(seal.aim->box));
 }
@@ -705,6 +783,10 @@ void addStages(Rig& rig, const Drop& drop) {
         const Prop& seal = rig.production.catalogue.seal(seals[stage]);
         keepSealClear(rig, seal, fitted(seal.box, scaled(cells[stage], 1.04f)), room);
     }
+    // What the tags must lie on: the prop as it is found, shut, without its definitions.
+    const InkCount body = countInk(
+        rig, rig.prop.still().substr(rig.prop.defs.size()),
+        rig.framing.camera.matrix().apply(rig.prop.box).grown(TAG_SIZE).intersection(STAGE));
     for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
         const std::vector<int>& items = drop.stages[stage].items;
         const int item = items[stage % items.size()];
@@ -733,7 +815,7 @@ void addStages(Rig& rig, const Drop& drop) {
                 sealed ? sealPose.matrix().apply(inkOf(rig.production.studio, target.still()))
                        : (target.aim ? target.aim : target.face)->box.intersection(cells[stage]);
             const Rect place =
-                tagPlace(rig, cells[stage], opens.empty() ? cells[stage] : opens, room);
+                tagPlace(rig, cells[stage], opens.empty() ? cells[stage] : opens, room, body);
             room.kept.push_back(place);
             addTag(rig, item, number, place, work);
             if (!sealed && target.aim) {

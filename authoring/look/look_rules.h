@@ -60,7 +60,8 @@ Breaches checkBadges(const BuiltLevel& level);
 
 /// A seal, or a prop that is itself the target, that an item opens shows a sign of that item
 /// while it is shut: the item's own picture wherever another of the level's items would seem to
-/// fit, or else at least the sign of what it wants that its art carries.
+/// fit, or else at least the sign of what it wants that its art carries. A tag lies clear of grips,
+/// aims, lock plates, other tags and the controls, and never half off its prop.
 Breaches checkSigns(const BuiltLevel& level);
 
 /// What a holder holds is drawn behind its front and inside its opening, and a card that comes

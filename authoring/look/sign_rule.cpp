@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/fitting.h"
 #include "authoring/level/grips.h"
 #include "authoring/level/item_looks.h"
@@ -44,10 +45,10 @@ bool othersFit(const Prop& target, int item, const ItemLooks& looks) {
     });
 }
 
-/// A marker of a grip or of an aim, where it stands on the stage on the clip's present frame.
+/// A marker of a grip, an aim or a seal, where it stands on the stage on the clip's present frame.
 struct Mark {
     Rect box;
-    bool grip = false;
+    std::string what;
 };
 
 std::optional<Mark> markAt(const Placed& clip, const Placement& part) {
@@ -55,34 +56,91 @@ std::optional<Mark> markAt(const Placed& clip, const Placement& part) {
     const int frame = clip.clip.currentFrame();
     if (!symbol || !alive(part, frame) || poseAt(part, frame).alpha < FADED) return std::nullopt;
     const Symbol& marker = (*clip.clip.movie())[*symbol];
-    if (marker.className != GRIP_CLASS && marker.className != AIM_CLASS) return std::nullopt;
+    const std::string what = marker.className == GRIP_CLASS   ? "a part drawn to be pressed"
+                             : marker.className == AIM_CLASS  ? "where its item is used"
+                             : marker.className == SEAL_CLASS ? "a lock's plate or seal"
+                                                              : "";
+    if (what.empty()) return std::nullopt;
     return Mark{
         onStage(clip.clip, poseAt(part, frame).matrix().apply(Rect::enclosing(marker.shape))),
-        marker.className == GRIP_CLASS};
+        what};
 }
 
-/// A tag lies beside what it opens: over a grip, a keyhole, a screw or a wick it hides what the
-/// player is to work on.
-void tagsOverMarks(const Sheet& sheet, const View& view, const Placed& clip, Breaches& found) {
+/// A tag of the clip in sight on its present frame: the item it shows, and where it stands.
+struct Tag {
+    std::size_t index;
+    int item;
+    Rect box;
+};
+
+/// The least share of a tag that its prop's drawing lies under: a tag reaching past the prop's
+/// outline stands half on the wall or in the air, and reads as nobody's.
+constexpr float ON_PROP = 0.95f;
+
+/// The share of `box` that the clip's drawing, all but its tags, paints solid on its present frame.
+float shareOnDrawing(const Placed& clip, const std::vector<Tag>& tags, const Rect& box) {
     const Movie& movie = *clip.clip.movie();
-    std::vector<Mark> marks;
-    for (const Placement& part : clip.parts())
-        if (const auto mark = markAt(clip, part)) marks.push_back(*mark);
+    const int frame = clip.clip.currentFrame();
+    std::string drawn;
     for (std::size_t index = 0; index < clip.parts().size(); ++index) {
         const Placement& part = clip.parts()[index];
+        if (std::ranges::any_of(tags, [&](const Tag& tag) { return tag.index == index; }) ||
+            !alive(part, frame) || !part.visible || poseAt(part, frame).alpha < FADED)
+            continue;
+        const Matrix at = stageMatrixOf(clip.clip) * poseAt(part, frame).matrix();
+        drawn += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", at.a, at.b,
+                             at.c, at.d, at.tx, at.ty,
+                             contentOf(movie, part, fmt::format("drawn{}", index)));
+    }
+    const SolidInk solid = solidInk(drawn, box);
+    if (solid.at.empty()) return 1;
+    return static_cast<float>(std::ranges::count(solid.at, true)) /
+           static_cast<float>(solid.at.size());
+}
+
+/// A tag lies beside what it opens, wholly on its prop: over a grip, a keyhole, a screw or a
+/// wick it hides what the player is to work on, over a lock's plate or another tag it reads as
+/// theirs, hanging over the prop's outline as nobody's, and under a control it is lost.
+void misplacedTags(const Sheet& sheet, const View& view, const Placed& clip, Breaches& found) {
+    const Movie& movie = *clip.clip.movie();
+    std::vector<Mark> marks;
+    std::vector<Tag> tags;
+    for (std::size_t index = 0; index < clip.parts().size(); ++index) {
+        const Placement& part = clip.parts()[index];
+        if (const auto mark = markAt(clip, part)) marks.push_back(*mark);
         const int item = itemShown(movie, part);
-        const auto tag = stageOfBadge(classOf(movie, part)) ? clip.partAt(index) : std::nullopt;
-        if (!item || !tag) continue;
-        for (const Mark& mark : marks) {
-            const Rect over = tag->intersection(mark.box);
-            if (over.empty() || std::min(over.width, over.height) <= SLACK) continue;
-            found.push_back(
-                {view.label(), clip.path, 1,
-                 fmt::format("the tag of the {} lies over {}, {:.0f} by {:.0f} of it",
-                             nameOf(sheet, item),
-                             mark.grip ? "a part drawn to be pressed" : "where its item is used",
-                             over.width, over.height)});
-        }
+        const auto box = stageOfBadge(classOf(movie, part)) ? clip.partAt(index) : std::nullopt;
+        if (item && box) tags.push_back({index, item, *box});
+    }
+    const auto breach = [&](const std::string& what) {
+        found.push_back({view.label(), clip.path, 1, what});
+    };
+    const auto overlap = [](const Rect& one, const Rect& other) -> std::optional<Rect> {
+        const Rect over = one.intersection(other);
+        if (over.empty() || std::min(over.width, over.height) <= SLACK) return std::nullopt;
+        return over;
+    };
+    for (std::size_t one = 0; one < tags.size(); ++one) {
+        const Tag& tag = tags[one];
+        const std::string name = nameOf(sheet, tag.item);
+        for (const Mark& mark : marks)
+            if (const auto over = overlap(tag.box, mark.box))
+                breach(fmt::format("the tag of the {} lies over {}, {:.0f} by {:.0f} of it", name,
+                                   mark.what, over->width, over->height));
+        for (std::size_t other = one + 1; other < tags.size(); ++other)
+            if (const auto over = overlap(tag.box, tags[other].box))
+                breach(fmt::format("the tags of the {} and the {} overlap, {:.0f} by {:.0f}", name,
+                                   nameOf(sheet, tags[other].item), over->width, over->height));
+        for (const Rect& control : controlsOver(view))
+            if (const auto over = overlap(tag.box, control))
+                breach(fmt::format("the tag of the {} lies under a control, {:.0f} by {:.0f}", name,
+                                   over->width, over->height));
+        // Its rim and shadow round off; what matters is the tile's body. A tag wholly beside a
+        // prop that has no room for it, as a heap of leaves that is all aim, is still its own.
+        const float share = shareOnDrawing(clip, tags, tag.box.grown(-SolidInk::CELL));
+        if (share > 1 - ON_PROP && share < ON_PROP)
+            breach(fmt::format("the tag of the {} hangs over its prop's edge, {:.0f}% of it off",
+                               name, 100 * (1 - share)));
     }
 }
 
@@ -105,7 +163,7 @@ Breaches checkSigns(const BuiltLevel& level) {
         if (!clip) continue;
         // Shut, as the player first finds it.
         clip->clip.gotoAndStop(1);
-        tagsOverMarks(level.sheet, view, *clip, found);
+        misplacedTags(level.sheet, view, *clip, found);
         const Names& seals = look->second.seals;
         for (std::size_t stage = 0; stage < drop->stages.size(); ++stage) {
             const std::string seal = stage < seals.size() ? seals[stage] : Scene::NONE;

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/level/casting.h"
@@ -32,6 +33,8 @@ struct SealMovie {
     int badgeStage = 1;
     const char* mark = nullptr;  ///< the class of a marker of the view, from frame 1
     Rect markBox{};
+    Point tagAt{520, 330};                ///< the sign's upper left; it is 40 square
+    std::optional<Point> secondTag = {};  ///< another tag of the horn, from frame 1
 
     Sheet sheet() const {
         Sheet sheet{.number = 2, .strInventoryObject = {"", item, other}};
@@ -53,14 +56,19 @@ struct SealMovie {
         clip.add(movie.picture(R"(<rect x="200" y="100" width="400" height="300"/>)",
                                {200, 100, 400, 300}))
             .inert();
-        if (badge) {
+        const auto addTag = [&](Point at, int shows) {
             SymbolBuilder sign;
             sign.className(badgeClass(badgeStage))
                 .add(
                     movie.picture(R"(<rect width="40" height="40" fill="#333"/>)", {0, 0, 40, 40}));
-            if (signs > 0) sign.add(movie.add(SymbolBuilder().className(signClass(signs))));
-            clip.add(movie.add(sign)).at(Pose{520, 330, 1, 1, 0, badgeAlpha}).during(1, 1).inert();
-        }
+            if (shows > 0) sign.add(movie.add(SymbolBuilder().className(signClass(shows))));
+            clip.add(movie.add(sign))
+                .at(Pose{at.x, at.y, 1, 1, 0, badgeAlpha})
+                .during(1, 1)
+                .inert();
+        };
+        if (badge) addTag(tagAt, signs);
+        if (secondTag) addTag(*secondTag, 1);
         if (mark) {
             SymbolBuilder marker;
             marker.className(mark).shape(markBox);
@@ -131,6 +139,40 @@ TEST(SignRule, FindsTagsOverWhatTheyOpen) {
         EXPECT_THAT(
             breachesOf({.badge = true, .signs = 1, .mark = example.mark, .markBox = example.box}),
             ElementsAreArray(example.found));
+    }
+}
+
+TEST(SignRule, FindsTagsAwayFromTheirPlace) {
+    // The prop is drawn over 200..600 by 100..400.
+    const Names found{"zoom1 zm1_mc 1"};
+    const Rect padlock{400, 300, 100, 100};
+    const struct {
+        const char* what;
+        SealMovie example;
+        Names found;
+    } cases[]{
+        {"on the prop beside its padlock", {.mark = SEAL_CLASS, .markBox = padlock}, {}},
+        {"over the corner of the padlock's plate",
+         {.mark = SEAL_CLASS, .markBox = {500, 320, 40, 40}},
+         found},
+        {"a seal's tag hanging past the prop's edge",
+         {.mark = SEAL_CLASS, .markBox = padlock, .tagAt = {580, 330}},
+         found},
+        {"a seal's tag half off the prop's top",
+         {.mark = SEAL_CLASS, .markBox = padlock, .tagAt = {250, 80}},
+         found},
+        {"the tag of a prop that is all aim, wholly beside it", {.tagAt = {610, 330}}, {}},
+        {"over another tag", {.secondTag = Point{540, 345}}, found},
+        {"beside another tag", {.secondTag = Point{470, 330}}, {}},
+        {"under the back button, in the row of links", {.tagAt = {340, 420}}, {found[0], found[0]}},
+        {"under the top bar", {.tagAt = {520, 20}}, found},
+    };
+    for (const auto& example : cases) {
+        SCOPED_TRACE(example.what);
+        SealMovie movie = example.example;
+        movie.badge = true;
+        movie.signs = 1;
+        EXPECT_THAT(breachesOf(movie), ElementsAreArray(example.found));
     }
 }
 
