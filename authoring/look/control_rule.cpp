@@ -202,14 +202,10 @@ Breaches checkControls(const BuiltLevel& level) {
     // there reads as pressed through the icons, or as one of them.
     if (!level.scene.rooms.empty()) {
         const Theme theme = Theme::load(level.art, level.scene.theme);
-        for (std::size_t index = 0; index < level.scene.rooms.size(); ++index) {
-            const Scene::Room& choice = level.scene.rooms[index];
-            RoomArt room = RoomArt::load(level.art, level.scene.theme, choice.name);
-            if (choice.mirrored) room = room.mirrored();
-            for (const Breach& breach : furnitureUnderLinks(level.art, theme.materials, room,
-                                                            fmt::format("main{}", index + 1)))
+        for (const LevelRoom& room : roomsOf(level))
+            for (const Breach& breach :
+                 furnitureUnderLinks(level.art, theme.materials, room.art, room.label))
                 tell(breach);
-        }
     }
 
     std::vector<Label> screens;

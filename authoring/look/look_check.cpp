@@ -34,6 +34,16 @@ const Symbol& sceneOf(const Movie& movie) {
     return movie[std::get<SymbolId>(scene->content)];
 }
 
+std::vector<LevelRoom> roomsOf(const BuiltLevel& level) {
+    std::vector<LevelRoom> rooms;
+    for (const Scene::Room& choice : level.scene.rooms) {
+        RoomArt art = RoomArt::load(level.art, level.scene.theme, choice.name);
+        rooms.push_back({choice.mirrored ? art.mirrored() : std::move(art),
+                         fmt::format("main{}", rooms.size() + 1)});
+    }
+    return rooms;
+}
+
 Breaches checkLook(const BuiltLevel& level) {
     Breaches found;
     for (const Rule rule : RULES) {

@@ -7,6 +7,14 @@
 
 namespace lumora {
 
+/// A room of a level's scene as it faces there, and the screen it is seen on.
+struct LevelRoom {
+    RoomArt art;
+    std::string label;
+};
+/// The rooms of `level`'s scene, main1 first.
+std::vector<LevelRoom> roomsOf(const BuiltLevel& level);
+
 /// Nothing crosses the chrome or the stage's edge, in any frame of any clip.
 Breaches checkBounds(const BuiltLevel& level);
 

@@ -79,13 +79,9 @@ Breaches rodsIntoTops(const RoomArt& room, const std::string& label) {
 
 Breaches checkRods(const BuiltLevel& level) {
     Breaches found;
-    for (std::size_t index = 0; index < level.scene.rooms.size(); ++index) {
-        const Scene::Room& choice = level.scene.rooms[index];
-        RoomArt room = RoomArt::load(level.art, level.scene.theme, choice.name);
-        if (choice.mirrored) room = room.mirrored();
-        for (Breach& breach : rodsIntoTops(room, fmt::format("main{}", index + 1)))
+    for (const LevelRoom& room : roomsOf(level))
+        for (Breach& breach : rodsIntoTops(room.art, room.label))
             found.push_back(std::move(breach));
-    }
     return found;
 }
 

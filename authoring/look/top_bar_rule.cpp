@@ -108,13 +108,9 @@ Breaches furnitureUnderTopBar(const RoomArt& room, const std::string& label) {
 
 Breaches checkTopBar(const BuiltLevel& level) {
     Breaches found;
-    for (std::size_t index = 0; index < level.scene.rooms.size(); ++index) {
-        const Scene::Room& choice = level.scene.rooms[index];
-        RoomArt room = RoomArt::load(level.art, level.scene.theme, choice.name);
-        if (choice.mirrored) room = room.mirrored();
-        for (Breach& breach : furnitureUnderTopBar(room, fmt::format("main{}", index + 1)))
+    for (const LevelRoom& room : roomsOf(level))
+        for (Breach& breach : furnitureUnderTopBar(room.art, room.label))
             found.push_back(std::move(breach));
-    }
     return found;
 }
 
