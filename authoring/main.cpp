@@ -1,39 +1,15 @@
 #include <CLI/CLI.hpp>
-#include <atomic>
-#include <functional>
 #include <iostream>
-#include <thread>
 
 #include "authoring/level/level_compiler.h"
 #include "authoring/publisher.h"
 #include "authoring/screens/app_movie.h"
+#include "authoring/side_by_side.h"
 #include "levels/levels.h"
 
 namespace {
 
 using namespace lumora;
-using Job = std::function<void()>;
-
-/// Runs every job, whichever fail, and returns whether all went well.
-bool runSideBySide(const std::vector<Job>& jobs) {
-    std::atomic<std::size_t> next = 0;
-    std::atomic<bool> succeeded = true;
-    const auto work = [&] {
-        for (std::size_t job = next++; job < jobs.size(); job = next++) {
-            try {
-                jobs[job]();
-            } catch (const std::exception& error) {
-                std::cerr << std::string(error.what()) + '\n';
-                succeeded = false;
-            }
-        }
-    };
-    std::vector<std::jthread> workers;
-    for (unsigned i = 1; i < std::thread::hardware_concurrency(); ++i) workers.emplace_back(work);
-    work();
-    workers.clear();
-    return succeeded;
-}
 
 std::map<int, std::string> levelThemes(const ArtLibrary& art) {
     std::map<int, std::string> themes;

@@ -16,6 +16,7 @@
 #include "authoring/level/movie_checks.h"
 #include "authoring/look/look_check.h"
 #include "authoring/publisher.h"
+#include "authoring/side_by_side.h"
 #include "authoring/skins/skin_symbols.h"
 #include "controller/level_links.h"
 #include "levels/levels.h"
@@ -229,20 +230,32 @@ std::shared_ptr<const Movie> builtMovie(int level) {
     throw AuthoringError(fmt::format("{} cannot be read; build the movies first", file.string()));
 }
 
-/// Lists every breach of the rules for pictures, and returns how many there were.
+/// The lines that tell of a level's breaches of the rules for pictures.
+std::vector<std::string> breachesOf(const ArtLibrary& art, int level, bool fresh) {
+    const Sheet& sheet = sheetOf(level);
+    const Scene scene = Scene::load(art, level);
+    const auto movie =
+        fresh ? std::make_shared<const Movie>(compileLevel(art, sheet, scene)) : builtMovie(level);
+    const Scene cast = castSceneOf(art, sheet, scene);
+    std::vector<std::string> lines;
+    for (const Breach& breach : checkLook({*movie, sheet, cast, art}))
+        lines.push_back(describe(level, breach));
+    return lines;
+}
+
+/// Lists every breach of the rules for pictures, level by level, and returns how many there were.
+/// The levels are checked side by side, each on its own stage.
 int checkLevels(const ArtLibrary& art, std::vector<int> levels, bool fresh) {
     if (levels.empty()) levels = levelNumbers();
-    int problems = 0;
-    for (const int level : levels) {
-        const Sheet& sheet = sheetOf(level);
-        const Scene scene = Scene::load(art, level);
-        const auto movie = fresh ? std::make_shared<const Movie>(compileLevel(art, sheet, scene))
-                                 : builtMovie(level);
-        const Scene cast = castSceneOf(art, sheet, scene);
-        for (const Breach& breach : checkLook({*movie, sheet, cast, art})) {
-            fmt::print("{}\n", describe(level, breach));
-            ++problems;
-        }
+    std::vector<std::vector<std::string>> found(levels.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        jobs.emplace_back([&, i] { found[i] = breachesOf(art, levels[i], fresh); });
+    // A level that cannot be checked counts as a problem, and the others are checked all the same.
+    int problems = runSideBySide(jobs) ? 0 : 1;
+    for (const auto& lines : found) {
+        for (const std::string& line : lines) fmt::print("{}\n", line);
+        problems += static_cast<int>(lines.size());
     }
     fmt::print("{} problems in {} levels\n", problems, levels.size());
     return problems;
