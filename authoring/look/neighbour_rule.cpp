@@ -14,6 +14,7 @@
 #include <map>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/catalogue.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/room_art.h"
 #include "authoring/look/likeness.h"
@@ -201,6 +202,28 @@ bool draws(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
     return false;
 }
 
+/// Where the pictures of the screen's own frame draw the piece, seen, on the stage: each of its
+/// shapes as far as its clip paths leave it.
+std::vector<Rect> shownOf(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
+                          const Rect& onStage) {
+    std::vector<Rect> shown;
+    for (const Placement& placement : scene.children) {
+        const auto* picture = std::get_if<PictureId>(&placement.content);
+        if (!picture || !livesOnlyOn(placement, frame) || !placement.name.empty()) continue;
+        const Pose pose = poseAt(placement, frame);
+        if (pose.alpha < FAINT) continue;
+        const Matrix matrix = pose.matrix();
+        for (const Stroke& stroke : strokes.of(*picture)) {
+            if (stroke.furniture < 0 || nameOf(stroke) != piece.name || stroke.opacity <= FAINT ||
+                !within(matrix.apply(stroke.traced), onStage.grown(3)))
+                continue;
+            const Rect there = matrix.apply(stroke.shown).intersection(STAGE);
+            if (!there.empty()) shown.push_back(there);
+        }
+    }
+    return shown;
+}
+
 /// A room of a built level, as the rules of its close-ups read it.
 struct RoomSeen {
     int number;
@@ -282,7 +305,102 @@ bool onTopAt(const RoomSeen& room, const Piece& piece, float foot) {
            !room.art.carriesOtherTop(piece.box, foot);
 }
 
+/// Whether what lies in the close-up's prop lies in its opening, where it keeps a finger's size on
+/// the stage: as a lock's plate, that may hold the camera as close as it is.
+bool heldInOpening(const BuiltLevel& level, const View& view, std::optional<Catalogue>& catalogue) {
+    const auto look = level.scene.views.find(view.label());
+    if (view.objects.empty() || look == level.scene.views.end() || look->second.prop.empty() ||
+        look->second.prop == Scene::NONE)
+        return false;
+    if (!catalogue) catalogue.emplace(level.art, level.scene.theme);
+    return catalogue->prop(look->second.prop).cavity.has_value();
+}
+
 }  // namespace
+
+Breaches checkStandsOn(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const Symbol& scene = sceneOf(movie);
+    Strokes strokes(movie);
+    std::optional<Catalogue> catalogue;
+    Breaches found;
+    forEachCloseUp(
+        level, strokes,
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>&) {
+            const View& view = *closeUp.view;
+            if (closeUp.spot->kind != "top" || (!view.hasMechanism() && !view.objects.empty()))
+                return;
+            const Rect& spot = closeUp.spot->box;
+            const float foot = spot.bottom();
+            // What the room stands it on: the furniture whose shapes lie just under its foot, not
+            // what stands beside it on that top.
+            const Point under{spot.centre().x, foot + 2};
+            float depth = TOP_FRONT;
+            for (const Piece& piece : room.pieces) {
+                if (onTopAt(room, piece, foot) ||
+                    !std::ranges::any_of(piece.parts,
+                                         [&](const Rect& part) { return part.contains(under); }))
+                    continue;
+                depth = std::min(depth, piece.box.bottom() - foot);
+                if (!draws(scene, closeUp.frame, strokes, piece, closeUp.camera.apply(piece.box)))
+                    found.push_back(
+                        {view.label(), piece.name, 0,
+                         "stands on another top than its room's, which stands it on this"});
+            }
+            // And enough of that top in front of its foot to tell it: seen too close, a table is
+            // bare planks, and the links would hide its edge. A lock's plate keeps its size on the
+            // stage, which holds the camera as close as it is.
+            if (std::holds_alternative<DialLock>(view.mechanism) ||
+                std::holds_alternative<Keypad>(view.mechanism) ||
+                heldInOpening(level, view, catalogue))
+                return;
+            const Rect front = closeUp.camera.apply(Rect{spot.x, foot, spot.width, depth});
+            const float seen = std::min(front.height, FRONT_SEEN);
+            const bool overLinks = front.x < BOTTOM_ROW.right() && front.right() > BOTTOM_ROW.x;
+            if (front.y + seen > (overLinks ? BOTTOM_ROW.y : STAGE.bottom()) + SLACK)
+                found.push_back(
+                    {view.label(), view.clip.empty() ? view.label() : view.clip, 0,
+                     "stands on another top than its room's: its camera sees too little "
+                     "of the top in front of its foot to tell it"});
+        });
+    return found;
+}
+
+Breaches checkNeighbourParts(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const Symbol& scene = sceneOf(movie);
+    Strokes strokes(movie);
+    Breaches found;
+    forEachCloseUp(
+        level, strokes,
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>&) {
+            for (const Piece& piece : room.pieces) {
+                const Rect onStage = closeUp.camera.apply(piece.box);
+                // Left out whole, it is the other rules' to judge.
+                const std::vector<Rect> shown =
+                    shownOf(scene, closeUp.frame, strokes, piece, onStage);
+                if (shown.empty()) continue;
+                const auto drawn = [&](const Rect& seen) {
+                    return std::ranges::any_of(shown, [&](const Rect& there) {
+                        const Rect both = there.intersection(seen);
+                        return !both.empty() && std::min(both.width, both.height) >= LEAST_SEEN;
+                    });
+                };
+                const bool partLeftOut = std::ranges::any_of(piece.parts, [&](const Rect& part) {
+                    return std::ranges::any_of(CLEAR, [&](const Rect& clear) {
+                        const Rect seen = closeUp.camera.apply(part).intersection(clear);
+                        return !seen.empty() && std::min(seen.width, seen.height) >= LEAST_FRAMED &&
+                               !drawn(seen);
+                    });
+                });
+                if (partLeftOut)
+                    found.push_back({closeUp.view->label(), piece.name, 0,
+                                     "a neighbour part left out: the room shows it and the camera "
+                                     "sees it, clear of the chrome"});
+            }
+        });
+    return found;
+}
 
 Breaches checkNeighbours(const BuiltLevel& level) {
     const Movie& movie = level.movie;
