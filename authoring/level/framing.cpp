@@ -667,8 +667,10 @@ float crowding(const Framing& framing, const std::vector<Rect>& neighbours) {
 /// in a shallow drawer: stepping back would leave them as large and the drawer smaller.
 bool standsUpOut(const Production& production, const View& view, const Prop& prop,
                  const Framing& framing) {
+    // A little may show over the rim, as the neck of a bottle in a crate.
+    constexpr float RIM_OVER = 0.15f;
     const Rect reach = objectsReach(production, view, prop, framing);
-    return !reach.empty() && reach.y < prop.cavity->box.y;
+    return !reach.empty() && prop.cavity->box.y - reach.y > RIM_OVER * reach.height;
 }
 
 Framing framedFor(const Production& production, const View& view, const Prop& prop,
