@@ -72,6 +72,11 @@ Breaches checkBadges(const BuiltLevel& level);
 /// aims, lock plates, other tags and the controls, and never half off its prop.
 Breaches checkSigns(const BuiltLevel& level);
 
+/// No lock's or clue's medallion shows a thing that the level has: none of its items, whole or
+/// in parts, in their slots, on tags or in a piece set's slots, nor the signs of its wheels, keys
+/// and tokens.
+Breaches checkMedallions(const BuiltLevel& level);
+
 /// What a holder holds is drawn behind its front and inside its opening, and a card that comes
 /// out of it stays in that opening.
 Breaches checkHolders(const BuiltLevel& level);
