@@ -541,10 +541,14 @@ Framing frameAt(const Production& production, const View& view, const Prop& prop
     // only moves up, as far as what moves lets it.
     const bool stepsBack = mayStepBack && !std::holds_alternative<DialLock>(view.mechanism) &&
                            !std::holds_alternative<Keypad>(view.mechanism);
-    // As much of the top as tells it on the stage, however close the camera comes.
+    // The top's front tells it by its own size in the room, an apron or a cloth's hem, not by
+    // how large the camera shows it: a slice of it, however large, reads as bare planks. But what
+    // lies in an opening keeps a finger's size on the stage, and the opening must stay larger, so
+    // there the front only shows as far as it does on the stage.
+    const bool holds = prop.cavity && !view.objects.empty();
     const auto groundSeen = [&] {
         Rect seen = ground.value_or(Rect{});
-        seen.height = std::min(seen.height, FRONT_SEEN / framing.camera.scaleY);
+        if (holds) seen.height = std::min(seen.height, FRONT_SEEN / framing.camera.scaleY);
         return seen;
     };
     const auto withGround = [&] {
@@ -581,8 +585,25 @@ Framing frameAt(const Production& production, const View& view, const Prop& prop
     if (ground && !ground->empty() && !stepsBack) {
         const Rect free = freeArea(framing);
         const float below = framing.camera.matrix().apply(groundSeen()).bottom() - free.bottom();
-        const float above = sweep.empty() ? below : framing.camera.matrix().apply(sweep).y - free.y;
+        // What it holds keeps off the top bar too, wherever it stands on the stage.
+        const Rect moving = sweep.united(objectsReach(production, view, prop, framing));
+        // Measured in one state, what moves may reach a little further in another.
+        constexpr float MARGIN = 4;
+        const float above =
+            moving.empty() ? below : framing.camera.matrix().apply(moving).y - free.y - MARGIN;
         framing.camera.y -= std::clamp(std::min(below, above), 0.f, below);
+        // Nor does it step back for what shares the top, but it turns to it, as far as what moves
+        // stays clear; a lock's plate stays where the player expects it.
+        if (!mayStepBack && !moving.empty()) {
+            const Rect seen = framing.camera.matrix().apply(groundSeen());
+            const Rect moves = framing.camera.matrix().apply(moving);
+            if (seen.right() > free.right())
+                framing.camera.x -= std::clamp(seen.right() - free.right(), 0.f,
+                                               std::max(0.f, moves.x - free.x - MARGIN));
+            else if (seen.x < free.x)
+                framing.camera.x += std::clamp(
+                    free.x - seen.x, 0.f, std::max(0.f, free.right() - moves.right() - MARGIN));
+        }
     }
     if (prop.face) {
         const Rect tools = toolsOf(production, view, prop);
@@ -693,11 +714,12 @@ Framing frameView(const Production& production, const View& view, const Prop& pr
                   const std::string& spot, const std::optional<Rect>& ground) {
     Framing plain = framedFor(production, view, prop, room, neighbours, spot, std::nullopt, true);
     if (!ground || ground->empty()) return plain;
-    // Where the camera sees the front of the top already, it stays where it is.
-    const float seen = std::min(ground->height, FRONT_SEEN / plain.camera.scaleY);
-    if (plain.camera.matrix().apply(Rect{ground->x, ground->y, ground->width, seen}).bottom() <=
-        freeArea(plain).bottom())
-        return plain;
+    // Where the camera sees the front of the top and what shares it already, it stays where it
+    // is.
+    Rect seen = *ground;
+    if (prop.cavity && !view.objects.empty())
+        seen.height = std::min(seen.height, FRONT_SEEN / plain.camera.scaleY);
+    if (staysFree(plain.camera, seen, plain)) return plain;
     Framing framing = framedFor(production, view, prop, room, neighbours, spot, ground, true);
     if (view.objects.empty() || !prop.cavity || !standsUpOut(production, view, prop, framing))
         return framing;

@@ -11,8 +11,8 @@ inline constexpr Rect CLOSE_UP{62, 62, 596, 368};
 /// How far below the foot of a thing on a top its close-up shows that top, in the room's units:
 /// enough for its front edge, a cloth or an apron, to tell what it is.
 inline constexpr float TOP_FRONT = 24;
-/// Seen this far in front of the foot on the stage, a top shows what it is however close the
-/// camera comes: a table's edge, or the cloth over an altar's front.
+/// As much of that top as a thing that holds what is sized for the finger in its opening shows in
+/// front of its foot on the stage: the opening must stay larger than what lies in it.
 inline constexpr float FRONT_SEEN = 64;
 /// What a close-up's room must cover wherever its camera goes: all the stage but the inventory.
 inline constexpr Rect ROOM_WINDOW{0, 0, 722, 480};

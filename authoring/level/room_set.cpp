@@ -300,7 +300,8 @@ bool worthCutting(const Rect& onStage, const Cut& cut, const SolidInk& ink, cons
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there whole: clear of
 /// the chrome, and not so far past the stage's edge that the camera would cut most of it.
 bool mostlyOnStageOffChrome(const Rect& onStage) {
-    const Rect inner = onStage.grown(-0.5f);
+    // Its pictures, each rounded out to the pixel and softened, may reach a little past it.
+    const Rect inner = onStage.grown(4);
     return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
 }
 
@@ -802,14 +803,15 @@ std::optional<Rect> RoomSet::groundOf(const View& view, const Spot& spot, const 
         depth = std::min(depth, std::max(0.f, furniture_[holder].bottom() - box.bottom()));
     float left = box.x;
     float right = box.right();
-    // The nearer half of what stands beside it on that top, with the top between.
+    // What stands next to it on that top, with the top between: half of a mantel clock, out of
+    // focus at the stage's edge, does not tell the table.
     const auto besideOn = [&](const Spot* other) {
         if (!onOneTop(&spot, other)) return;
         const Rect& there = other->box;
         if (there.x >= box.right() && there.x - box.right() < box.width)
-            right = std::max(right, there.centre().x);
+            right = std::max(right, there.right());
         else if (there.right() <= box.x && box.x - there.right() < box.width)
-            left = std::min(left, there.centre().x);
+            left = std::min(left, there.x);
     };
     for (const View* there : views_) {
         const auto choice = production_.scene.views.find(there->label());

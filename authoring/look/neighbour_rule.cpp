@@ -41,6 +41,14 @@ constexpr Rect CLEAR[]{
     {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height, INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
      STAGE.height - TOP_BAR.height}};
 
+/// As wide as this on the stage, a close-up holds its prop and what stands next to it on its top
+/// clear of the arrows at the stage's sides.
+constexpr float HELD_WIDE = 680;
+/// A camera steps back no less than this at a time.
+constexpr float LEAST_STEP_BACK = 0.93f;
+/// What a thing's shadow and handles may add to the width of its drawing.
+constexpr float NEAR_SLACK = 12;
+
 /// Less than this each way, what stands on the floor or hangs on the wall around a close-up's prop
 /// may be left out as a sliver that the frame cuts away.
 constexpr float LEAST_FRAMED = 24;
@@ -316,6 +324,34 @@ bool heldInOpening(const BuiltLevel& level, const View& view, std::optional<Cata
     return catalogue->prop(look->second.prop).cavity.has_value();
 }
 
+/// Whether what lies in the close-up's opening would stand up out of it were the camera to step
+/// back by `shrink`: it keeps a finger's size on the stage as the opening grows smaller, which
+/// holds the camera as close as it is.
+bool standsUpOutAt(const BuiltLevel& level, const CloseUp& closeUp,
+                   std::optional<Catalogue>& catalogue, float shrink) {
+    // A little may show over the rim, as the neck of a bottle in a crate.
+    constexpr float RIM_OVER = 0.15f;
+    const View& view = *closeUp.view;
+    if (!heldInOpening(level, view, catalogue)) return false;
+    const Movie& movie = level.movie;
+    const Placement* clip = placedOn(sceneOf(movie), closeUp.frame, view.clip);
+    const auto* symbol = clip ? std::get_if<SymbolId>(&clip->content) : nullptr;
+    if (!symbol) return false;
+    const Matrix toStage = poseAt(*clip, closeUp.frame).matrix();
+    const Prop& prop = catalogue->prop(level.scene.views.at(view.label()).prop);
+    const float opening = toStage.apply(prop.cavity->box).height;
+    float tallest = 0;
+    for (const Object& object : view.objects) {
+        for (const Placement& child : movie[*symbol].children) {
+            const auto* held = std::get_if<SymbolId>(&child.content);
+            if (!held || child.name != object.child) continue;
+            const Matrix at = toStage * poseAt(child, child.lastFrame).matrix();
+            tallest = std::max(tallest, at.apply(drawnReach(movie, *held)).height);
+        }
+    }
+    return (1 - RIM_OVER) * tallest > shrink * opening;
+}
+
 }  // namespace
 
 Breaches checkStandsOn(const BuiltLevel& level) {
@@ -326,7 +362,7 @@ Breaches checkStandsOn(const BuiltLevel& level) {
     Breaches found;
     forEachCloseUp(
         level, strokes,
-        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>&) {
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>& views) {
             const View& view = *closeUp.view;
             if (closeUp.spot->kind != "top" || (!view.hasMechanism() && !view.objects.empty()))
                 return;
@@ -347,17 +383,58 @@ Breaches checkStandsOn(const BuiltLevel& level) {
                         {view.label(), piece.name, 0,
                          "stands on another top than its room's, which stands it on this"});
             }
-            // And enough of that top in front of its foot to tell it: seen too close, a table is
-            // bare planks, and the links would hide its edge. A lock's plate keeps its size on the
+            // Nor is a top bare that the room shows shared: what stands next to it there keeps in
+            // view, clear of the inventory. A dial's or a keypad's plate keeps its size on the
             // stage, which holds the camera as close as it is.
             if (std::holds_alternative<DialLock>(view.mechanism) ||
-                std::holds_alternative<Keypad>(view.mechanism) ||
-                heldInOpening(level, view, catalogue))
+                std::holds_alternative<Keypad>(view.mechanism))
                 return;
+            // Next to it is next to what the room draws of it, which may be wider than its spot.
+            Rect box = spot;
+            if (const Placement* copy = roomCopy(movie, scene, room.frame, view, spot))
+                box = poseAt(*copy, room.frame)
+                          .matrix()
+                          .apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
+            const auto besideOn = [&](const Spot* there, const std::string& name) {
+                if (!there || there == closeUp.spot || there->kind != "top" ||
+                    std::abs(there->box.bottom() - foot) > SAME_TOP)
+                    return;
+                const Rect& at = there->box;
+                // Nearer than its own width, past what its shadow and handles add to its drawing.
+                const float near = box.width - NEAR_SLACK;
+                const bool next = at.x >= box.right() - SLACK
+                                      ? at.x - box.right() < near
+                                      : at.right() <= box.x + SLACK && box.x - at.right() < near;
+                if (!next) return;
+                // Stepping back far enough to hold it, the camera would leave what lies in the
+                // opening standing up out of it.
+                const Rect both = closeUp.camera.apply(box.united(at));
+                if (both.width > HELD_WIDE &&
+                    standsUpOutAt(level, closeUp, catalogue,
+                                  std::min(HELD_WIDE / both.width, LEAST_STEP_BACK)))
+                    return;
+                const Rect seen =
+                    closeUp.camera.apply(Rect{there->box.x, foot, there->box.width, 0});
+                if (seen.x < STAGE.x - SLACK || seen.right() > INVENTORY.x + SLACK)
+                    found.push_back({view.label(), name, 0,
+                                     "stands on another top than its room's: its camera leaves "
+                                     "out what stands next to it on that top"});
+            };
+            for (const View& other : views)
+                if (standsAround(other, closeUp, room, room.spotOf(level, other)))
+                    besideOn(room.spotOf(level, other),
+                             other.clip.empty() ? other.label() : other.clip);
+            for (const auto& [place, name] : room.choice->decor)
+                if (name != Scene::NONE) besideOn(room.art.findSpot(place), name);
+            // And enough of that top in front of its foot to tell it: seen too close, a table is
+            // bare planks, and the links would hide its edge. What lies in an opening keeps a
+            // finger's size on the stage, which may hold the camera as close as it is.
+            if (heldInOpening(level, view, catalogue)) return;
+            // The front tells the top by its size in the room, an apron or a cloth's hem: a slice
+            // of it, however large on the stage, reads as bare planks.
             const Rect front = closeUp.camera.apply(Rect{spot.x, foot, spot.width, depth});
-            const float seen = std::min(front.height, FRONT_SEEN);
             const bool overLinks = front.x < BOTTOM_ROW.right() && front.right() > BOTTOM_ROW.x;
-            if (front.y + seen > (overLinks ? BOTTOM_ROW.y : STAGE.bottom()) + SLACK)
+            if (front.bottom() > (overLinks ? BOTTOM_ROW.y : STAGE.bottom()) + SLACK)
                 found.push_back(
                     {view.label(), view.clip.empty() ? view.label() : view.clip, 0,
                      "stands on another top than its room's: its camera sees too little "

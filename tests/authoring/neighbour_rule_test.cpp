@@ -242,11 +242,17 @@ TEST(SurroundingsRule, AsksOfEveryCloseUpWhatItsCameraSees) {
 constexpr const char* SHELF =
     R"(<g data-decor="crypt-ossuary-shelf"><rect x="180" y="163" width="240" height="12" fill="#876"/></g>)";
 
+/// A table under them instead, its apron 24 deep, ending where TOP_FRONT does.
+constexpr const char* TABLE =
+    R"(<g data-decor="crypt-ossuary-shelf"><rect x="180" y="163" width="240" height="24" fill="#876"/></g>)";
+
 TEST(StandsOnRule, KeepsThePropOnItsTopWithItsFront) {
-    Fixture level;
-    level.roomOnly = SHELF;
-    level.skulls = std::string(Fixture::SKULLS) + SHELF;
-    EXPECT_THAT(placesOf(level.check(checkStandsOn)), IsEmpty());
+    for (const char* top : {SHELF, TABLE}) {
+        Fixture level;
+        level.roomOnly = top;
+        level.skulls = std::string(Fixture::SKULLS) + top;
+        EXPECT_THAT(placesOf(level.check(checkStandsOn)), IsEmpty()) << top;
+    }
 }
 
 TEST(StandsOnRule, FindsThePropOnAnotherTop) {
@@ -255,6 +261,8 @@ TEST(StandsOnRule, FindsThePropOnAnotherTop) {
         std::string inCloseUp;
         float lower;  ///< how much lower on the stage the camera shows the box's foot
         std::vector<std::string> found;
+        std::string top = SHELF;  ///< what the room stands the boxes on
+        float aside = 0;          ///< how much further right the camera shows them
     };
     for (const Case& test : {
              Case{"the shelf left out", Fixture::SKULLS, 0, {"zoom1 crypt-ossuary-shelf 0"}},
@@ -263,11 +271,26 @@ TEST(StandsOnRule, FindsThePropOnAnotherTop) {
                   std::string(Fixture::SKULLS) + SHELF,
                   90,
                   {"zoom1 zm1_mc 0"}},
+             // A table 24 deep: 72 of the stage in front of the foot, of which the camera sees
+             // the first 64, a slice of planks with no edge to tell the table.
+             Case{"only a slice of a deep top",
+                  std::string(Fixture::SKULLS) + TABLE,
+                  37,
+                  {"zoom1 zm1_mc 0"},
+                  TABLE},
+             // The box next to it on the shelf, recess2, runs under the inventory.
+             Case{"what shares the top left out",
+                  std::string(Fixture::SKULLS) + SHELF,
+                  0,
+                  {"zoom1 zm2_mc 0"},
+                  SHELF,
+                  200},
          }) {
         Fixture level;
-        level.roomOnly = SHELF;
+        level.roomOnly = test.top;
         level.skulls = test.inCloseUp;
         level.camera.y += test.lower;
+        level.camera.x += test.aside;
         EXPECT_THAT(placesOf(level.check(checkStandsOn)), ElementsAreArray(test.found))
             << test.what;
     }
