@@ -117,11 +117,17 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
             auto code = Code::of(view);
             if (!code) return;
             const auto& look = scene.views.at(view.label());
-            code->dress(look.style, studio.theme, ordinal++, random, shunned);
+            code->dress(look.style, studio.theme, random, shunned);
             if (!view.inner) fitRowsToFace(*code, studio, catalogue, look.prop);
             codes[view.label()] = *code;
         });
     }
+    // Nor like a shape that another lock's wheels show.
+    for (const auto& [label, code] : codes)
+        for (std::string& shape : code.shownShapes()) shunned.push_back(std::move(shape));
+    for (const View& view : sheet.views)
+        if (const auto code = codes.find(view.label()); code != codes.end())
+            code->second.wear(ordinal++, shunned);
     // Each board restores a picture of its own, so that two boards of a level never show one,
     // and its tokens bear symbols of their own, or two boards of tokens look like one.
     for (std::size_t index = 0; index < sheet.puzzles.size(); ++index) {
