@@ -91,8 +91,8 @@ TEST(MedallionRule, CompiledLocksKeepIt) {
             zoom(lock, lock <= 3 ? main1 : main2).dial({2, 3, 1}, puzzle(lock)).holds(lock));
     views.push_back(zoom(7, main3).loose(7, puzzle(7)));
     const Sheet sheet{.number = 2,
-                      .strInventoryObject = {"", "Butterfly", "Rabbit", "Turtle", "Mushroom", "Owl",
-                                             "Feather", "Acorn"},
+                      .strInventoryObject = {"", "Butterfly", "Rabbit", "Snowflake", "Mushroom",
+                                             "Starfish", "Feather", "Acorn"},
                       .views = views};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
     const Scene cast =
