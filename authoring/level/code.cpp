@@ -34,11 +34,11 @@ constexpr StyleRow STYLES[]{{"symbols", Style::Symbols, 6, 16 + SHAPE_COUNT},
                             {"path", Style::Path, 0, 36}};
 
 // Bold outlines that read as one thing at the size of a badge: a spiral shell there looks like a
-// quill, and a lotus like a flame beside the fire.
+// quill, and a lotus or a castle's towers like a flame beside the fire.
 const Names EMBLEMS{"game/butterfly", "game/lion",        "game/shamrock",  "game/sea-star",
                     "game/feather",   "game/snowflake-1", "game/paw-print", "game/fire",
-                    "game/acorn",     "game/castle",      "game/dolphin",   "game/owl",
-                    "game/turtle",    "game/mushroom",    "game/rabbit",    "game/lightning-helix"};
+                    "game/acorn",     "game/elephant",    "game/dolphin",   "game/owl",
+                    "game/swan",      "game/mushroom",    "game/rabbit",    "game/lightning-helix"};
 const Names MOTIF_COLOURS{"#b3261e", "#1f5fb0", "#2b7a33", "#7b3aa8",
                           "#c2610c", "#0f7c80", "#b02a72"};
 
