@@ -112,8 +112,9 @@ TEST(HolderRule, FindsWhatStandsOutOfItsOpeningOrUnderItsFront) {
     }
 }
 
-/// A card held up in the bureau's close-up, and maybe a front drawn over its foot afterwards.
-Movie cardMovie(const Rect& card, std::optional<Rect> front) {
+/// A card held up in the bureau's close-up, and maybe a front drawn over its foot afterwards, and
+/// the mark of a sheet still pinned up behind it.
+Movie cardMovie(const Rect& card, std::optional<Rect> front, std::optional<Rect> pinned = {}) {
     MovieBuilder movie;
     const auto box = [&](const Rect& bounds) {
         return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
@@ -124,6 +125,7 @@ Movie cardMovie(const Rect& card, std::optional<Rect> front) {
     sheet.className(HELD_CARD_CLASS).add(box(card));
     SymbolBuilder clip(FRAMES);
     clip.label("a1", 2);
+    if (pinned) clip.add(movie.add(SymbolBuilder().className(SHEET_CLASS).shape(*pinned))).inert();
     clip.add(movie.add(sheet)).inert();
     if (front) clip.add(box(*front)).inert();
     SymbolBuilder scene(2);
@@ -164,6 +166,12 @@ TEST(HolderRule, FindsACardThatLeavesItsOpening) {
         EXPECT_THAT(breachesOf(cardMovie(example.card, example.front), sheet, scene),
                     ElementsAreArray(example.found));
     }
+    // A card that came out from behind a sheet pinned up inside takes its place; over it, the
+    // sheet's edge and pin would show as a second paper.
+    const Rect pinned{within.x + 10, within.y, within.width - 20, within.height * 0.6f};
+    EXPECT_THAT(breachesOf(cardMovie(within, {}, pinned), sheet, scene),
+                ElementsAreArray({"zoom1 zm1_mc.card1 10"}));
+    EXPECT_THAT(breachesOf(cardMovie(within, {}, std::nullopt), sheet, scene), IsEmpty());
 }
 
 TEST(HolderRule, CompiledHoldersKeepIt) {
