@@ -96,6 +96,10 @@ Breaches rodsIntoTops(const RoomArt& room, const std::string& label);
 /// No rod of a room's picture ends on what stands on a shelf, sill or table below it.
 Breaches checkRods(const BuiltLevel& level);
 
+/// What lies on a lid, door, flap or panel, as a candle on a chest's lid, goes on lying there or
+/// is set down beside it as it opens: it is never faded out or dropped from sight.
+Breaches checkLyingOn(const BuiltLevel& level);
+
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);
 
