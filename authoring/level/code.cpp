@@ -9,6 +9,7 @@
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/signs.h"
+#include "authoring/level/subjects.h"
 #include "authoring/ui/svg.h"
 
 namespace lumora {
@@ -93,7 +94,8 @@ Names Code::styles() const {
     return names;
 }
 
-void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random) {
+void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random,
+                 const Names& shunned) {
     if (!includes(styles(), styleName))
         throw AuthoringError(fmt::format("the style {} cannot tell this answer; these can: {}",
                                          styleName, fmt::join(styles(), ", ")));
@@ -105,7 +107,10 @@ void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, 
     random.shuffle(symbols);
     ink = theme.ink;
     Names emblems = EMBLEMS;
-    std::erase_if(emblems, [&](const std::string& name) { return includes(symbols, name); });
+    // A motif like a wheel's sign or an item of the level reads as belonging to that.
+    std::erase_if(emblems, [&](const std::string& name) {
+        return includes(symbols, name) || !likenessAmong(name, shunned).empty();
+    });
     emblem = emblems[ordinal % emblems.size()];
     colour = MOTIF_COLOURS[ordinal % MOTIF_COLOURS.size()];
 }
@@ -139,10 +144,12 @@ std::string Code::sign(int value, const Rect& box) const {
 
 std::string Code::motif(const Rect& box) const {
     const float radius = box.width / 2;
-    return svg::circle(box.centre(), radius * 0.94f,
+    // Marked, so that what it shows can be read back from the movie.
+    return "<g data-medallion=\"\">" +
+           svg::circle(box.centre(), radius * 0.94f,
                        fmt::format(R"(fill="{}" stroke="#f1d58a" stroke-width="{:.2f}")", colour,
                                    radius * 0.12f)) +
-           icon(emblem, scaled(box, 0.66f), "#fff6dc");
+           icon(emblem, scaled(box, 0.66f), "#fff6dc") + "</g>";
 }
 
 std::vector<std::pair<int, int>> Code::runs() const {

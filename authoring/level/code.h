@@ -16,8 +16,10 @@ struct Code {
 
     /// The names of the styles that can tell this answer.
     Names styles() const;
-    /// Chooses the signs. `ordinal` counts the level's locks, so that each gets its own motif.
-    void dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random);
+    /// Chooses the signs. `ordinal` counts the level's locks, so that each gets its own motif, and
+    /// the motif shows none of `shunned`, the things that the level draws elsewhere.
+    void dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random,
+               const Names& shunned);
 
     /// What wheel position or key `value` shows, counted from 1.
     std::string sign(int value, const Rect& box) const;

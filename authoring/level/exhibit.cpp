@@ -223,13 +223,6 @@ SymbolId fallingOf(MovieBuilder& movie, PictureId picture) {
     return movie.add(piece);
 }
 
-/// Where the parts begin that lie over what the face carries: those drawn after a face that
-/// rolls, as the housing of the drum that the front winds into.
-std::size_t coverOf(const Prop& prop) {
-    return prop.face && prop.face->rolls ? std::min(prop.face->depth, prop.parts.size())
-                                         : prop.parts.size();
-}
-
 /// The stage, from 1, of the view's drop that works on the prop itself rather than on a seal over
 /// it; 0 when there is none.
 int propStage(const Rig& rig) {

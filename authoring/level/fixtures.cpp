@@ -485,8 +485,9 @@ float apart(const Rect& tag, const Rect& thing) {
 /// aims, the other tags, the cards and the chrome. Beside a seal on the opening face it stays on
 /// that face: on a door's leaf rather than over its frame or the wall. Where no such place is
 /// found it shrinks a little, and only then takes the corner of its cell, as it always used to.
+/// Nor does it go under `over`, the parts drawn after it, as a roller shutter's drum.
 Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom& room,
-              const InkCount& drawn) {
+              const InkCount& drawn, const std::optional<InkCount>& over) {
     const Matrix camera = rig.framing.camera.matrix();
     std::vector<Rect> onStage;
     // A card that only comes out as the prop opens is not there beside the tag, which goes first.
@@ -528,6 +529,7 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
                         continue;
                     const Rect seen = camera.apply(tag);
                     if (!offChrome(seen) || !drawn.solidUnder(seen) ||
+                        (over && over->under(seen).first > 0) ||
                         std::ranges::any_of(
                             room.kept,
                             [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
@@ -560,7 +562,7 @@ Rect tagPlace(const Rig& rig, const Rect& cell, const Rect& opens, const TagRoom
             const float cost = std::hypot(dxOut, dyOut) + (tag.centre().x < opens.x ? gap : 0) +
                                (tag.centre().y < opens.y ? gap : 0);
             if (cost >= least || !offChrome(seen) || !holds(area, seen) ||
-                drawn.under(seen).first > 0 ||
+                drawn.under(seen).first > 0 || (over && over->under(seen).first > 0) ||
                 std::ranges::any_of(
                     room.kept, [&](const Rect& box) { return box.grown(gap).overlaps(tag); }) ||
                 std::ranges::any_of(onStage, [&](const Rect& box) { return box.overlaps(seen); }))
@@ -784,9 +786,18 @@ void addStages(Rig& rig, const Drop& drop) {
         keepSealClear(rig, seal, fitted(seal.box, scaled(cells[stage], 1.04f)), room);
     }
     // What the tags must lie on: the prop as it is found, shut, without its definitions.
-    const InkCount body = countInk(
-        rig, rig.prop.still().substr(rig.prop.defs.size()),
-        rig.framing.camera.matrix().apply(rig.prop.box).grown(TAG_SIZE).intersection(STAGE));
+    const Rect around =
+        rig.framing.camera.matrix().apply(rig.prop.box).grown(TAG_SIZE).intersection(STAGE);
+    const InkCount body = countInk(rig, rig.prop.still().substr(rig.prop.defs.size()), around);
+    // The parts drawn after the tags, which would hide them.
+    std::optional<InkCount> over;
+    if (const std::size_t cover = coverOf(rig.prop); cover < rig.prop.parts.size()) {
+        Prop front = rig.prop;
+        front.parts.erase(front.parts.begin(),
+                          front.parts.begin() + static_cast<std::ptrdiff_t>(cover));
+        front.cavity.reset();
+        over = countInk(rig, front.still().substr(front.defs.size()), around);
+    }
     for (std::size_t stage = 0; stage < drop.stages.size(); ++stage) {
         const std::vector<int>& items = drop.stages[stage].items;
         const int item = items[stage % items.size()];
@@ -815,7 +826,7 @@ void addStages(Rig& rig, const Drop& drop) {
                 sealed ? sealPose.matrix().apply(inkOf(rig.production.studio, target.still()))
                        : (target.aim ? target.aim : target.face)->box.intersection(cells[stage]);
             const Rect place =
-                tagPlace(rig, cells[stage], opens.empty() ? cells[stage] : opens, room, body);
+                tagPlace(rig, cells[stage], opens.empty() ? cells[stage] : opens, room, body, over);
             room.kept.push_back(place);
             addTag(rig, item, number, place, work);
             if (!sealed && target.aim) {

@@ -13,6 +13,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/plate.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/level/subjects.h"
 #include "authoring/skins/level_chrome.h"
 #include "authoring/ui/svg.h"
 
@@ -104,12 +105,19 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
       trail(traceClues(sheet, scene)) {
     Random random(sheet.number);
     int ordinal = random.between(0, 99);
+    // What a lock's medallion must not look like: the items, whole or in parts, and the signs.
+    Names shunned;
+    for (const std::string& symbol : studio.theme.symbols) shunned.push_back(subjectOf(symbol));
+    for (const auto& [item, look] : items)
+        for (std::string& subject :
+             subjectsOf(look.kind, sheet.strInventoryObject.at(item), catalogue))
+            shunned.push_back(std::move(subject));
     for (const View& view : sheet.views) {
         blaming(view.label(), [&] {
             auto code = Code::of(view);
             if (!code) return;
             const auto& look = scene.views.at(view.label());
-            code->dress(look.style, studio.theme, ordinal++, random);
+            code->dress(look.style, studio.theme, ordinal++, random, shunned);
             if (!view.inner) fitRowsToFace(*code, studio, catalogue, look.prop);
             codes[view.label()] = *code;
         });

@@ -71,6 +71,11 @@ std::optional<Rect> extentOf(const Movie& movie,
 
 }  // namespace
 
+std::size_t coverOf(const Prop& prop) {
+    return prop.face && prop.face->rolls ? std::min(prop.face->depth, prop.parts.size())
+                                         : prop.parts.size();
+}
+
 Rig::Rig(const Production& production, const View& view, const Prop& prop, const Framing& framing)
     : production(production),
       view(view),

@@ -14,6 +14,10 @@ struct SceneChild {
     Pose pose;
 };
 
+/// Where the parts begin that lie over what the face carries: those drawn after a face that
+/// rolls, as the housing of the drum that the front winds into.
+std::size_t coverOf(const Prop& prop);
+
 /// A view's clip while it is put together, in the coordinates of its prop.
 struct Rig {
     Rig(const Production& production, const View& view, const Prop& prop, const Framing& framing);

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include "authoring/level/room_art.h"
 #include "authoring/look/look_check.h"
+#include "authoring/look/placed.h"
 
 // The rules that `checkLook` applies, a file each.
 
@@ -71,6 +74,21 @@ Breaches checkBadges(const BuiltLevel& level);
 /// fit, or else at least the sign of what it wants that its art carries. A tag lies clear of grips,
 /// aims, lock plates, other tags and the controls, and never half off its prop.
 Breaches checkSigns(const BuiltLevel& level);
+
+/// No lock's or clue's medallion shows a thing that the level has: none of its items, whole or
+/// in parts, in their slots, on tags or in a piece set's slots, nor the signs of its wheels, keys
+/// and tokens.
+Breaches checkMedallions(const BuiltLevel& level);
+
+/// The item that a tag's clip says it shows; 0 where it names none, as a seal's own sign of what
+/// it wants.
+int itemShown(const Movie& movie, const Placement& sign);
+/// The share of `box`, on the stage, that the clip's parts for which `counts` holds paint solid on
+/// its present frame.
+float shareDrawn(const Placed& clip, const std::function<bool(std::size_t)>& counts,
+                 const Rect& box);
+/// No tag of a seal or target is drawn behind a part of its prop, as the drum of a roller shutter.
+Breaches checkCoveredTags(const BuiltLevel& level);
 
 /// What a holder holds is drawn behind its front and inside its opening, and a card that comes
 /// out of it stays in that opening.

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "authoring/level/casting.h"
 #include "authoring/level/drawing.h"
@@ -22,16 +23,6 @@ std::string classOf(const Movie& movie, const Placement& part) {
 std::string nameOf(const Sheet& sheet, int item) {
     return item <= sheet.itemCount() ? sheet.strInventoryObject[item]
                                      : fmt::format("item {}", item);
-}
-
-/// The item that a sign's clip says it shows; 0 where it names none, as a seal's own sign of what
-/// it wants.
-int itemShown(const Movie& movie, const Placement& sign) {
-    const auto* symbol = std::get_if<SymbolId>(&sign.content);
-    if (!symbol) return 0;
-    for (const Placement& child : movie[*symbol].children)
-        if (const int item = itemOfSign(classOf(movie, child))) return item;
-    return 0;
 }
 
 /// Whether the level holds another item, of another look, that would seem to work on `target`:
@@ -77,27 +68,6 @@ struct Tag {
 /// outline stands half on the wall or in the air, and reads as nobody's.
 constexpr float ON_PROP = 0.95f;
 
-/// The share of `box` that the clip's drawing, all but its tags, paints solid on its present frame.
-float shareOnDrawing(const Placed& clip, const std::vector<Tag>& tags, const Rect& box) {
-    const Movie& movie = *clip.clip.movie();
-    const int frame = clip.clip.currentFrame();
-    std::string drawn;
-    for (std::size_t index = 0; index < clip.parts().size(); ++index) {
-        const Placement& part = clip.parts()[index];
-        if (std::ranges::any_of(tags, [&](const Tag& tag) { return tag.index == index; }) ||
-            !alive(part, frame) || !part.visible || poseAt(part, frame).alpha < FADED)
-            continue;
-        const Matrix at = stageMatrixOf(clip.clip) * poseAt(part, frame).matrix();
-        drawn += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", at.a, at.b,
-                             at.c, at.d, at.tx, at.ty,
-                             contentOf(movie, part, fmt::format("drawn{}", index)));
-    }
-    const SolidInk solid = solidInk(drawn, box);
-    if (solid.at.empty()) return 1;
-    return static_cast<float>(std::ranges::count(solid.at, true)) /
-           static_cast<float>(solid.at.size());
-}
-
 /// A tag lies beside what it opens, wholly on its prop: over a grip, a keyhole, a screw or a
 /// wick it hides what the player is to work on, over a lock's plate or another tag it reads as
 /// theirs, hanging over the prop's outline as nobody's, and under a control it is lost.
@@ -137,7 +107,13 @@ void misplacedTags(const Sheet& sheet, const View& view, const Placed& clip, Bre
                                    over->width, over->height));
         // Its rim and shadow round off; what matters is the tile's body. A tag wholly beside a
         // prop that has no room for it, as a heap of leaves that is all aim, is still its own.
-        const float share = shareOnDrawing(clip, tags, tag.box.grown(-SolidInk::CELL));
+        const float share = shareDrawn(
+            clip,
+            [&](std::size_t index) {
+                return std::ranges::none_of(tags,
+                                            [&](const Tag& tag) { return tag.index == index; });
+            },
+            tag.box.grown(-SolidInk::CELL));
         if (share > 1 - ON_PROP && share < ON_PROP)
             breach(fmt::format("the tag of the {} hangs over its prop's edge, {:.0f}% of it off",
                                name, 100 * (1 - share)));
@@ -145,6 +121,35 @@ void misplacedTags(const Sheet& sheet, const View& view, const Placed& clip, Bre
 }
 
 }  // namespace
+
+int itemShown(const Movie& movie, const Placement& sign) {
+    const auto* symbol = std::get_if<SymbolId>(&sign.content);
+    if (!symbol) return 0;
+    for (const Placement& child : movie[*symbol].children)
+        if (const int item = itemOfSign(classOf(movie, child))) return item;
+    return 0;
+}
+
+float shareDrawn(const Placed& clip, const std::function<bool(std::size_t)>& counts,
+                 const Rect& box) {
+    const Movie& movie = *clip.clip.movie();
+    const int frame = clip.clip.currentFrame();
+    std::string drawn;
+    for (std::size_t index = 0; index < clip.parts().size(); ++index) {
+        const Placement& part = clip.parts()[index];
+        if (!counts(index) || !alive(part, frame) || !part.visible ||
+            poseAt(part, frame).alpha < FADED)
+            continue;
+        const Matrix at = stageMatrixOf(clip.clip) * poseAt(part, frame).matrix();
+        drawn += fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg", at.a, at.b,
+                             at.c, at.d, at.tx, at.ty,
+                             contentOf(movie, part, fmt::format("drawn{}", index)));
+    }
+    const SolidInk solid = solidInk(drawn, box);
+    if (solid.at.empty()) return 1;
+    return static_cast<float>(std::ranges::count(solid.at, true)) /
+           static_cast<float>(solid.at.size());
+}
 
 Breaches checkSigns(const BuiltLevel& level) {
     LevelOnStage shown(level.movie);

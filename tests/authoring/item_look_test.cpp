@@ -231,13 +231,16 @@ std::vector<std::string> piecesUnlikeTheirStrips(LevelProduction& made) {
     return strange;
 }
 
-TEST(ItemLook, ThePiecesOfATornSheetAreItsStrips) {
-    for (const int level : levelNumbers()) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        LevelProduction made(art(), level);
-        EXPECT_THAT(piecesUnlikeTheirStrips(made), testing::IsEmpty());
-    }
+// A level at a time, so that the levels are shot side by side.
+class TornSheets : public testing::TestWithParam<int> {};
+
+TEST_P(TornSheets, ThePiecesAreTheSheetsStrips) {
+    LevelProduction made(art(), GetParam());
+    EXPECT_THAT(piecesUnlikeTheirStrips(made), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(, TornSheets, testing::ValuesIn(levelNumbers()),
+                         testing::PrintToStringParamName());
 
 TEST(ItemLook, ADyedItemMeasuresAsLargeAsItsPlainSelf) {
     // The dye is a filter, and the item lies about the origin: measured wrongly, the view that

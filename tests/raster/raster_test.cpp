@@ -146,6 +146,23 @@ TEST(Texts, EveryScriptShrinksIntoItsBox) {
     }
 }
 
+// Far from the stage's corner, or in a small window on it, no letter is lost.
+TEST(Texts, AreWholeWhereverTheyStand) {
+    const auto letters = [](const std::string& outline) {
+        return std::ranges::count(outline, 'M');
+    };
+    const Text near{.text = "Fortsetzung", .box = {0, 0, 300, 40}, .size = 20};
+    Text far = near;
+    far.box = {600, 400, 300, 40};
+    EXPECT_EQ(letters(textOutline(far)), letters(textOutline(near)));
+    EXPECT_GT(letters(textOutline(near)), 10);
+    const auto inked = [](const Image& image) {
+        return std::ranges::count_if(image.pixels, [](std::uint32_t pixel) { return pixel >> 24; });
+    };
+    EXPECT_EQ(inked(rasteriseText(far, far.box, {300, 40})),
+              inked(rasteriseText(near, near.box, {300, 40})));
+}
+
 // The title draws the languages' names from their outlines, which must cover what the text would.
 TEST(Texts, OutlinesLieWhereTheTextIsDrawn) {
     const Rect window{0, 0, 300, 100};
