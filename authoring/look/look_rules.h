@@ -54,6 +54,10 @@ Breaches checkTopBar(const BuiltLevel& level);
 /// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
 Breaches checkBeside(const BuiltLevel& level);
 
+/// The decoration and furniture of a room are solid, but for glass, ice, ghosts and webs: the room
+/// does not show through them.
+Breaches checkSolid(const BuiltLevel& level);
+
 /// A close-up of a thing on a shelf, table, sill or altar top shows what stands beside it on that
 /// top wherever its camera sees it, but for what lies there to be taken.
 Breaches checkNeighbours(const BuiltLevel& level);
