@@ -10,6 +10,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/side_by_side.h"
 #include "every_kind.h"
 #include "scene_movie.h"
 #include "source_art.h"
@@ -202,29 +203,27 @@ TEST(HolderRule, FindsACardThatDoesNotTakeThePlaceOfWhatItCameFrom) {
 TEST(HolderRule, CompiledHoldersKeepIt) {
     // Views 3, 7 and 10 hold what their locks keep, 4 what its drop frees.
     const Sheet sheet = everyKind();
-    for (const auto& [theme, prop] : {std::pair{"manor", "manor-bureau"},
-                                      {"temple", "temple-altar"},
-                                      {"manor", "locker"},
-                                      {"manor", "folded-rug"},
-                                      {"manor", "seedling-pot"},
-                                      {"manor", "chest"},
-                                      {"manor", "mini-drawers"},
-                                      {"manor", "book-stack"},
-                                      {"manor", "dresser"},
-                                      {"manor", "crate"},
-                                      {"manor", "stone-coffer"},
-                                      {"icecave", "icecave-casket"},
-                                      {"mine", "mine-lunchtin"},
-                                      {"temple", "temple-lacquerbox"}}) {
-        SCOPED_TRACE(prop);
-        const Scene scene = Scene::parse(
-            fmt::format("theme = '{0}'\n[views]\n3 = {{ prop = '{1}' }}\n4 = {{ prop = '{1}' }}\n"
-                        "7 = {{ prop = '{1}' }}\n10 = {{ prop = '{1}' }}",
-                        theme, prop),
-            "scene.toml");
-        const Movie movie = compileLevel(art(), sheet, scene);
-        EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
-    }
+    const std::vector<std::pair<std::string, std::string>> props{
+        {"manor", "manor-bureau"}, {"temple", "temple-altar"},     {"manor", "locker"},
+        {"manor", "folded-rug"},   {"manor", "seedling-pot"},      {"manor", "chest"},
+        {"manor", "mini-drawers"}, {"manor", "book-stack"},        {"manor", "dresser"},
+        {"manor", "crate"},        {"manor", "stone-coffer"},      {"icecave", "icecave-casket"},
+        {"mine", "mine-lunchtin"}, {"temple", "temple-lacquerbox"}};
+    std::vector<Names> found(props.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < props.size(); ++i)
+        jobs.emplace_back([&, i] {
+            const auto& [theme, prop] = props[i];
+            const Scene scene = Scene::parse(
+                fmt::format("theme = '{0}'\n[views]\n3 = {{ prop = '{1}' }}\n4 = {{ prop = '{1}' "
+                            "}}\n7 = {{ prop = '{1}' }}\n10 = {{ prop = '{1}' }}",
+                            theme, prop),
+                "scene.toml");
+            found[i] = breachesOf(compileLevel(art(), sheet, scene), sheet, scene);
+        });
+    ASSERT_TRUE(runSideBySide(jobs));
+    for (std::size_t i = 0; i < props.size(); ++i)
+        EXPECT_THAT(found[i], IsEmpty()) << props[i].second;
 }
 
 }  // namespace
