@@ -34,9 +34,10 @@ constexpr StyleRow STYLES[]{{"symbols", Style::Symbols, 6, 16 + SHAPE_COUNT},
                             {"path", Style::Path, 0, 36}};
 
 // Bold outlines that read as one thing at the size of a badge: a spiral shell there looks like a
-// quill, and a lotus or a castle's towers like a flame beside the fire.
+// quill, and a lotus or a castle's towers like a flame. No flame either: it reads as a candle's, a
+// match's, a torch's or a drop.
 const Names EMBLEMS{"game/butterfly", "game/lion",        "game/shamrock",  "game/sea-star",
-                    "game/feather",   "game/snowflake-1", "game/paw-print", "game/fire",
+                    "game/feather",   "game/snowflake-1", "game/paw-print", "game/anchor",
                     "game/acorn",     "game/elephant",    "game/dolphin",   "game/owl",
                     "game/swan",      "game/mushroom",    "game/rabbit",    "game/lightning-helix"};
 const Names MOTIF_COLOURS{"#b3261e", "#1f5fb0", "#2b7a33", "#7b3aa8",
@@ -106,8 +107,11 @@ void Code::dress(const std::string& styleName, const Theme& theme, Random& rando
     if (dial && style == Style::Arrows && values > 4) values = 8;
     symbols = theme.symbols;
     random.shuffle(symbols);
+    // A star on a wheel beside stars to find reads as wanting them: such signs come last, and
+    // only a lock that needs every sign shows them.
+    std::ranges::stable_partition(
+        symbols, [&](const std::string& name) { return likenessAmong(name, shunned).empty(); });
     ink = theme.ink;
-    // A star on a wheel beside stars to find reads as wanting them.
     shapes.clear();
     for (const bool like : {false, true})
         for (int shape = 1; shape <= SHAPE_COUNT; ++shape)
@@ -147,8 +151,11 @@ std::string Code::sign(int value, const Rect& box) const {
             if (dial) return numeral(value, box, ink);
             [[fallthrough]];
         case Style::Symbols:
-            return value <= known ? icon(symbols[value - 1], box, ink)
-                                  : colouredShape(shapeOf(value - known), box, ink);
+            // Named, as the shapes are, so that what a wheel shows can be read back.
+            return value <= known
+                       ? fmt::format(R"(<g data-sign="{}">{}</g>)", subjectOf(symbols[value - 1]),
+                                     icon(symbols[value - 1], box, ink))
+                       : colouredShape(shapeOf(value - known), box, ink);
         case Style::Digits:
             return numeral(value, box, ink);
         case Style::Shapes:

@@ -16,8 +16,8 @@ struct Code {
 
     /// The names of the styles that can tell this answer.
     Names styles() const;
-    /// Chooses the signs, putting off those shapes that look like any of `shunned`, the things
-    /// that the level draws elsewhere.
+    /// Chooses the signs, putting off those signs and shapes that look like any of `shunned`, the
+    /// items of the level.
     void dress(const std::string& styleName, const Theme& theme, Random& random,
                const Names& shunned);
     /// The shapes that the wheels or keys show, by name.

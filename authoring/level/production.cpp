@@ -105,9 +105,8 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
       trail(traceClues(sheet, scene)) {
     Random random(sheet.number);
     int ordinal = random.between(0, 99);
-    // What a lock's medallion must not look like: the items, whole or in parts, and the signs.
+    // What a lock's signs must not look like: the items, whole or in parts.
     Names shunned;
-    for (const std::string& symbol : studio.theme.symbols) shunned.push_back(subjectOf(symbol));
     for (const auto& [item, look] : items)
         for (std::string& subject :
              subjectsOf(look.kind, sheet.strInventoryObject.at(item), catalogue))
@@ -122,7 +121,8 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
             codes[view.label()] = *code;
         });
     }
-    // Nor like a shape that another lock's wheels show.
+    // Nor a medallion like a sign of the theme or a shape that a lock's wheels show.
+    for (const std::string& symbol : studio.theme.symbols) shunned.push_back(subjectOf(symbol));
     for (const auto& [label, code] : codes)
         for (std::string& shape : code.shownShapes()) shunned.push_back(std::move(shape));
     for (const View& view : sheet.views)

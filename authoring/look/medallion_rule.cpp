@@ -14,7 +14,7 @@ namespace lumora {
 namespace {
 
 /// The icons that a document draws, by the names they are defined under: those of its
-/// medallions, and the others; and the shapes that its signs draw, by name.
+/// medallions, and the others; and what the signs of its wheels and keys show, by name.
 struct Icons {
     Names medallions;
     Names others;
@@ -39,11 +39,12 @@ Icons iconsIn(std::string_view document) {
             (inMedallion ? icons.medallions : icons.others).push_back(name);
         }
     }
-    constexpr std::string_view SHAPE = "data-shape=\"";
-    for (auto at = document.find(SHAPE); at != std::string_view::npos;
-         at = document.find(SHAPE, at + 1)) {
-        const std::size_t begin = at + SHAPE.size();
-        icons.shapes.emplace_back(document.substr(begin, document.find('"', begin) - begin));
+    for (const std::string_view mark : {"data-shape=\"", "data-sign=\""}) {
+        for (auto at = document.find(mark); at != std::string_view::npos;
+             at = document.find(mark, at + 1)) {
+            const std::size_t begin = at + mark.size();
+            icons.shapes.emplace_back(document.substr(begin, document.find('"', begin) - begin));
+        }
     }
     return icons;
 }

@@ -75,6 +75,10 @@ TEST(MedallionRule, FindsMedallionsLikeTheLevelsThings) {
          found},
         {"a star on a wheel beside stars to find", {.item = "Star", .shape = "star"}, found},
         {"a circle on a wheel in a level of stars", {.item = "Star"}, {}},
+        {"a feather beside quills to find", {.emblem = "icon-g-feather", .item = "Quill"}, found},
+        {"a candle's light on a wheel beside a candle to find",
+         {.item = "Candle", .shape = "candle-light"},
+         found},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
@@ -101,23 +105,32 @@ TEST(MedallionRule, CompiledLocksKeepIt) {
     EXPECT_THAT(checkMedallions({movie, sheet, cast, art()}), IsEmpty());
 }
 
-TEST(MedallionRule, CompiledShapesKeepIt) {
-    // Stars to find, a lock of shapes that would show a star, and two more locks whose
-    // medallions could otherwise be a sea star.
-    std::vector<View> views;
-    for (int lock = 1; lock <= 3; ++lock)
-        views.push_back(zoom(lock, main1).dial({4, 2, 1}, puzzle(lock)).holds(lock));
-    views.push_back(zoom(4, main2).loose(4, puzzle(4)));
-    const Sheet sheet{
-        .number = 2, .strInventoryObject = {"", "Star", "Rabbit", "Acorn", "Key"}, .views = views};
-    const Scene scene = Scene::parse(
-        "theme = 'manor'\n[views]\n1 = { style = 'shapes' }\n2 = { style = 'shapes' }\n"
-        "3 = { style = 'shapes' }",
-        "scene.toml");
-    const Scene cast =
-        castScene(art(), Catalogue(art(), "manor"), Theme::load(art(), "manor"), sheet, scene);
-    const Movie movie = compileLevel(art(), sheet, scene);
-    EXPECT_THAT(checkMedallions({movie, sheet, cast, art()}), IsEmpty());
+TEST(MedallionRule, CompiledSignsKeepIt) {
+    // Three locks of a style, in a level of things that its signs would show: stars beside
+    // shapes, whose medallions could otherwise be a sea star; roses, crowns, candles and
+    // hourglasses beside the manor's signs.
+    const struct {
+        const char* style;
+        Names items;
+    } cases[]{{"shapes", {"", "Star", "Rabbit", "Acorn", "Key"}},
+              {"symbols", {"", "Rose", "Crown", "Candle", "Hourglass"}}};
+    for (const auto& [style, items] : cases) {
+        SCOPED_TRACE(style);
+        std::vector<View> views;
+        for (int lock = 1; lock <= 3; ++lock)
+            views.push_back(zoom(lock, main1).dial({4, 2, 1, 6}, puzzle(lock)).holds(lock));
+        views.push_back(zoom(4, main2).loose(4, puzzle(4)));
+        const Sheet sheet{.number = 2, .strInventoryObject = items, .views = views};
+        const Scene scene =
+            Scene::parse(fmt::format("theme = 'manor'\n[views]\n1 = {{ style = '{0}' }}\n"
+                                     "2 = {{ style = '{0}' }}\n3 = {{ style = '{0}' }}",
+                                     style),
+                         "scene.toml");
+        const Scene cast =
+            castScene(art(), Catalogue(art(), "manor"), Theme::load(art(), "manor"), sheet, scene);
+        const Movie movie = compileLevel(art(), sheet, scene);
+        EXPECT_THAT(checkMedallions({movie, sheet, cast, art()}), IsEmpty());
+    }
 }
 
 }  // namespace
