@@ -33,11 +33,13 @@ constexpr StyleRow STYLES[]{{"symbols", Style::Symbols, 6, 16 + SHAPE_COUNT},
                             {"heights", Style::Heights, 5, 8},
                             {"path", Style::Path, 0, 36}};
 
-const Names EMBLEMS{
-    "game/butterfly",    "game/lion",        "game/shamrock",  "game/sea-star",
-    "game/feather",      "game/snowflake-1", "game/paw-print", "game/fire",
-    "game/acorn",        "game/castle",      "game/dolphin",   "game/lotus",
-    "game/spiral-shell", "game/mushroom",    "game/rabbit",    "game/lightning-helix"};
+// Bold outlines that read as one thing at the size of a badge: a spiral shell there looks like a
+// quill, and a lotus or a castle's towers like a flame. No flame either: it reads as a candle's, a
+// match's, a torch's or a drop.
+const Names EMBLEMS{"game/butterfly", "game/lion",        "game/shamrock",  "game/sea-star",
+                    "game/feather",   "game/snowflake-1", "game/paw-print", "game/anchor",
+                    "game/acorn",     "game/elephant",    "game/dolphin",   "game/owl",
+                    "game/swan",      "game/mushroom",    "game/rabbit",    "game/lightning-helix"};
 const Names MOTIF_COLOURS{"#b3261e", "#1f5fb0", "#2b7a33", "#7b3aa8",
                           "#c2610c", "#0f7c80", "#b02a72"};
 
@@ -94,7 +96,7 @@ Names Code::styles() const {
     return names;
 }
 
-void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random,
+void Code::dress(const std::string& styleName, const Theme& theme, Random& random,
                  const Names& shunned) {
     if (!includes(styles(), styleName))
         throw AuthoringError(fmt::format("the style {} cannot tell this answer; these can: {}",
@@ -105,7 +107,29 @@ void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, 
     if (dial && style == Style::Arrows && values > 4) values = 8;
     symbols = theme.symbols;
     random.shuffle(symbols);
+    // A star on a wheel beside stars to find reads as wanting them: such signs come last, and
+    // only a lock that needs every sign shows them.
+    std::ranges::stable_partition(
+        symbols, [&](const std::string& name) { return likenessAmong(name, shunned).empty(); });
     ink = theme.ink;
+    shapes.clear();
+    for (const bool like : {false, true})
+        for (int shape = 1; shape <= SHAPE_COUNT; ++shape)
+            if (likenessAmong(std::string(shapeName(shape)), shunned).empty() != like)
+                shapes.push_back(shape);
+}
+
+Names Code::shownShapes() const {
+    const int known = static_cast<int>(symbols.size());
+    const bool symbolic = style == Style::Symbols || (style == Style::Count && !dial);
+    const int shown = style == Style::Shapes ? values : symbolic ? values - known : 0;
+    Names names;
+    for (int value = 1; value <= std::min(shown, SHAPE_COUNT); ++value)
+        names.emplace_back(shapeName(shapeOf(value)));
+    return names;
+}
+
+void Code::wear(int ordinal, const Names& shunned) {
     Names emblems = EMBLEMS;
     // A motif like a wheel's sign or an item of the level reads as belonging to that.
     std::erase_if(emblems, [&](const std::string& name) {
@@ -115,6 +139,11 @@ void Code::dress(const std::string& styleName, const Theme& theme, int ordinal, 
     colour = MOTIF_COLOURS[ordinal % MOTIF_COLOURS.size()];
 }
 
+int Code::shapeOf(int sign) const {
+    const int nth = (sign - 1) % SHAPE_COUNT;
+    return shapes.empty() ? nth + 1 : shapes.at(nth);
+}
+
 std::string Code::sign(int value, const Rect& box) const {
     const int known = static_cast<int>(symbols.size());
     switch (style) {
@@ -122,12 +151,15 @@ std::string Code::sign(int value, const Rect& box) const {
             if (dial) return numeral(value, box, ink);
             [[fallthrough]];
         case Style::Symbols:
-            return value <= known ? icon(symbols[value - 1], box, ink)
-                                  : colouredShape(value - known, box, ink);
+            // Named, as the shapes are, so that what a wheel shows can be read back.
+            return value <= known
+                       ? fmt::format(R"(<g data-sign="{}">{}</g>)", subjectOf(symbols[value - 1]),
+                                     icon(symbols[value - 1], box, ink))
+                       : colouredShape(shapeOf(value - known), box, ink);
         case Style::Digits:
             return numeral(value, box, ink);
         case Style::Shapes:
-            return colouredShape(value, box, ink);
+            return colouredShape(shapeOf(value), box, ink);
         case Style::Arrows:
             return arrow(values == 2 ? 90 + 180 * value : (value - 1) * (values <= 4 ? 90 : 45),
                          box, colour);

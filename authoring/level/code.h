@@ -16,11 +16,18 @@ struct Code {
 
     /// The names of the styles that can tell this answer.
     Names styles() const;
-    /// Chooses the signs. `ordinal` counts the level's locks, so that each gets its own motif, and
-    /// the motif shows none of `shunned`, the things that the level draws elsewhere.
-    void dress(const std::string& styleName, const Theme& theme, int ordinal, Random& random,
+    /// Chooses the signs, putting off those signs and shapes that look like any of `shunned`, the
+    /// items of the level.
+    void dress(const std::string& styleName, const Theme& theme, Random& random,
                const Names& shunned);
+    /// The shapes that the wheels or keys show, by name.
+    Names shownShapes() const;
+    /// Chooses the medallion once every lock of the level is dressed. `ordinal` counts the
+    /// level's locks, so that each gets its own motif, and the motif shows none of `shunned`.
+    void wear(int ordinal, const Names& shunned);
 
+    /// The shape that the `sign`th shape sign draws, both counted from 1.
+    int shapeOf(int sign) const;
     /// What wheel position or key `value` shows, counted from 1.
     std::string sign(int value, const Rect& box) const;
     /// The medallion that both the lock and its clue wear.
@@ -40,6 +47,8 @@ struct Code {
     bool underneath = false;
     Style style = Style::Digits;
     Names symbols;
+    /// The shape that each shape sign draws, counted from 1: those like nothing of the level first.
+    std::vector<int> shapes;
     std::string ink;
     std::string emblem;
     std::string colour;

@@ -71,14 +71,30 @@ void addSurface(Rig& rig) {
     });
 }
 
-/// Whether the prop's sheet is left out: an empty one beside an object would be taken for a clue.
-bool isBare(const Production& production, const View& view, const Framing& framing) {
-    return !view.objects.empty() && framing.onSurface.empty() &&
+/// Whether a card with the clue comes out of the holder to stand in its opening.
+bool cardInOpening(const Prop& prop, const Framing& framing) {
+    return prop.cavity && !growsOut(prop) &&
+           std::ranges::any_of(framing.cards, [](const Framing::Card& card) {
+               return !card.aside && card.whenOpen;
+           });
+}
+
+/// Whether the prop's sheet is left out: an empty one beside an object would be taken for a clue,
+/// and one behind the card that comes out in its place would hang there as a second paper.
+bool isBare(const Production& production, const View& view, const Prop& prop,
+            const Framing& framing) {
+    return (!view.objects.empty() || cardInOpening(prop, framing)) && framing.onSurface.empty() &&
            !production.boards.contains(view.label());
 }
 
 bool isBare(const Rig& rig) {
-    return isBare(rig.production, rig.view, rig.framing);
+    return isBare(rig.production, rig.view, rig.prop, rig.framing);
+}
+
+/// Whether the prop pins a sheet up inside, which a card coming out takes the place of.
+bool pinsSheet(const Prop& prop) {
+    return std::ranges::any_of(
+        prop.parts, [](const Prop::Part& part) { return part.withoutSheet.has_value(); });
 }
 
 /// Where an object is drawn, gleam and shadow too, and how far it sinks to touch the ground.
@@ -218,6 +234,16 @@ int propStage(const Rig& rig) {
     return 0;
 }
 
+/// Marks where a part's sheet is pinned up, for the check: it goes wherever the part goes.
+void addSheetMarker(Rig& rig, const Prop::Part& part, bool still) {
+    const Rect box = inkOf(rig.production.studio, rig.prop.defs + *part.sheet);
+    if (box.empty()) return;
+    SymbolBuilder marker;
+    marker.className(SHEET_CLASS).shape(box);
+    animate(rig.clip.add(rig.production.studio.movie.add(marker)).inert(), rig.life(),
+            [&](int frame) { return part.motion.at(still ? 0 : rig.opening.share(frame)); });
+}
+
 /// Adds the prop's parts from `first` up to `last`, with the surface and the objects at their
 /// depths among them. Neighbouring parts that never move become one picture.
 void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
@@ -256,10 +282,12 @@ void addProp(Rig& rig, Exhibit& exhibit, std::size_t first, std::size_t last) {
         }
         if (!part.motion.moves() && part.motion.open == Pose{}) {
             still += markup;
+            if (part.sheet && !bare) addSheetMarker(rig, part, showsNothing);
             continue;
         }
         flush();
         const PictureId drawing = picture(markup);
+        if (part.sheet && !bare) addSheetMarker(rig, part, showsNothing);
         const char* hinged = part.lid                ? LID_CLASS
                              : !part.motion.swings() ? nullptr
                              : part.rolls            ? ROLL_CLASS
@@ -373,6 +401,15 @@ void addCard(Rig& rig, const Framing::Card& card) {
     sheet.className(HELD_CARD_CLASS);
     sheet.add(studio.picture(paperCard(card.box), card.box.grown(10)));
     sheet.add(rig.production.drawClues(card.clues, card.box.grown(-8)));
+    // In the place of the sheet it came from, it is pinned up where the sheet was: at its top
+    // corners, clear of the clue and its medallion.
+    if (cardInOpening(rig.prop, rig.framing) && pinsSheet(rig.prop)) {
+        constexpr float PIN = 1.2f;
+        for (const float x : {card.box.x + 5, card.box.right() - 5}) {
+            const Point at{x, card.box.y + 5};
+            sheet.add(studio.picture(tack(at, PIN), Rect::around(at, 9 * PIN, 9 * PIN)));
+        }
+    }
     // It comes out of the opening, and grows until it can be read.
     const Span rising = card.whenOpen
                             ? Span{(rig.opening.first + rig.opening.last) / 2, rig.opening.last}
@@ -421,9 +458,16 @@ Exhibit buildExhibit(const Production& production, const View& view, const Prop&
     // A card pinned up beside the prop is part of the place, and the room shows it too.
     for (const Framing::Card& card : framing.cards)
         if (card.aside) addCard(rig, card);
+    // So is one that comes out to stand in a holder's opening, as its sheet would.
+    const bool inOpening = cardInOpening(prop, framing);
+    const auto held = [&](const Framing::Card& card) {
+        return inOpening && !card.aside && card.whenOpen;
+    };
+    for (const Framing::Card& card : framing.cards)
+        if (held(card)) addCard(rig, card);
     exhibit.inRoom = exhibit.inView = production.studio.movie.add(rig.clip);
     for (const Framing::Card& card : framing.cards)
-        if (!card.aside) addCard(rig, card);
+        if (!card.aside && !held(card)) addCard(rig, card);
     for (const SceneChild& child : rig.shutCloseUp)
         rig.clip.add(child.symbol).at(child.pose).on(1).inert();
     for (const auto& add : rig.closeUpOnly) add(rig);

@@ -18,6 +18,9 @@ inline constexpr const char* FALL_CLASS = "falls";
 inline constexpr const char* CARD_CLASS = "card";
 /// A card held up in the close-up, out of the opening it came from.
 inline constexpr const char* HELD_CARD_CLASS = "heldCard";
+/// The class of the empty clip that stands where a holder's sheet is pinned up inside it, while
+/// the sheet is drawn.
+inline constexpr const char* SHEET_CLASS = "pinnedSheet";
 
 /// A view's prop with all that it carries, in the prop's coordinates.
 struct Exhibit {

@@ -105,9 +105,8 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
       trail(traceClues(sheet, scene)) {
     Random random(sheet.number);
     int ordinal = random.between(0, 99);
-    // What a lock's medallion must not look like: the items, whole or in parts, and the signs.
+    // What a lock's signs must not look like: the items, whole or in parts.
     Names shunned;
-    for (const std::string& symbol : studio.theme.symbols) shunned.push_back(subjectOf(symbol));
     for (const auto& [item, look] : items)
         for (std::string& subject :
              subjectsOf(look.kind, sheet.strInventoryObject.at(item), catalogue))
@@ -117,11 +116,18 @@ Production::Production(const Studio& studio, const Catalogue& catalogue, const S
             auto code = Code::of(view);
             if (!code) return;
             const auto& look = scene.views.at(view.label());
-            code->dress(look.style, studio.theme, ordinal++, random, shunned);
+            code->dress(look.style, studio.theme, random, shunned);
             if (!view.inner) fitRowsToFace(*code, studio, catalogue, look.prop);
             codes[view.label()] = *code;
         });
     }
+    // Nor a medallion like a sign of the theme or a shape that a lock's wheels show.
+    for (const std::string& symbol : studio.theme.symbols) shunned.push_back(subjectOf(symbol));
+    for (const auto& [label, code] : codes)
+        for (std::string& shape : code.shownShapes()) shunned.push_back(std::move(shape));
+    for (const View& view : sheet.views)
+        if (const auto code = codes.find(view.label()); code != codes.end())
+            code->second.wear(ordinal++, shunned);
     // Each board restores a picture of its own, so that two boards of a level never show one,
     // and its tokens bear symbols of their own, or two boards of tokens look like one.
     for (std::size_t index = 0; index < sheet.puzzles.size(); ++index) {

@@ -131,8 +131,19 @@ Prop Prop::load(const ArtLibrary& art, const std::string& file) {
                                   .badge = id.starts_with("badge"),
                                   .given = id.starts_with("given"),
                                   .by = by});
-            if (node.remove_child(node.find_child_by_attribute("class", "sheet")))
+            if (const pugi::xml_node sheet = node.find_child_by_attribute("class", "sheet")) {
+                pugi::xml_document alone;
+                pugi::xml_node only = alone.append_copy(node);
+                for (pugi::xml_node child = only.first_child(); child;) {
+                    const pugi::xml_node next = child.next_sibling();
+                    if (std::string_view(child.attribute("class").value()) != "sheet")
+                        only.remove_child(child);
+                    child = next;
+                }
+                prop.parts.back().sheet = markupOf(only);
+                node.remove_child(sheet);
                 prop.parts.back().withoutSheet = markupOf(node);
+            }
         }
     }
 

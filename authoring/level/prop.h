@@ -41,6 +41,7 @@ struct Prop {
         std::string markup;
         Motion motion;
         std::optional<std::string> withoutSheet;  ///< for when there is no clue to pin up
+        std::optional<std::string> sheet;         ///< the sheet it pins up, alone
         /// Its id begins with "lid": open, it still rests on what it closes, or on its hinge.
         bool lid = false;
         /// It carries `data-rolls`: a blind or slats that wind up into a drum as they open, and

@@ -6,6 +6,7 @@
 #include <array>
 #include <iterator>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "authoring/kit/svg_numbers.h"
@@ -39,6 +40,9 @@ constexpr float BESIDE_ALPHA = 0.92f;
 /// Likewise for what is nothing but gradients.
 constexpr std::uint8_t SMOOTH = 4;
 
+/// The dark edge drawn round a colour icon that decorates a room, in the icon's units, 128 across.
+constexpr const char* OUTLINE = "#1e150e";
+constexpr float OUTLINE_WIDTH = 6;
 /// Darkens the edges of a close-up, where the neighbours are.
 constexpr const char* VIGNETTE =
     R"svg(<radialGradient id="edge" cx=".45" r=".6"><stop offset=".4" stop-opacity=".06"/><stop offset="1" stop-opacity=".72"/></radialGradient><rect width="800" height="480" fill="url(#edge)"/>)svg";
@@ -675,6 +679,23 @@ std::vector<Furnishing> furnishingsOf(const ArtLibrary& art, std::string_view ma
     return found;
 }
 
+bool isSeenThrough(std::string_view decor) {
+    static const std::set<std::string_view> CLEAR{"noto/hourglass-not-done",
+                                                  "noto/hourglass-done",
+                                                  "noto/ice",
+                                                  "noto/jar",
+                                                  "noto/alembic",
+                                                  "noto/petri-dish",
+                                                  "noto/test-tube",
+                                                  "noto/crystal-ball",
+                                                  "noto/ghost",
+                                                  "laboratory-carboy",
+                                                  "icecave-lamp",
+                                                  "icecave-shards",
+                                                  "mine-crystals"};
+    return CLEAR.contains(decor);
+}
+
 Names moods() {
     Names names;
     for (const auto& [name, tint] : MOODS) names.push_back(name);
@@ -726,9 +747,17 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
 RoomSet::Decor RoomSet::decor(const std::string& name, const Spot& spot) const {
     const bool isIcon = production_.studio.art.hasIcon(name);
     const Rect box = isIcon ? Rect{0, 0, 100, 96} : production_.catalogue.prop(name).box;
-    const std::string markup =
-        isIcon ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
-               : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
+    std::string markup = isIcon
+                             ? icon(name, {0, 0, 100, 100}, production_.studio.theme.accent)
+                             : withPrivateIds(production_.catalogue.prop(name).still(), spot.name);
+    // The icons have no outline of their own, as the painted things have, and one drawn in the
+    // greys or browns of the wall behind would read as if the wall showed through it. Drawn
+    // once more under itself with a dark edge, it stands off the wall; glass keeps its clearness.
+    if (isIcon && !isSeenThrough(name))
+        markup =
+            fmt::format(R"svg(<g stroke="{}" stroke-width="{}" stroke-linejoin="round">{}</g>)svg",
+                        OUTLINE, OUTLINE_WIDTH, markup) +
+            markup;
     const Pose pose = spot.fit(box, isIcon || spot.kind == "door" ? 0.76f : 0.96f);
     // Marked as the room art marks its furniture, by what it is.
     std::string placed =

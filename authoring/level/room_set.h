@@ -12,6 +12,10 @@ namespace lumora {
 /// The tints that a scene's `mood` can name.
 Names moods();
 
+/// Whether a thing that decorates a room is made to be seen through: glass, ice or a ghost. All
+/// else is solid, and the room never shows through it.
+bool isSeenThrough(std::string_view decor);
+
 /// A piece of furniture, an ornament or a fixture that a room's picture draws.
 struct Furnishing {
     std::string name;  ///< its `data-decor` or `data-fixture`

@@ -21,20 +21,25 @@ constexpr const char* DIGITS[]{"M0-34C-27-34-27 34 0 34S27-34 0-34z",
                                "M0-4C-22-9-21-34 0-34S22-9 0-4C-27 2-25 34 0 34S27 2 0-4z",
                                "M-13 33C12 36 20 10 19-11C18-42-19-41-19-12C-19 13 14 13 19-9"};
 
-/// Outlines in a box of 100 about the origin.
-constexpr std::pair<const char*, const char*> SHAPES[SHAPE_COUNT]{
-    {"M0-40A40 40 0 1 0 0 40A40 40 0 1 0 0-40z", "#e0392d"},
-    {"M0-42L44 36H-44z", "#3aa544"},
-    {"M-35-35H35V35H-35z", "#2f74dc"},
-    {"M0-45L12-14L45-13L19 8L28 41L0 22L-28 41L-19 8L-45-13L-12-14z", "#f7c622"},
-    {"M0-46L32 0L0 46L-32 0z", "#9a4ad2"},
-    {"M-14-42H14V-14H42V14H14V42H-14V14H-42V-14H-14z", "#f07f1c"},
-    {"M0 42C-70-8-30-58 0-22C30-58 70-8 0 42z", "#ee6aa7"},
-    {"M26-38A42 42 0 1 0 26 38A40 40 0 0 1 26-38z", "#f4f4ee"},
-    {"M0-46C14-20 31-4 31 14A31 30 0 0 1-31 14C-31-4-14-20 0-46z", "#22b9c4"},
-    {"M-34-40H34L7 0L34 40H-34L-7 0z", "#94602e"},
-    {"M14-46L-32 8H-4L-14 46L32-10H4z", "#b5d62c"},
-    {"M-44 26A44 50 0 0 1 44 26H20A20 26 0 0 0-20 26z", "#4a4a58"}};
+struct Shape {
+    const char* name;
+    const char* outline;  ///< in a box of 100 about the origin
+    const char* colour;
+};
+
+constexpr Shape SHAPES[SHAPE_COUNT]{
+    {"circle", "M0-40A40 40 0 1 0 0 40A40 40 0 1 0 0-40z", "#e0392d"},
+    {"triangle", "M0-42L44 36H-44z", "#3aa544"},
+    {"square", "M-35-35H35V35H-35z", "#2f74dc"},
+    {"star", "M0-45L12-14L45-13L19 8L28 41L0 22L-28 41L-19 8L-45-13L-12-14z", "#f7c622"},
+    {"diamond", "M0-46L32 0L0 46L-32 0z", "#9a4ad2"},
+    {"cross", "M-14-42H14V-14H42V14H14V42H-14V14H-42V-14H-14z", "#f07f1c"},
+    {"heart", "M0 42C-70-8-30-58 0-22C30-58 70-8 0 42z", "#ee6aa7"},
+    {"crescent-moon", "M26-38A42 42 0 1 0 26 38A40 40 0 0 1 26-38z", "#f4f4ee"},
+    {"drop", "M0-46C14-20 31-4 31 14A31 30 0 0 1-31 14C-31-4-14-20 0-46z", "#22b9c4"},
+    {"hourglass", "M-34-40H34L7 0L34 40H-34L-7 0z", "#94602e"},
+    {"lightning", "M14-46L-32 8H-4L-14 46L32-10H4z", "#b5d62c"},
+    {"arch", "M-44 26A44 50 0 0 1 44 26H20A20 26 0 0 0-20 26z", "#4a4a58"}};
 
 /// Markup drawn in a box of 100 about the origin, fitted to `box`.
 std::string inBox(const std::string& markup, const Rect& box) {
@@ -65,13 +70,20 @@ std::string numeral(int number, const Rect& box, std::string_view colour) {
     return inBox(markup, box);
 }
 
+std::string_view shapeName(int shape) {
+    return SHAPES[(shape - 1) % SHAPE_COUNT].name;
+}
+
 std::string colouredShape(int shape, const Rect& box, std::string_view ink) {
-    const auto& [outline, colour] = SHAPES[(shape - 1) % SHAPE_COUNT];
-    return inBox(
-        svg::path(outline,
+    const Shape& drawn = SHAPES[(shape - 1) % SHAPE_COUNT];
+    // Named, so that what a wheel shows can be read back from the movie.
+    return fmt::format(
+        R"(<g data-shape="{}">{}</g>)", drawn.name,
+        inBox(svg::path(
+                  drawn.outline,
                   fmt::format(R"(fill="{}" stroke="{}" stroke-width="5" stroke-linejoin="round")",
-                              colour, ink)),
-        box);
+                              drawn.colour, ink)),
+              box));
 }
 
 std::string arrow(int degrees, const Rect& box, std::string_view colour) {

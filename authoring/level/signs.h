@@ -12,6 +12,8 @@ namespace lumora {
 inline constexpr int SHAPE_COUNT = 12;
 
 std::string numeral(int number, const Rect& box, std::string_view colour);
+/// What shape 1 to `SHAPE_COUNT` is, as "star".
+std::string_view shapeName(int shape);
 /// Shape 1 to `SHAPE_COUNT`, each in a colour of its own.
 std::string colouredShape(int shape, const Rect& box, std::string_view ink);
 /// Clockwise from straight up.

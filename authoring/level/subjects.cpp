@@ -1,6 +1,7 @@
 #include "authoring/level/subjects.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 
 namespace lumora {
@@ -16,12 +17,32 @@ Names wordsOf(std::string_view subject) {
     return words;
 }
 
+/// Words for one thing as it is drawn: a quill is a feather, a gem a diamond, a candle's light a
+/// candle.
+constexpr std::array<std::array<std::string_view, 6>, 9> ALIKE{{
+    {"candle", "light"},
+    {"feather", "quill", "plume", "ink"},
+    {"shamrock", "clover"},
+    {"star", "starfish"},
+    {"circle", "ball", "orb"},
+    {"triangle", "prism"},
+    {"fire", "flame", "flames", "campfire", "bonfire"},
+    {"diamond", "gem", "jewel", "crystal", "emerald", "ruby"},
+    {"drop", "droplet", "raindrop", "teardrop"},
+}};
+
 bool sameWord(std::string_view one, std::string_view other) {
     // "Snowflakes" on a heap are still snowflakes.
     const auto plural = [](std::string_view many, std::string_view single) {
         return many.size() == single.size() + 1 && many.ends_with('s') && many.starts_with(single);
     };
-    return one == other || plural(one, other) || plural(other, one);
+    const auto alike = [&] {
+        return std::ranges::any_of(ALIKE, [&](const auto& words) {
+            return std::ranges::find(words, one) != words.end() &&
+                   std::ranges::find(words, other) != words.end();
+        });
+    };
+    return one == other || plural(one, other) || plural(other, one) || alike();
 }
 
 }  // namespace

@@ -64,12 +64,30 @@ void checkCards(const BuiltLevel& level, const Prop& prop, const View& view,
     const Theme theme = Theme::load(level.art, level.scene.theme);
     const Rect opening = toStage.apply(openingOf(level.art, theme.materials, prop));
     const auto& parts = mechanism.parts();
+    // Where a sheet is still pinned up inside: a card that came from it takes its place.
+    std::vector<Rect> sheets;
+    for (const Placement& part : parts) {
+        const auto* symbol = std::get_if<SymbolId>(&part.content);
+        if (!symbol || level.movie[*symbol].className != SHEET_CLASS || !alive(part, last) ||
+            poseAt(part, last).alpha < FADED)
+            continue;
+        std::vector<Point> corners;
+        for (const Point& corner : level.movie[*symbol].shape)
+            corners.push_back((toStage * poseAt(part, last).matrix()).apply(corner));
+        if (!corners.empty()) sheets.push_back(Rect::enclosing(corners));
+    }
     for (std::size_t held = 0; held < parts.size(); ++held) {
         const auto* symbol = std::get_if<SymbolId>(&parts[held].content);
         if (!symbol || level.movie[*symbol].className != HELD_CARD_CLASS) continue;
         const Rect card = paintedBy(level.movie, parts[held], toStage, last);
         if (card.empty()) continue;
         const std::string where = fmt::format("{}.card{}", mechanism.path, held);
+        if (std::ranges::any_of(sheets, [&](const Rect& sheet) {
+                return area(sheet.intersection(card)) > SLACK * SLACK;
+            }))
+            found.push_back({view.label(), where, last,
+                             "the card lies over the sheet it came out of, which still hangs "
+                             "behind it"});
         const float out = std::max(
             {opening.x - card.x, card.right() - opening.right(), card.bottom() - opening.bottom()});
         if (out > SLACK) {

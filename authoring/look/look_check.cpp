@@ -16,7 +16,7 @@ constexpr std::initializer_list<Rule> RULES{
     checkBeside,   checkNeighbours,    checkSurroundings, checkFittedParts, checkBadges,
     checkHolders,  checkBoardLengths,  checkSigns,        checkParts,       checkInnerLooks,
     checkTopBar,   checkOverlaps,      checkRods,         checkMedallions,  checkCoveredTags,
-    checkStandsOn, checkNeighbourParts};
+    checkStandsOn, checkNeighbourParts, checkLyingOn,     checkSolid};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

@@ -54,6 +54,10 @@ Breaches checkTopBar(const BuiltLevel& level);
 /// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
 Breaches checkBeside(const BuiltLevel& level);
 
+/// The decoration and furniture of a room are solid, but for glass, ice, ghosts and webs: the room
+/// does not show through them.
+Breaches checkSolid(const BuiltLevel& level);
+
 /// A close-up of a thing on a shelf, table, sill or altar top shows what stands beside it on that
 /// top wherever its camera sees it, but for what lies there to be taken.
 Breaches checkNeighbours(const BuiltLevel& level);
@@ -121,6 +125,10 @@ Breaches checkOverlaps(const BuiltLevel& level);
 Breaches rodsIntoTops(const RoomArt& room, const std::string& label);
 /// No rod of a room's picture ends on what stands on a shelf, sill or table below it.
 Breaches checkRods(const BuiltLevel& level);
+
+/// What lies on a lid, door, flap or panel, as a candle on a chest's lid, goes on lying there or
+/// is set down beside it as it opens: it is never faded out or dropped from sight.
+Breaches checkLyingOn(const BuiltLevel& level);
 
 /// The timeline of `gameMc`, whose frames are the screens.
 const Symbol& sceneOf(const Movie& movie);

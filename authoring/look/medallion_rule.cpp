@@ -14,10 +14,11 @@ namespace lumora {
 namespace {
 
 /// The icons that a document draws, by the names they are defined under: those of its
-/// medallions, and the others.
+/// medallions, and the others; and what the signs of its wheels and keys show, by name.
 struct Icons {
     Names medallions;
     Names others;
+    Names shapes;
 };
 
 Icons iconsIn(std::string_view document) {
@@ -38,6 +39,13 @@ Icons iconsIn(std::string_view document) {
             (inMedallion ? icons.medallions : icons.others).push_back(name);
         }
     }
+    for (const std::string_view mark : {"data-shape=\"", "data-sign=\""}) {
+        for (auto at = document.find(mark); at != std::string_view::npos;
+             at = document.find(mark, at + 1)) {
+            const std::size_t begin = at + mark.size();
+            icons.shapes.emplace_back(document.substr(begin, document.find('"', begin) - begin));
+        }
+    }
     return icons;
 }
 
@@ -50,24 +58,28 @@ public:
 
     const std::vector<Icons>& byDocument() const { return icons_; }
 
-    std::set<std::string> under(const std::variant<PictureId, SymbolId, Text>& content) {
+    /// The medallions' icons, or with `shapes` the shapes of the signs.
+    std::set<std::string> under(const std::variant<PictureId, SymbolId, Text>& content,
+                                bool shapes = false) {
         if (const auto* picture = std::get_if<PictureId>(&content)) {
-            const Names& shown = icons_[movie_[*picture].document].medallions;
-            return {shown.begin(), shown.end()};
+            const Icons& icons = icons_[movie_[*picture].document];
+            const Names& names = shapes ? icons.shapes : icons.medallions;
+            return {names.begin(), names.end()};
         }
         const auto* symbol = std::get_if<SymbolId>(&content);
         if (!symbol) return {};
-        if (const auto known = bySymbol_.find(*symbol); known != bySymbol_.end())
-            return known->second;
+        auto& known = bySymbol_[shapes];
+        if (const auto found = known.find(*symbol); found != known.end()) return found->second;
         std::set<std::string> all;
-        for (const Placement& child : movie_[*symbol].children) all.merge(under(child.content));
-        return bySymbol_[*symbol] = all;
+        for (const Placement& child : movie_[*symbol].children)
+            all.merge(under(child.content, shapes));
+        return known[*symbol] = all;
     }
 
 private:
     const Movie& movie_;
     std::vector<Icons> icons_;
-    std::map<SymbolId, std::set<std::string>> bySymbol_;
+    std::map<SymbolId, std::set<std::string>> bySymbol_[2];
 };
 
 }  // namespace
@@ -92,6 +104,9 @@ Breaches checkMedallions(const BuiltLevel& level) {
                     return subjectOf(symbol) == subjectOf(icon);
                 }))
                 signs.insert(subjectOf(icon));
+    const std::size_t items = things.size();
+    for (const Icons& icons : medallions.byDocument())
+        for (const std::string& shape : icons.shapes) signs.insert(shape);
     for (const std::string& sign : signs)
         things.emplace_back(fmt::format("the {} that the level's signs show", sign), Names{sign});
 
@@ -110,6 +125,19 @@ Breaches checkMedallions(const BuiltLevel& level) {
                     found.push_back({label.name, child.name, 0,
                                      fmt::format("a medallion shows a {}, a picture of {}",
                                                  subjectOf(icon), what)});
+                    break;
+                }
+            }
+            // A wheel's shape like an item reads as wanting it.
+            for (const std::string& shape : medallions.under(child.content, true)) {
+                if (told.contains(shape)) continue;
+                for (std::size_t item = 0; item < items; ++item) {
+                    const auto& [what, subjects] = things[item];
+                    if (likenessAmong(shape, subjects).empty()) continue;
+                    told.insert(shape);
+                    found.push_back(
+                        {label.name, child.name, 0,
+                         fmt::format("a sign shows a {}, a picture of {}", shape, what)});
                     break;
                 }
             }

@@ -10,6 +10,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/level_compiler.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/side_by_side.h"
 #include "every_kind.h"
 #include "scene_movie.h"
 #include "source_art.h"
@@ -112,8 +113,15 @@ TEST(HolderRule, FindsWhatStandsOutOfItsOpeningOrUnderItsFront) {
     }
 }
 
-/// A card held up in the bureau's close-up, and maybe a front drawn over its foot afterwards.
-Movie cardMovie(const Rect& card, std::optional<Rect> front) {
+/// Where a sheet is still pinned up inside the holder, and whether it has gone by the end.
+struct Pinned {
+    Rect box;
+    bool goes = false;
+};
+
+/// A card held up in the bureau's close-up, and maybe a front drawn over its foot afterwards, and
+/// the mark of a sheet pinned up behind it.
+Movie cardMovie(const Rect& card, std::optional<Rect> front, std::optional<Pinned> pinned = {}) {
     MovieBuilder movie;
     const auto box = [&](const Rect& bounds) {
         return movie.picture(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
@@ -124,6 +132,12 @@ Movie cardMovie(const Rect& card, std::optional<Rect> front) {
     sheet.className(HELD_CARD_CLASS).add(box(card));
     SymbolBuilder clip(FRAMES);
     clip.label("a1", 2);
+    if (pinned) {
+        auto mark = clip.add(movie.add(SymbolBuilder().className(SHEET_CLASS).shape(pinned->box)));
+        if (pinned->goes)
+            mark.key(1, {}, Ease::Linear).key(FRAMES, {0, 0, 1, 1, 0, 0}, Ease::Linear);
+        mark.inert();
+    }
     clip.add(movie.add(sheet)).inert();
     if (front) clip.add(box(*front)).inert();
     SymbolBuilder scene(2);
@@ -132,7 +146,7 @@ Movie cardMovie(const Rect& card, std::optional<Rect> front) {
     return withScene(std::move(movie), scene);
 }
 
-TEST(HolderRule, FindsACardThatLeavesItsOpening) {
+TEST(HolderRule, FindsACardThatDoesNotTakeThePlaceOfWhatItCameFrom) {
     const Sheet sheet{.number = 2, .views = {zoom(1, main1).oneClick(puzzle(1))}};
     const Scene scene =
         Scene::parse("theme = 'manor'\n[views]\n1 = { prop = 'manor-bureau' }", "scene.toml");
@@ -144,54 +158,72 @@ TEST(HolderRule, FindsACardThatLeavesItsOpening) {
     const Rect standing{within.x, opening.y - opening.height, within.width, opening.height * 1.5f};
     const Rect rim{opening.x - 4, opening.bottom() - opening.height * 0.6f, opening.width + 8,
                    opening.height};
+    // A sheet pinned up inside, behind where the card comes out, and one pinned clear of it.
+    const Rect behind{within.x + 10, within.y, within.width - 20, within.height * 0.6f};
+    const Rect clear{opening.x - 60, opening.y - 80, 40, 30};
     const struct {
         const char* what;
         Rect card;
         std::optional<Rect> front;
+        std::optional<Pinned> pinned;
         Names found;
     } cases[]{
-        {"it fills the opening", within, {}, {}},
-        {"it has grown over the holder", opening.grown(12), {}, {"zoom1 zm1_mc.card0 10"}},
+        // Out of a holder, it stands in the opening that held it.
+        {"it fills the opening", within, {}, {}, {}},
+        {"it has grown over the holder", opening.grown(12), {}, {}, {"zoom1 zm1_mc.card0 10"}},
         {"it reaches past the side",
          {within.x + 20, within.y, within.width, within.height},
          {},
+         {},
          {"zoom1 zm1_mc.card0 10"}},
-        {"it stands up in a mouth, its foot behind the front", standing, rim, {}},
-        {"it stands up with nothing in front of its foot", standing, {}, {"zoom1 zm1_mc.card0 10"}},
+        {"it stands up in a mouth, its foot behind the front", standing, rim, {}, {}},
+        {"it stands up with nothing in front of its foot",
+         standing,
+         {},
+         {},
+         {"zoom1 zm1_mc.card0 10"}},
+        // From behind a sheet pinned up inside, it takes the sheet's place; over it, the sheet's
+        // edge and pin would show as a second paper.
+        {"it lies over the sheet still pinned up behind it",
+         within,
+         {},
+         Pinned{behind},
+         {"zoom1 zm1_mc.card1 10"}},
+        {"the sheet has gone as it came out", within, {}, Pinned{behind, true}, {}},
+        {"the sheet is pinned up clear of it", within, {}, Pinned{clear}, {}},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
-        EXPECT_THAT(breachesOf(cardMovie(example.card, example.front), sheet, scene),
-                    ElementsAreArray(example.found));
+        EXPECT_THAT(
+            breachesOf(cardMovie(example.card, example.front, example.pinned), sheet, scene),
+            ElementsAreArray(example.found));
     }
 }
 
 TEST(HolderRule, CompiledHoldersKeepIt) {
     // Views 3, 7 and 10 hold what their locks keep, 4 what its drop frees.
     const Sheet sheet = everyKind();
-    for (const auto& [theme, prop] : {std::pair{"manor", "manor-bureau"},
-                                      {"temple", "temple-altar"},
-                                      {"manor", "locker"},
-                                      {"manor", "folded-rug"},
-                                      {"manor", "seedling-pot"},
-                                      {"manor", "chest"},
-                                      {"manor", "mini-drawers"},
-                                      {"manor", "book-stack"},
-                                      {"manor", "dresser"},
-                                      {"manor", "crate"},
-                                      {"manor", "stone-coffer"},
-                                      {"icecave", "icecave-casket"},
-                                      {"mine", "mine-lunchtin"},
-                                      {"temple", "temple-lacquerbox"}}) {
-        SCOPED_TRACE(prop);
-        const Scene scene = Scene::parse(
-            fmt::format("theme = '{0}'\n[views]\n3 = {{ prop = '{1}' }}\n4 = {{ prop = '{1}' }}\n"
-                        "7 = {{ prop = '{1}' }}\n10 = {{ prop = '{1}' }}",
-                        theme, prop),
-            "scene.toml");
-        const Movie movie = compileLevel(art(), sheet, scene);
-        EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
-    }
+    const std::vector<std::pair<std::string, std::string>> props{
+        {"manor", "manor-bureau"}, {"temple", "temple-altar"},     {"manor", "locker"},
+        {"manor", "folded-rug"},   {"manor", "seedling-pot"},      {"manor", "chest"},
+        {"manor", "mini-drawers"}, {"manor", "book-stack"},        {"manor", "dresser"},
+        {"manor", "crate"},        {"manor", "stone-coffer"},      {"icecave", "icecave-casket"},
+        {"mine", "mine-lunchtin"}, {"temple", "temple-lacquerbox"}};
+    std::vector<Names> found(props.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < props.size(); ++i)
+        jobs.emplace_back([&, i] {
+            const auto& [theme, prop] = props[i];
+            const Scene scene = Scene::parse(
+                fmt::format("theme = '{0}'\n[views]\n3 = {{ prop = '{1}' }}\n4 = {{ prop = '{1}' "
+                            "}}\n7 = {{ prop = '{1}' }}\n10 = {{ prop = '{1}' }}",
+                            theme, prop),
+                "scene.toml");
+            found[i] = breachesOf(compileLevel(art(), sheet, scene), sheet, scene);
+        });
+    ASSERT_TRUE(runSideBySide(jobs));
+    for (std::size_t i = 0; i < props.size(); ++i)
+        EXPECT_THAT(found[i], IsEmpty()) << props[i].second;
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "authoring/level/framing.h"
 #include "authoring/level/production.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/side_by_side.h"
 #include "authoring/skins/level_chrome.h"
 #include "level_production.h"
 #include "levels/levels.h"
@@ -93,12 +94,19 @@ std::vector<std::string> madeWithoutTheirParts(const Production& production) {
 }
 
 TEST(ItemLook, EveryLevelDrawsEachItemFromOneDrawing) {
-    for (const int level : levelNumbers()) {
-        SCOPED_TRACE("level " + std::to_string(level));
-        const LevelProduction made(art(), level);
-        const Production& production = made.production;
-        EXPECT_THAT(strangeInnerViews(production), testing::IsEmpty());
-        EXPECT_THAT(madeWithoutTheirParts(production), testing::IsEmpty());
+    const std::vector<int> levels = levelNumbers();
+    std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> found(levels.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        jobs.emplace_back([&, i] {
+            const LevelProduction made(art(), levels[i]);
+            found[i] = {strangeInnerViews(made.production), madeWithoutTheirParts(made.production)};
+        });
+    ASSERT_TRUE(runSideBySide(jobs));
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        SCOPED_TRACE("level " + std::to_string(levels[i]));
+        EXPECT_THAT(found[i].first, testing::IsEmpty());
+        EXPECT_THAT(found[i].second, testing::IsEmpty());
     }
 }
 

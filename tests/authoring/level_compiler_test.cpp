@@ -1,4 +1,5 @@
 #include "authoring/level/level_compiler.h"
+#include "authoring/side_by_side.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -41,11 +42,18 @@ Sheet sheetWith(std::vector<View> views) {
 
 /// One process for all themes, as reading the icon sets takes longer than compiling a level.
 TEST(LevelCompiler, EveryThemeStagesEveryKindOfView) {
-    for (const std::string& theme : Catalogue::themes(art())) {
-        SCOPED_TRACE(theme);
-        const Bytes file = writeMovie(compileLevel(art(), everyKind(), {.theme = theme}));
-        EXPECT_LE(file.size(), 400u * 1024);
-        EXPECT_FALSE(std::holds_alternative<MovieError>(readMovie(file)));
+    const Names themes = Catalogue::themes(art());
+    std::vector<Bytes> files(themes.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < themes.size(); ++i)
+        jobs.emplace_back([&, i] {
+            files[i] = writeMovie(compileLevel(art(), everyKind(), {.theme = themes[i]}));
+        });
+    ASSERT_TRUE(runSideBySide(jobs));
+    for (std::size_t i = 0; i < themes.size(); ++i) {
+        SCOPED_TRACE(themes[i]);
+        EXPECT_LE(files[i].size(), 400u * 1024);
+        EXPECT_FALSE(std::holds_alternative<MovieError>(readMovie(files[i])));
     }
 }
 

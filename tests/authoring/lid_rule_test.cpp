@@ -6,6 +6,7 @@
 #include "authoring/level/level_compiler.h"
 #include "authoring/level/prop.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/side_by_side.h"
 #include "every_kind.h"
 #include "scene_movie.h"
 #include "source_art.h"
@@ -309,19 +310,35 @@ TEST(LidRule, TellsWhatSwingsOpen) {
 TEST(LidRule, CompiledLidsKeepIt) {
     // Views 3, 7 and 10 hold what their locks keep, 4 what its drop frees.
     const Sheet sheet = everyKind();
-    for (const char* prop :
-         {"stone-coffer", "barrel", "chest", "temple-lacquerbox", "mine-lunchtin", "icecave-casket",
-          "crypt-sarcophagus", "cottage-cupboard", "ship-deadlight", "cabinet", "target-board",
-          "book-stack", "niche", "pedestal", "offering-statue", "letterbox"}) {
-        SCOPED_TRACE(prop);
-        const Scene scene = Scene::parse(
-            fmt::format("theme = 'manor'\n[views]\n3 = {{ prop = '{0}' }}\n4 = {{ prop = '{0}' }}\n"
-                        "7 = {{ prop = '{0}' }}\n10 = {{ prop = '{0}' }}",
-                        prop),
-            "scene.toml");
-        const Movie movie = compileLevel(art(), sheet, scene);
-        EXPECT_THAT(breachesOf(movie, sheet, scene), IsEmpty());
-    }
+    const std::vector<std::string> props{"stone-coffer",
+                                         "barrel",
+                                         "chest",
+                                         "temple-lacquerbox",
+                                         "mine-lunchtin",
+                                         "icecave-casket",
+                                         "crypt-sarcophagus",
+                                         "cottage-cupboard",
+                                         "ship-deadlight",
+                                         "cabinet",
+                                         "target-board",
+                                         "book-stack",
+                                         "niche",
+                                         "pedestal",
+                                         "offering-statue",
+                                         "letterbox"};
+    std::vector<Names> found(props.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < props.size(); ++i)
+        jobs.emplace_back([&, i] {
+            const Scene scene = Scene::parse(
+                fmt::format("theme = 'manor'\n[views]\n3 = {{ prop = '{0}' }}\n4 = {{ prop = "
+                            "'{0}' }}\n7 = {{ prop = '{0}' }}\n10 = {{ prop = '{0}' }}",
+                            props[i]),
+                "scene.toml");
+            found[i] = breachesOf(compileLevel(art(), sheet, scene), sheet, scene);
+        });
+    ASSERT_TRUE(runSideBySide(jobs));
+    for (std::size_t i = 0; i < props.size(); ++i) EXPECT_THAT(found[i], IsEmpty()) << props[i];
 }
 
 }  // namespace

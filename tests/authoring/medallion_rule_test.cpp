@@ -20,6 +20,7 @@ struct MedallionMovie {
     const char* emblem = "icon-g-butterfly";
     const char* item = "Horn";
     const char* sign = "icon-g-fleur-de-lys";
+    const char* shape = "circle";  ///< of a shape drawn on a wheel beside the sign
 
     Names breaches() const {
         const Sheet sheet{.number = 2,
@@ -31,8 +32,9 @@ struct MedallionMovie {
             fmt::format(R"(<rect width="200" height="60"/>)"
                         R"(<g data-medallion=""><circle cx="30" cy="30" r="20"/>)"
                         R"svg(<use href="#{}" transform="translate(16 16) scale(.05)"/></g>)svg"
-                        R"svg(<use href="#{}" transform="translate(80 16) scale(.05)"/>)svg",
-                        emblem, sign),
+                        R"svg(<use href="#{}" transform="translate(80 16) scale(.05)"/>)svg"
+                        R"svg(<g data-shape="{}"><circle cx="150" cy="30" r="20"/></g>)svg",
+                        emblem, sign, shape),
             {0, 0, 200, 60});
         SymbolBuilder lock;
         lock.add(plate).inert();
@@ -68,6 +70,15 @@ TEST(MedallionRule, FindsMedallionsLikeTheLevelsThings) {
         {"a sign that is not the theme's is none of the level's",
          {.emblem = "icon-g-castle", .sign = "icon-g-castle-1"},
          {}},
+        {"a sea star beside a star on a wheel",
+         {.emblem = "icon-g-sea-star", .shape = "star"},
+         found},
+        {"a star on a wheel beside stars to find", {.item = "Star", .shape = "star"}, found},
+        {"a circle on a wheel in a level of stars", {.item = "Star"}, {}},
+        {"a feather beside quills to find", {.emblem = "icon-g-feather", .item = "Quill"}, found},
+        {"a candle's light on a wheel beside a candle to find",
+         {.item = "Candle", .shape = "candle-light"},
+         found},
     };
     for (const auto& example : cases) {
         SCOPED_TRACE(example.what);
@@ -84,14 +95,42 @@ TEST(MedallionRule, CompiledLocksKeepIt) {
             zoom(lock, lock <= 3 ? main1 : main2).dial({2, 3, 1}, puzzle(lock)).holds(lock));
     views.push_back(zoom(7, main3).loose(7, puzzle(7)));
     const Sheet sheet{.number = 2,
-                      .strInventoryObject = {"", "Butterfly", "Rabbit", "Conch", "Mushroom",
-                                             "Lotus", "Feather", "Acorn"},
+                      .strInventoryObject = {"", "Butterfly", "Rabbit", "Snowflake", "Mushroom",
+                                             "Starfish", "Feather", "Acorn"},
                       .views = views};
     const Scene scene = Scene::parse("theme = 'manor'", "scene.toml");
     const Scene cast =
         castScene(art(), Catalogue(art(), "manor"), Theme::load(art(), "manor"), sheet, scene);
     const Movie movie = compileLevel(art(), sheet, scene);
     EXPECT_THAT(checkMedallions({movie, sheet, cast, art()}), IsEmpty());
+}
+
+TEST(MedallionRule, CompiledSignsKeepIt) {
+    // Three locks of a style, in a level of things that its signs would show: stars beside
+    // shapes, whose medallions could otherwise be a sea star; roses, crowns, candles and
+    // hourglasses beside the manor's signs.
+    const struct {
+        const char* style;
+        Names items;
+    } cases[]{{"shapes", {"", "Star", "Rabbit", "Acorn", "Key"}},
+              {"symbols", {"", "Rose", "Crown", "Candle", "Hourglass"}}};
+    for (const auto& [style, items] : cases) {
+        SCOPED_TRACE(style);
+        std::vector<View> views;
+        for (int lock = 1; lock <= 3; ++lock)
+            views.push_back(zoom(lock, main1).dial({4, 2, 1, 6}, puzzle(lock)).holds(lock));
+        views.push_back(zoom(4, main2).loose(4, puzzle(4)));
+        const Sheet sheet{.number = 2, .strInventoryObject = items, .views = views};
+        const Scene scene =
+            Scene::parse(fmt::format("theme = 'manor'\n[views]\n1 = {{ style = '{0}' }}\n"
+                                     "2 = {{ style = '{0}' }}\n3 = {{ style = '{0}' }}",
+                                     style),
+                         "scene.toml");
+        const Scene cast =
+            castScene(art(), Catalogue(art(), "manor"), Theme::load(art(), "manor"), sheet, scene);
+        const Movie movie = compileLevel(art(), sheet, scene);
+        EXPECT_THAT(checkMedallions({movie, sheet, cast, art()}), IsEmpty());
+    }
 }
 
 }  // namespace

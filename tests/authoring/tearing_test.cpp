@@ -6,6 +6,7 @@
 
 #include "authoring/level/drawing.h"
 #include "authoring/level/stand_ins.h"
+#include "authoring/side_by_side.h"
 #include "level_production.h"
 #include "levels/levels.h"
 #include "source_art.h"
@@ -146,17 +147,26 @@ TEST(Tearing, NeighboursMeetAlongOneTear) {
 }
 
 TEST(Tearing, EveryLevelsPiecesEachCarryPartOfTheirClue) {
-    for (const int level : levelNumbers()) {
-        const LevelProduction made(art(), level);
-        const Production& production = made.production;
-        for (const View& view : production.sheet.views) {
-            if (view.cluePieces.empty()) continue;
-            const auto clues = production.laidClues(production.cluesIn(view), TORN_SHEET.grown(-8));
-            if (clues.empty()) continue;
-            SCOPED_TRACE("level " + std::to_string(level) + " " + view.label());
-            EXPECT_THAT(blanks(production.tearingOf(view), clues), testing::IsEmpty());
-        }
-    }
+    const std::vector<int> levels = levelNumbers();
+    // What each level's torn sheets leave blank, by view.
+    std::vector<std::vector<std::pair<std::string, std::vector<std::string>>>> found(levels.size());
+    std::vector<Job> jobs;
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        jobs.emplace_back([&, i] {
+            const LevelProduction made(art(), levels[i]);
+            const Production& production = made.production;
+            for (const View& view : production.sheet.views) {
+                if (view.cluePieces.empty()) continue;
+                const auto clues =
+                    production.laidClues(production.cluesIn(view), TORN_SHEET.grown(-8));
+                if (clues.empty()) continue;
+                found[i].emplace_back(view.label(), blanks(production.tearingOf(view), clues));
+            }
+        });
+    ASSERT_TRUE(runSideBySide(jobs));
+    for (std::size_t i = 0; i < levels.size(); ++i)
+        for (const auto& [label, blank] : found[i])
+            EXPECT_THAT(blank, testing::IsEmpty()) << "level " << levels[i] << " " << label;
 }
 
 }  // namespace
