@@ -302,10 +302,11 @@ bool worthCutting(const Rect& onStage, const Cut& cut, const SolidInk& ink, cons
 }
 
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there whole: clear of
-/// the chrome, and not so far past the stage's edge that the camera would cut most of it.
-bool mostlyOnStageOffChrome(const Rect& onStage) {
-    // Its pictures, each rounded out to the pixel and softened, may reach a little past it.
-    const Rect inner = onStage.grown(4);
+/// the chrome, and not so far past the stage's edge that the camera would cut most of it. Out of
+/// focus, each of its pictures spreads past its edge by two of its coarse pixels, which the
+/// camera enlarges by `zoom`.
+bool mostlyOnStageOffChrome(const Rect& onStage, float zoom) {
+    const Rect inner = onStage.grown(std::max(4.f, 2 * BLURRED * zoom));
     return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
 }
 
@@ -1070,8 +1071,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
             (!there.hasMechanism() && !there.objects.empty()))
             continue;
-        const Rect onStage = within(camera, other.pose).matrix().apply(other.reach);
-        if (mostlyOnStageOffChrome(onStage)) {
+        const Pose onCamera = within(camera, other.pose);
+        const Rect onStage = onCamera.matrix().apply(other.reach);
+        if (mostlyOnStageOffChrome(onStage, onCamera.scaleX)) {
             beside.push_back({&other, std::nullopt});
         } else if (onOneTop(subject.spot, other.spot)) {
             const Cut cut = ofOneBox(cutFor(onStage), onStage);
