@@ -479,7 +479,8 @@ void standCardsBeside(Framing& framing, const Studio& studio, const Prop& prop, 
 }
 
 Framing frameAt(const Production& production, const View& view, const Prop& prop,
-                std::optional<Rect> room, bool cardsRight, const std::string& spot) {
+                std::optional<Rect> room, bool cardsRight, const std::string& spot,
+                const std::optional<Rect>& ground, bool mayStepBack) {
     Framing framing{.area = view.inner ? IN_HAND : CLOSE_UP, .cardsRight = cardsRight};
     std::vector<Clue> atOnce;
     std::vector<Clue> onceOpen;
@@ -535,7 +536,27 @@ Framing frameAt(const Production& production, const View& view, const Prop& prop
     // What the face carries, sockets, plates and seals, is pressed or watched: it stays clear too.
     if (prop.face && view.hasMechanism()) seals = seals.united(scaled(prop.face->box, 1.15f));
     Rect sweep = moving.empty() ? seals : seals.empty() ? moving : moving.united(seals);
-    const auto settle = [&] {
+    // The top under the prop's foot, with what shares it, keeps in view as well: seen too close,
+    // a table reads as bare planks. A lock's plate keeps its size on the stage, so there the camera
+    // only moves up, as far as what moves lets it.
+    const bool stepsBack = mayStepBack && !std::holds_alternative<DialLock>(view.mechanism) &&
+                           !std::holds_alternative<Keypad>(view.mechanism);
+    // The top's front tells it by its own size in the room, an apron or a cloth's hem, not by
+    // how large the camera shows it: a slice of it, however large, reads as bare planks. But what
+    // lies in an opening keeps a finger's size on the stage, and the opening must stay larger, so
+    // there the front only shows as far as it does on the stage.
+    const bool holds = prop.cavity && !view.objects.empty();
+    const auto groundSeen = [&] {
+        Rect seen = ground.value_or(Rect{});
+        if (holds) seen.height = std::min(seen.height, FRONT_SEEN / framing.camera.scaleY);
+        return seen;
+    };
+    const auto withGround = [&] {
+        const Rect seen = groundSeen();
+        if (seen.empty() || !stepsBack) return;
+        sweep = sweep.empty() ? seen : sweep.united(seen);
+    };
+    const auto settleOnce = [&] {
         keepClearOfChrome(framing.camera, sweep, framing);
         if (!room) return;
         // The room's edge must not show either: step back until both hold, or keep the chrome.
@@ -552,7 +573,38 @@ Framing frameAt(const Production& production, const View& view, const Prop& prop
         }
         if (staysFree(inRoom, sweep, framing)) framing.camera = inRoom;
     };
+    const auto settle = [&] {
+        // Stepped back, the camera sees less of the top on the stage than it measured.
+        for (int round = 0; round < 3; ++round) {
+            withGround();
+            settleOnce();
+            if (!stepsBack || staysFree(framing.camera, groundSeen(), framing)) break;
+        }
+    };
     settle();
+    if (ground && !ground->empty() && !stepsBack) {
+        const Rect free = freeArea(framing);
+        const float below = framing.camera.matrix().apply(groundSeen()).bottom() - free.bottom();
+        // What it holds keeps off the top bar too, wherever it stands on the stage.
+        const Rect moving = sweep.united(objectsReach(production, view, prop, framing));
+        // Measured in one state, what moves may reach a little further in another.
+        constexpr float MARGIN = 4;
+        const float above =
+            moving.empty() ? below : framing.camera.matrix().apply(moving).y - free.y - MARGIN;
+        framing.camera.y -= std::clamp(std::min(below, above), 0.f, below);
+        // Nor does it step back for what shares the top, but it turns to it, as far as what moves
+        // stays clear; a lock's plate stays where the player expects it.
+        if (!mayStepBack && !moving.empty()) {
+            const Rect seen = framing.camera.matrix().apply(groundSeen());
+            const Rect moves = framing.camera.matrix().apply(moving);
+            if (seen.right() > free.right())
+                framing.camera.x -= std::clamp(seen.right() - free.right(), 0.f,
+                                               std::max(0.f, moves.x - free.x - MARGIN));
+            else if (seen.x < free.x)
+                framing.camera.x += std::clamp(
+                    free.x - seen.x, 0.f, std::max(0.f, free.right() - moves.right() - MARGIN));
+        }
+    }
     if (prop.face) {
         const Rect tools = toolsOf(production, view, prop);
         const Rect aims = aimsOf(production, view, prop);
@@ -580,7 +632,8 @@ Framing frameAt(const Production& production, const View& view, const Prop& prop
     std::vector<Rect> kept;
     for (const Rect& box : partSweeps(production.studio, prop))
         if (offChrome(before.apply(box))) kept.push_back(box);
-    for (const Rect& box : {sealsOf(production, view, prop), bodyOf(production.studio, prop)})
+    for (const Rect& box :
+         {sealsOf(production, view, prop), bodyOf(production.studio, prop), groundSeen()})
         if (!box.empty() && offChrome(before.apply(box))) kept.push_back(box);
     // Objects keep their size on the stage as the camera steps back, so they are measured anew.
     const Rect objects = objectsReach(production, view, prop, framing);
@@ -631,19 +684,48 @@ float crowding(const Framing& framing, const std::vector<Rect>& neighbours) {
     return covered;
 }
 
-}  // namespace
+/// Whether what lies in the prop's opening stands up out of it, as things sized for the finger do
+/// in a shallow drawer: stepping back would leave them as large and the drawer smaller.
+bool standsUpOut(const Production& production, const View& view, const Prop& prop,
+                 const Framing& framing) {
+    // A little may show over the rim, as the neck of a bottle in a crate.
+    constexpr float RIM_OVER = 0.15f;
+    const Rect reach = objectsReach(production, view, prop, framing);
+    return !reach.empty() && prop.cavity->box.y - reach.y > RIM_OVER * reach.height;
+}
 
-Framing frameView(const Production& production, const View& view, const Prop& prop,
+Framing framedFor(const Production& production, const View& view, const Prop& prop,
                   std::optional<Rect> room, const std::vector<Rect>& neighbours,
-                  const std::string& spot) {
-    Framing left = frameAt(production, view, prop, room, false, spot);
+                  const std::string& spot, const std::optional<Rect>& ground, bool mayStepBack) {
+    Framing left = frameAt(production, view, prop, room, false, spot, ground, mayStepBack);
     const bool aside = std::ranges::any_of(left.cards, &Framing::Card::aside);
     if (!aside || neighbours.empty()) return left;
     const float crowdedLeft = crowding(left, neighbours);
     if (crowdedLeft <= 0) return left;
     // Where something stands at the left of the prop, the right may be bare.
-    Framing right = frameAt(production, view, prop, room, true, spot);
+    Framing right = frameAt(production, view, prop, room, true, spot, ground, mayStepBack);
     return crowding(right, neighbours) < crowdedLeft ? right : left;
+}
+
+}  // namespace
+
+Framing frameView(const Production& production, const View& view, const Prop& prop,
+                  std::optional<Rect> room, const std::vector<Rect>& neighbours,
+                  const std::string& spot, const std::optional<Rect>& ground) {
+    Framing plain = framedFor(production, view, prop, room, neighbours, spot, std::nullopt, true);
+    if (!ground || ground->empty()) return plain;
+    // Where the camera sees the front of the top and what shares it already, it stays where it
+    // is.
+    Rect seen = *ground;
+    if (prop.cavity && !view.objects.empty())
+        seen.height = std::min(seen.height, FRONT_SEEN / plain.camera.scaleY);
+    if (staysFree(plain.camera, seen, plain)) return plain;
+    Framing framing = framedFor(production, view, prop, room, neighbours, spot, ground, true);
+    if (view.objects.empty() || !prop.cavity || !standsUpOut(production, view, prop, framing))
+        return framing;
+    // Then the camera only moves up, as for a lock.
+    Framing close = framedFor(production, view, prop, room, neighbours, spot, ground, false);
+    return close.camera.scaleX > framing.camera.scaleX ? close : framing;
 }
 
 }  // namespace lumora

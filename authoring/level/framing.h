@@ -8,6 +8,12 @@ namespace lumora {
 
 /// The part of the stage that a close-up fills.
 inline constexpr Rect CLOSE_UP{62, 62, 596, 368};
+/// How far below the foot of a thing on a top its close-up shows that top, in the room's units:
+/// enough for its front edge, a cloth or an apron, to tell what it is.
+inline constexpr float TOP_FRONT = 24;
+/// As much of that top as a thing that holds what is sized for the finger in its opening shows in
+/// front of its foot on the stage: the opening must stay larger than what lies in it.
+inline constexpr float FRONT_SEEN = 64;
 /// What a close-up's room must cover wherever its camera goes: all the stage but the inventory.
 inline constexpr Rect ROOM_WINDOW{0, 0, 722, 480};
 
@@ -65,9 +71,10 @@ Pose clearOfChrome(Pose pose, const Rect& reach, Point anchor);
 /// `room` is the part of the room that is painted, in the prop's coordinates; the view stays in it.
 /// `neighbours` are the spots taken around the prop, likewise: a card pinned up beside it goes to
 /// the side where it covers less of them. Beside a prop that stands in a `spot` of another kind
-/// than `wall`, the card stands there too.
+/// than `wall`, the card stands there too. `ground`, in the prop's coordinates, is the part of
+/// the top it stands on that the camera keeps in view, clear of the chrome.
 Framing frameView(const Production& production, const View& view, const Prop& prop,
                   std::optional<Rect> room, const std::vector<Rect>& neighbours = {},
-                  const std::string& spot = {});
+                  const std::string& spot = {}, const std::optional<Rect>& ground = std::nullopt);
 
 }  // namespace lumora

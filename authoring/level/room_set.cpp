@@ -7,6 +7,7 @@
 #include <iterator>
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
@@ -226,14 +227,52 @@ struct Cut {
     Rect box;
     bool fadesAtFoot = false;  ///< It ends at the link icons rather than the stage's foot.
     float feather = FEATHER;   ///< less for a thin shelf, which would fade away whole
+    /// It keeps all that is clear of the chrome, above the link icons and beside them, in a box
+    /// round both: a piece that reaches both keeps both parts.
+    bool both = false;
 };
 
-/// Of the boxes clear of the chrome, the one that keeps most of what reaches `onStage`.
+/// Less than this each way of a piece in a box clear of the chrome, and that box keeps no part of
+/// it worth keeping.
+constexpr float LEAST_PART = 12;
+
+/// The part of the stage beside the link icons, below their top, and the part above them, left of
+/// their end: what only one of the boxes clear of the chrome keeps.
+constexpr Rect BESIDE_THEIR_FOOT{BESIDE_THE_LINKS.x, BOTTOM_ROW.y, BESIDE_THE_LINKS.width,
+                                 STAGE.height - BOTTOM_ROW.y};
+constexpr Rect ABOVE_THEM{0, TOP_BAR.height, BESIDE_THE_LINKS.x, BOTTOM_ROW.y - TOP_BAR.height};
+
+bool reaches(const Rect& onStage, const Rect& part) {
+    const Rect there = onStage.intersection(part);
+    return !there.empty() && std::min(there.width, there.height) >= LEAST_PART;
+}
+
+/// Of the boxes clear of the chrome, the one that keeps most of what reaches `onStage`, or both
+/// where it reaches a part that only one of them keeps in each.
 Cut cutFor(const Rect& onStage, bool above) {
-    Cut cut = above ? Cut{ABOVE_THE_LINKS, true} : Cut{BESIDE_THE_LINKS, false};
+    const Rect shown = onStage.intersection(STAGE);
+    Cut cut = reaches(shown, BESIDE_THEIR_FOOT) && reaches(shown, ABOVE_THEM)
+                  ? Cut{ABOVE_THE_LINKS.united(BESIDE_THE_LINKS), false, FEATHER, true}
+              : above ? Cut{ABOVE_THE_LINKS, true}
+                      : Cut{BESIDE_THE_LINKS, false};
     const Rect kept = onStage.intersection(cut.box);
     cut.feather = std::clamp((kept.height - LEAST_SEEN) / 2, 1.f, FEATHER);
     return cut;
+}
+
+/// The cut for a thing beside the prop: one box, as its pictures are cut to their bounds.
+Cut ofOneBox(const Cut& cut, const Rect& onStage) {
+    if (!cut.both) return cut;
+    const bool above =
+        area(onStage.intersection(ABOVE_THE_LINKS)) >= area(onStage.intersection(BESIDE_THE_LINKS));
+    return cutFor(onStage.intersection(above ? ABOVE_THE_LINKS : BESIDE_THE_LINKS), above);
+}
+
+/// Whether the cut keeps all of `onStage`.
+bool keepsAll(const Cut& cut, const Rect& onStage) {
+    return cut.box.contains({onStage.x, onStage.y}) &&
+           cut.box.contains({onStage.right(), onStage.bottom()}) &&
+           (!cut.both || onStage.intersection(BOTTOM_ROW).empty());
 }
 Cut cutFor(const Rect& onStage) {
     return cutFor(onStage, area(onStage.intersection(ABOVE_THE_LINKS)) >=
@@ -263,9 +302,11 @@ bool worthCutting(const Rect& onStage, const Cut& cut, const SolidInk& ink, cons
 }
 
 /// Whether a thing beside a close-up's prop that reaches `onStage` may show there whole: clear of
-/// the chrome, and not so far past the stage's edge that the camera would cut most of it.
-bool mostlyOnStageOffChrome(const Rect& onStage) {
-    const Rect inner = onStage.grown(-0.5f);
+/// the chrome, and not so far past the stage's edge that the camera would cut most of it. Out of
+/// focus, each of its pictures spreads past its edge by two of its coarse pixels, which the
+/// camera enlarges by `zoom`.
+bool mostlyOnStageOffChrome(const Rect& onStage, float zoom) {
+    const Rect inner = onStage.grown(std::max(4.f, 2 * BLURRED * zoom));
     return !underChrome(inner) && area(inner.intersection(STAGE)) >= 0.5f * area(inner);
 }
 
@@ -334,10 +375,35 @@ std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, co
         local.height, content, cornersOf(box, toLocal));
 }
 
+std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
+                   const std::string& id, const std::optional<Rect>& column = std::nullopt);
+
+/// `cutOut` for a cut that keeps both boxes clear of the chrome, as two parts that meet at the end
+/// of the link icons: what is above them fades before them, what is beside them runs down to the
+/// stage's foot.
+/// The two parts of a cut that keeps both boxes: above the link icons, and beside them.
+std::array<Cut, 2> partsOf(const Cut& cut) {
+    return {
+        Cut{{cut.box.x, cut.box.y, BESIDE_THE_LINKS.x - cut.box.x, BOTTOM_ROW.y - cut.box.y},
+            true,
+            cut.feather},
+        Cut{{BESIDE_THE_LINKS.x, cut.box.y, cut.box.right() - BESIDE_THE_LINKS.x, cut.box.height},
+            false,
+            cut.feather}};
+}
+
+std::string cutOutBoth(const std::string& content, const Cut& cut, const Matrix& toLocal,
+                       const std::string& id) {
+    const auto [above, beside] = partsOf(cut);
+    return cutOut(content, above, toLocal, id + "-above", cut.box) +
+           cutOut(content, beside, toLocal, id + "-beside", cut.box);
+}
+
 /// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
 /// the stage to the coordinates `content` is drawn in; `id` keeps the definitions apart.
 std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
-                   const std::string& id) {
+                   const std::string& id, const std::optional<Rect>& column) {
+    if (cut.both) return cutOutBoth(content, cut, toLocal, id);
     const Rect box = toLocal.apply(cut.box);
     const Point top = toLocal.apply(Point{cut.box.centre().x, cut.box.y});
     const Point foot = toLocal.apply(Point{cut.box.centre().x, cut.box.bottom()});
@@ -357,7 +423,8 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
     return fmt::format(
         R"svg(<defs><clipPath id="{0}-cut"><polygon points="{8}"/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
         id, rect, top.x, top.y, foot.x, foot.y, stops,
-        fadedBeforeTheColumn(content, cut.box, toLocal, id), cornersOf(cut.box, toLocal));
+        fadedBeforeTheColumn(content, column.value_or(cut.box), toLocal, id),
+        cornersOf(cut.box, toLocal));
 }
 
 /// Markup that keeps `content`, which a close-up's prop stands on, clear of the top bar and the
@@ -551,9 +618,7 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
             const Rect grip = Rect::enclosing(movie.movie()[*marker].shape);
             const std::vector<Matrix> everywhere = placesOn({});
             if (everywhere.empty() || !std::ranges::all_of(everywhere, [&](const Matrix& matrix) {
-                    const Rect on = matrix.apply(grip);
-                    return cut.box.contains({on.x, on.y}) &&
-                           cut.box.contains({on.right(), on.bottom()});
+                    return keepsAll(cut, matrix.apply(grip));
                 }))
                 continue;
         }
@@ -724,8 +789,8 @@ RoomSet::Thing RoomSet::place(const View& view) {
         if (what != Scene::NONE && other && other != &spot)
             neighbours.push_back(toProp.apply(other->box));
     }
-    const Framing framing =
-        frameView(production_, view, prop, toProp.apply(art_.painted), neighbours, spot.kind);
+    const Framing framing = frameView(production_, view, prop, toProp.apply(art_.painted),
+                                      neighbours, spot.kind, groundOf(view, spot, pose, prop));
     Exhibit exhibit = buildExhibit(production_, view, prop, framing);
     const Rect reach = reachOf(production_.studio.movie.movie(), view, exhibit);
     {
@@ -756,6 +821,40 @@ RoomSet::Thing RoomSet::place(const View& view) {
             reach,
             shadow,
             &spot};
+}
+
+std::optional<Rect> RoomSet::groundOf(const View& view, const Spot& spot, const Pose& pose,
+                                      const Prop& prop) const {
+    if (spot.kind != "top" || prop.parts.empty()) return std::nullopt;
+    const Rect box = pose.matrix().apply(prop.box);
+    // Down to the front of the top, or as far as what it stands on reaches.
+    float depth = TOP_FRONT;
+    for (const std::size_t holder : holdersOf(box))
+        depth = std::min(depth, std::max(0.f, furniture_[holder].bottom() - box.bottom()));
+    float left = box.x;
+    float right = box.right();
+    // What stands next to it on that top, with the top between: half of a mantel clock, out of
+    // focus at the stage's edge, does not tell the table.
+    const auto besideOn = [&](const Spot* other) {
+        if (!onOneTop(&spot, other)) return;
+        const Rect& there = other->box;
+        if (there.x >= box.right() && there.x - box.right() < box.width)
+            right = std::max(right, there.right());
+        else if (there.right() <= box.x && box.x - there.right() < box.width)
+            left = std::min(left, there.x);
+    };
+    for (const View* there : views_) {
+        const auto choice = production_.scene.views.find(there->label());
+        if (there != &view && choice != production_.scene.views.end() &&
+            (there->hasMechanism() || there->objects.empty()))
+            besideOn(art_.findSpot(choice->second.spot));
+    }
+    for (const auto& [name, what] : production_.scene.rooms.at(view.room - 1).decor) {
+        if (what != Scene::NONE) besideOn(art_.findSpot(name));
+    }
+    const std::optional<Matrix> toProp = pose.matrix().inverse();
+    if (!toProp) return std::nullopt;
+    return toProp->apply(Rect{left, box.bottom(), right - left, depth});
 }
 
 std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
@@ -972,14 +1071,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
             (!there.hasMechanism() && !there.objects.empty()))
             continue;
-        const Rect onStage = within(camera, other.pose).matrix().apply(other.reach);
-        if (mostlyOnStageOffChrome(onStage)) {
+        const Pose onCamera = within(camera, other.pose);
+        const Rect onStage = onCamera.matrix().apply(other.reach);
+        if (mostlyOnStageOffChrome(onStage, onCamera.scaleX)) {
             beside.push_back({&other, std::nullopt});
         } else if (onOneTop(subject.spot, other.spot)) {
-            const Cut cut = cutFor(onStage);
+            const Cut cut = ofOneBox(cutFor(onStage), onStage);
             if (keptBy(onStage, cut)) beside.push_back({&other, cut});
         } else if (const std::optional<Cut> cut = framedCut(onStage)) {
-            beside.push_back({&other, *cut});
+            beside.push_back({&other, ofOneBox(*cut, onStage)});
         }
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
@@ -1021,8 +1121,21 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                 ? best
                 : framedCut(onStage);
         if (!cut) continue;
-        addBlurred(cutOut(decor.markup, *cut, *toRoom, fmt::format("decor{}", index)),
-                   toRoom->apply(onStage.intersection(cut->box)));
+        if (!cut->both) {
+            addBlurred(cutOut(decor.markup, *cut, *toRoom, fmt::format("decor{}", index)),
+                       toRoom->apply(onStage.intersection(cut->box)));
+            continue;
+        }
+        // A picture for each part, as a picture's bounds are a box.
+        int part = 0;
+        for (const Cut& each : partsOf(*cut)) {
+            const Rect kept = onStage.intersection(each.box);
+            if (!kept.empty())
+                addBlurred(cutOut(decor.markup, each, *toRoom,
+                                  fmt::format("decor{}-{}", index, part), cut->box),
+                           toRoom->apply(kept));
+            ++part;
+        }
     }
     for (const auto& [thing, cut] : beside) {
         if (!thing->shadow) continue;

@@ -77,6 +77,10 @@ private:
     };
 
     Thing place(const View& view);
+    /// For a thing on a top, the part of that top its close-up keeps in view, in its prop's
+    /// coordinates: under its foot and beside it, towards what shares that top.
+    std::optional<Rect> groundOf(const View& view, const Spot& spot, const Pose& pose,
+                                 const Prop& prop) const;
     /// What a close-up does with a piece of the room's furniture that would run under the chrome.
     struct Behind {
         enum class Shown : std::uint8_t {

@@ -62,6 +62,14 @@ Breaches checkSolid(const BuiltLevel& level);
 /// top wherever its camera sees it, but for what lies there to be taken.
 Breaches checkNeighbours(const BuiltLevel& level);
 
+/// A close-up of a thing on a top stands it on what the room stands it on, and shows enough of
+/// that top in front of its foot to tell it.
+Breaches checkStandsOn(const BuiltLevel& level);
+
+/// Of what a close-up shows around its prop, every part that the room shows and the camera sees
+/// clear of the chrome is drawn, not only what one box beside the links keeps.
+Breaches checkNeighbourParts(const BuiltLevel& level);
+
 /// Every close-up shows what stands on the floor or hangs on the wall around its prop, as the room
 /// does, wherever its camera sees a fair part of it, but for what lies there to be taken.
 Breaches checkSurroundings(const BuiltLevel& level);

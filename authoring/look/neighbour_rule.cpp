@@ -14,6 +14,7 @@
 #include <map>
 
 #include "authoring/level/casting.h"
+#include "authoring/level/catalogue.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/room_art.h"
 #include "authoring/look/likeness.h"
@@ -39,6 +40,14 @@ constexpr Rect CLEAR[]{
     {0, TOP_BAR.height, INVENTORY.x, BOTTOM_ROW.y - TOP_BAR.height},
     {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height, INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
      STAGE.height - TOP_BAR.height}};
+
+/// As wide as this on the stage, a close-up holds its prop and what stands next to it on its top
+/// clear of the arrows at the stage's sides.
+constexpr float HELD_WIDE = 680;
+/// A camera steps back no less than this at a time.
+constexpr float LEAST_STEP_BACK = 0.93f;
+/// What a thing's shadow and handles may add to the width of its drawing.
+constexpr float NEAR_SLACK = 12;
 
 /// Less than this each way, what stands on the floor or hangs on the wall around a close-up's prop
 /// may be left out as a sliver that the frame cuts away.
@@ -201,6 +210,28 @@ bool draws(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
     return false;
 }
 
+/// Where the pictures of the screen's own frame draw the piece, seen, on the stage: each of its
+/// shapes as far as its clip paths leave it.
+std::vector<Rect> shownOf(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
+                          const Rect& onStage) {
+    std::vector<Rect> shown;
+    for (const Placement& placement : scene.children) {
+        const auto* picture = std::get_if<PictureId>(&placement.content);
+        if (!picture || !livesOnlyOn(placement, frame) || !placement.name.empty()) continue;
+        const Pose pose = poseAt(placement, frame);
+        if (pose.alpha < FAINT) continue;
+        const Matrix matrix = pose.matrix();
+        for (const Stroke& stroke : strokes.of(*picture)) {
+            if (stroke.furniture < 0 || nameOf(stroke) != piece.name || stroke.opacity <= FAINT ||
+                !within(matrix.apply(stroke.traced), onStage.grown(3)))
+                continue;
+            const Rect there = matrix.apply(stroke.shown).intersection(STAGE);
+            if (!there.empty()) shown.push_back(there);
+        }
+    }
+    return shown;
+}
+
 /// A room of a built level, as the rules of its close-ups read it.
 struct RoomSeen {
     int number;
@@ -282,7 +313,171 @@ bool onTopAt(const RoomSeen& room, const Piece& piece, float foot) {
            !room.art.carriesOtherTop(piece.box, foot);
 }
 
+/// Whether what lies in the close-up's prop lies in its opening, where it keeps a finger's size on
+/// the stage: as a lock's plate, that may hold the camera as close as it is.
+bool heldInOpening(const BuiltLevel& level, const View& view, std::optional<Catalogue>& catalogue) {
+    const auto look = level.scene.views.find(view.label());
+    if (view.objects.empty() || look == level.scene.views.end() || look->second.prop.empty() ||
+        look->second.prop == Scene::NONE)
+        return false;
+    if (!catalogue) catalogue.emplace(level.art, level.scene.theme);
+    return catalogue->prop(look->second.prop).cavity.has_value();
+}
+
+/// Whether what lies in the close-up's opening would stand up out of it were the camera to step
+/// back by `shrink`: it keeps a finger's size on the stage as the opening grows smaller, which
+/// holds the camera as close as it is.
+bool standsUpOutAt(const BuiltLevel& level, const CloseUp& closeUp,
+                   std::optional<Catalogue>& catalogue, float shrink) {
+    // A little may show over the rim, as the neck of a bottle in a crate.
+    constexpr float RIM_OVER = 0.15f;
+    const View& view = *closeUp.view;
+    if (!heldInOpening(level, view, catalogue)) return false;
+    const Movie& movie = level.movie;
+    const Placement* clip = placedOn(sceneOf(movie), closeUp.frame, view.clip);
+    const auto* symbol = clip ? std::get_if<SymbolId>(&clip->content) : nullptr;
+    if (!symbol) return false;
+    const Matrix toStage = poseAt(*clip, closeUp.frame).matrix();
+    const Prop& prop = catalogue->prop(level.scene.views.at(view.label()).prop);
+    const float opening = toStage.apply(prop.cavity->box).height;
+    float tallest = 0;
+    for (const Object& object : view.objects) {
+        for (const Placement& child : movie[*symbol].children) {
+            const auto* held = std::get_if<SymbolId>(&child.content);
+            if (!held || child.name != object.child) continue;
+            const Matrix at = toStage * poseAt(child, child.lastFrame).matrix();
+            tallest = std::max(tallest, at.apply(drawnReach(movie, *held)).height);
+        }
+    }
+    return (1 - RIM_OVER) * tallest > shrink * opening;
+}
+
 }  // namespace
+
+Breaches checkStandsOn(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const Symbol& scene = sceneOf(movie);
+    Strokes strokes(movie);
+    std::optional<Catalogue> catalogue;
+    Breaches found;
+    forEachCloseUp(
+        level, strokes,
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>& views) {
+            const View& view = *closeUp.view;
+            if (closeUp.spot->kind != "top" || (!view.hasMechanism() && !view.objects.empty()))
+                return;
+            const Rect& spot = closeUp.spot->box;
+            const float foot = spot.bottom();
+            // What the room stands it on: the furniture whose shapes lie just under its foot, not
+            // what stands beside it on that top.
+            const Point under{spot.centre().x, foot + 2};
+            float depth = TOP_FRONT;
+            for (const Piece& piece : room.pieces) {
+                if (onTopAt(room, piece, foot) ||
+                    !std::ranges::any_of(piece.parts,
+                                         [&](const Rect& part) { return part.contains(under); }))
+                    continue;
+                depth = std::min(depth, piece.box.bottom() - foot);
+                if (!draws(scene, closeUp.frame, strokes, piece, closeUp.camera.apply(piece.box)))
+                    found.push_back(
+                        {view.label(), piece.name, 0,
+                         "stands on another top than its room's, which stands it on this"});
+            }
+            // Nor is a top bare that the room shows shared: what stands next to it there keeps in
+            // view, clear of the inventory. A dial's or a keypad's plate keeps its size on the
+            // stage, which holds the camera as close as it is.
+            if (std::holds_alternative<DialLock>(view.mechanism) ||
+                std::holds_alternative<Keypad>(view.mechanism))
+                return;
+            // Next to it is next to what the room draws of it, which may be wider than its spot.
+            Rect box = spot;
+            if (const Placement* copy = roomCopy(movie, scene, room.frame, view, spot))
+                box = poseAt(*copy, room.frame)
+                          .matrix()
+                          .apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
+            const auto besideOn = [&](const Spot* there, const std::string& name) {
+                if (!there || there == closeUp.spot || there->kind != "top" ||
+                    std::abs(there->box.bottom() - foot) > SAME_TOP)
+                    return;
+                const Rect& at = there->box;
+                // Nearer than its own width, past what its shadow and handles add to its drawing.
+                const float near = box.width - NEAR_SLACK;
+                const bool next = at.x >= box.right() - SLACK
+                                      ? at.x - box.right() < near
+                                      : at.right() <= box.x + SLACK && box.x - at.right() < near;
+                if (!next) return;
+                // Stepping back far enough to hold it, the camera would leave what lies in the
+                // opening standing up out of it.
+                const Rect both = closeUp.camera.apply(box.united(at));
+                if (both.width > HELD_WIDE &&
+                    standsUpOutAt(level, closeUp, catalogue,
+                                  std::min(HELD_WIDE / both.width, LEAST_STEP_BACK)))
+                    return;
+                const Rect seen =
+                    closeUp.camera.apply(Rect{there->box.x, foot, there->box.width, 0});
+                if (seen.x < STAGE.x - SLACK || seen.right() > INVENTORY.x + SLACK)
+                    found.push_back({view.label(), name, 0,
+                                     "stands on another top than its room's: its camera leaves "
+                                     "out what stands next to it on that top"});
+            };
+            for (const View& other : views)
+                if (standsAround(other, closeUp, room, room.spotOf(level, other)))
+                    besideOn(room.spotOf(level, other),
+                             other.clip.empty() ? other.label() : other.clip);
+            for (const auto& [place, name] : room.choice->decor)
+                if (name != Scene::NONE) besideOn(room.art.findSpot(place), name);
+            // And enough of that top in front of its foot to tell it: seen too close, a table is
+            // bare planks, and the links would hide its edge. What lies in an opening keeps a
+            // finger's size on the stage, which may hold the camera as close as it is.
+            if (heldInOpening(level, view, catalogue)) return;
+            // The front tells the top by its size in the room, an apron or a cloth's hem: a slice
+            // of it, however large on the stage, reads as bare planks.
+            const Rect front = closeUp.camera.apply(Rect{spot.x, foot, spot.width, depth});
+            const bool overLinks = front.x < BOTTOM_ROW.right() && front.right() > BOTTOM_ROW.x;
+            if (front.bottom() > (overLinks ? BOTTOM_ROW.y : STAGE.bottom()) + SLACK)
+                found.push_back(
+                    {view.label(), view.clip.empty() ? view.label() : view.clip, 0,
+                     "stands on another top than its room's: its camera sees too little "
+                     "of the top in front of its foot to tell it"});
+        });
+    return found;
+}
+
+Breaches checkNeighbourParts(const BuiltLevel& level) {
+    const Movie& movie = level.movie;
+    const Symbol& scene = sceneOf(movie);
+    Strokes strokes(movie);
+    Breaches found;
+    forEachCloseUp(
+        level, strokes,
+        [&](const RoomSeen& room, const CloseUp& closeUp, const std::vector<View>&) {
+            for (const Piece& piece : room.pieces) {
+                const Rect onStage = closeUp.camera.apply(piece.box);
+                // Left out whole, it is the other rules' to judge.
+                const std::vector<Rect> shown =
+                    shownOf(scene, closeUp.frame, strokes, piece, onStage);
+                if (shown.empty()) continue;
+                const auto drawn = [&](const Rect& seen) {
+                    return std::ranges::any_of(shown, [&](const Rect& there) {
+                        const Rect both = there.intersection(seen);
+                        return !both.empty() && std::min(both.width, both.height) >= LEAST_SEEN;
+                    });
+                };
+                const bool partLeftOut = std::ranges::any_of(piece.parts, [&](const Rect& part) {
+                    return std::ranges::any_of(CLEAR, [&](const Rect& clear) {
+                        const Rect seen = closeUp.camera.apply(part).intersection(clear);
+                        return !seen.empty() && std::min(seen.width, seen.height) >= LEAST_FRAMED &&
+                               !drawn(seen);
+                    });
+                });
+                if (partLeftOut)
+                    found.push_back({closeUp.view->label(), piece.name, 0,
+                                     "a neighbour part left out: the room shows it and the camera "
+                                     "sees it, clear of the chrome"});
+            }
+        });
+    return found;
+}
 
 Breaches checkNeighbours(const BuiltLevel& level) {
     const Movie& movie = level.movie;

@@ -227,13 +227,17 @@ TEST(LevelCompiler, SmallAndCoveredHotspotsAreRefused) {
 /// piece, where it shows unfaded on the stage, and which pieces are kept for the prop to stand on.
 struct Backdrop {
     std::map<std::string, float> least;
-    std::map<std::string, Rect> seen;
+    /// Where each of its shapes shows, as a piece cut to both sides of the link icons is drawn
+    /// twice, each time clipped to one side.
+    std::map<std::string, std::vector<Rect>> seen;
     std::set<std::string> held;
 
     /// Whether `piece` stays out of `region`, past the antialiasing.
     bool clear(const std::string& piece, const Rect& region) {
-        const Rect under = seen[piece].intersection(region);
-        return under.empty() || std::min(under.width, under.height) <= 1;
+        return std::ranges::all_of(seen[piece], [&](const Rect& shown) {
+            const Rect under = shown.intersection(region);
+            return under.empty() || std::min(under.width, under.height) <= 1;
+        });
     }
 };
 
@@ -260,9 +264,8 @@ Backdrop backdropOf(const std::string& scene) {
         if (stroke.held) found.held.insert(piece);
         found.least[piece] =
             std::min(found.least.try_emplace(piece, 1.f).first->second, stroke.opacity);
-        if (stroke.opacity > 0.13f)
-            found.seen[piece] =
-                found.seen[piece].united(toStage.apply(stroke.shown.intersection(picture.bounds)));
+        const Rect shown = toStage.apply(stroke.shown.intersection(picture.bounds));
+        if (stroke.opacity > 0.13f && !shown.empty()) found.seen[piece].push_back(shown);
     }
     return found;
 }

@@ -238,5 +238,84 @@ TEST(SurroundingsRule, AsksOfEveryCloseUpWhatItsCameraSees) {
     EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray({"zoom1 zm2_mc 0"}));
 }
 
+/// The board of the top shelf under recess1 and recess2, from their foot down.
+constexpr const char* SHELF =
+    R"(<g data-decor="crypt-ossuary-shelf"><rect x="180" y="163" width="240" height="12" fill="#876"/></g>)";
+
+/// A table under them instead, its apron 24 deep, ending where TOP_FRONT does.
+constexpr const char* TABLE =
+    R"(<g data-decor="crypt-ossuary-shelf"><rect x="180" y="163" width="240" height="24" fill="#876"/></g>)";
+
+TEST(StandsOnRule, KeepsThePropOnItsTopWithItsFront) {
+    for (const char* top : {SHELF, TABLE}) {
+        Fixture level;
+        level.roomOnly = top;
+        level.skulls = std::string(Fixture::SKULLS) + top;
+        EXPECT_THAT(placesOf(level.check(checkStandsOn)), IsEmpty()) << top;
+    }
+}
+
+TEST(StandsOnRule, FindsThePropOnAnotherTop) {
+    struct Case {
+        const char* what;
+        std::string inCloseUp;
+        float lower;  ///< how much lower on the stage the camera shows the box's foot
+        std::vector<std::string> found;
+        std::string top = SHELF;  ///< what the room stands the boxes on
+        float aside = 0;          ///< how much further right the camera shows them
+    };
+    for (const Case& test : {
+             Case{"the shelf left out", Fixture::SKULLS, 0, {"zoom1 crypt-ossuary-shelf 0"}},
+             // Its foot at 425 of the stage, the shelf's edge under the link icons.
+             Case{"the shelf's front under the links",
+                  std::string(Fixture::SKULLS) + SHELF,
+                  90,
+                  {"zoom1 zm1_mc 0"}},
+             // A table 24 deep: 72 of the stage in front of the foot, of which the camera sees
+             // the first 64, a slice of planks with no edge to tell the table.
+             Case{"only a slice of a deep top",
+                  std::string(Fixture::SKULLS) + TABLE,
+                  37,
+                  {"zoom1 zm1_mc 0"},
+                  TABLE},
+             // The box next to it on the shelf, recess2, runs under the inventory.
+             Case{"what shares the top left out",
+                  std::string(Fixture::SKULLS) + SHELF,
+                  0,
+                  {"zoom1 zm2_mc 0"},
+                  SHELF,
+                  200},
+         }) {
+        Fixture level;
+        level.roomOnly = test.top;
+        level.skulls = test.inCloseUp;
+        level.camera.y += test.lower;
+        level.camera.x += test.aside;
+        EXPECT_THAT(placesOf(level.check(checkStandsOn)), ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+TEST(NeighbourPartRule, FindsAPartThatTheCutLeavesOut) {
+    // A rack on the wall with a box hung low beside it: the camera sees the rack above the link
+    // icons and the box beside them, below their top at y 197 of the room.
+    constexpr const char* RACK =
+        R"(<g data-decor="crypt-rack"><rect x="200" y="120" width="40" height="40" fill="#776"/><rect x="300" y="200" width="30" height="10" fill="#776"/></g>)";
+    const std::string aboveTheLinks = fmt::format(
+        R"svg(<defs><clipPath id="above"><rect width="800" height="197"/></clipPath></defs><g clip-path="url(#above)">{}</g>)svg",
+        RACK);
+    for (const auto& [inCloseUp, found] :
+         {std::pair{std::string(RACK), std::vector<std::string>{}},
+          std::pair{aboveTheLinks, std::vector<std::string>{"zoom1 crypt-rack 0"}},
+          // Left out whole, it is for the rule of what stands around.
+          std::pair{std::string(), std::vector<std::string>{}}}) {
+        Fixture level;
+        level.roomOnly = RACK;
+        level.skulls = Fixture::SKULLS + inCloseUp;
+        EXPECT_THAT(placesOf(level.check(checkNeighbourParts)), ElementsAreArray(found))
+            << inCloseUp;
+    }
+}
+
 }  // namespace
 }  // namespace lumora
