@@ -216,6 +216,10 @@ constexpr Rect BESIDE_THE_LINKS{BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height,
 /// How far before the top bar or the link icons a cut piece fades out, so that no button seems to
 /// cut it: the vignette is dark there already.
 constexpr float FEATHER = 44;
+/// Of what a cut keeps of a piece each way, no more than this share fades: a gravestone whose foot
+/// alone the camera sees below the top bar, or a shield at the inventory's edge, would otherwise
+/// fade to a sliver that reads as nothing.
+constexpr float FADED_SHARE = 0.25f;
 /// Less of what it paints solid left unfaded than this, a cut piece is no longer worth showing.
 constexpr float LEAST_KEPT = 0.5f;
 
@@ -225,8 +229,9 @@ constexpr float LEAST_SEEN = 8;
 /// Where a piece of the room behind a close-up is cut to keep clear of the chrome, on the stage.
 struct Cut {
     Rect box;
-    bool fadesAtFoot = false;  ///< It ends at the link icons rather than the stage's foot.
-    float feather = FEATHER;   ///< less for a thin shelf, which would fade away whole
+    bool fadesAtFoot = false;     ///< It ends at the link icons rather than the stage's foot.
+    float feather = FEATHER;      ///< less for a thin shelf, which would fade away whole
+    float sideFeather = FEATHER;  ///< before the inventory column, less for a narrow part kept
     /// It keeps all that is clear of the chrome, above the link icons and beside them, in a box
     /// round both: a piece that reaches both keeps both parts.
     bool both = false;
@@ -252,11 +257,15 @@ bool reaches(const Rect& onStage, const Rect& part) {
 Cut cutFor(const Rect& onStage, bool above) {
     const Rect shown = onStage.intersection(STAGE);
     Cut cut = reaches(shown, BESIDE_THEIR_FOOT) && reaches(shown, ABOVE_THEM)
-                  ? Cut{ABOVE_THE_LINKS.united(BESIDE_THE_LINKS), false, FEATHER, true}
+                  ? Cut{ABOVE_THE_LINKS.united(BESIDE_THE_LINKS), false, FEATHER, FEATHER, true}
               : above ? Cut{ABOVE_THE_LINKS, true}
                       : Cut{BESIDE_THE_LINKS, false};
     const Rect kept = onStage.intersection(cut.box);
-    cut.feather = std::clamp((kept.height - LEAST_SEEN) / 2, 1.f, FEATHER);
+    cut.feather = std::clamp(std::min((kept.height - LEAST_SEEN) / 2, FADED_SHARE * kept.height),
+                             1.f, FEATHER);
+    // Only what reaches the column is faded before it.
+    if (!kept.empty() && onStage.right() > cut.box.right() - FEATHER)
+        cut.sideFeather = std::clamp(FADED_SHARE * kept.width, 1.f, FEATHER);
     return cut;
 }
 
@@ -284,7 +293,7 @@ Rect unfaded(const Cut& cut) {
     Rect box = cut.box;
     box.y += cut.feather;
     box.height -= cut.feather * (cut.fadesAtFoot ? 2 : 1);
-    box.width -= FEATHER;
+    box.width -= cut.sideFeather;
     return box;
 }
 
@@ -361,17 +370,17 @@ std::string cornersOf(const Rect& box, const Matrix& toLocal) {
     return points;
 }
 
-/// Markup that fades `content` out over the last of `box` before the inventory column, which
-/// would otherwise cut it sharp. `toLocal` takes the stage to the coordinates `content` is drawn
-/// in.
+/// Markup that fades `content` out over the last `feather` of `box` before the inventory column,
+/// which would otherwise cut it sharp. `toLocal` takes the stage to the coordinates `content` is
+/// drawn in.
 std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, const Matrix& toLocal,
-                                 const std::string& id) {
+                                 const std::string& id, float feather = FEATHER) {
     const Rect local = toLocal.apply(box);
     const Point near = toLocal.apply(Point{box.x, box.centre().y});
     const Point far = toLocal.apply(Point{box.right(), box.centre().y});
     return fmt::format(
         R"svg(<defs><clipPath id="{0}-beside"><polygon points="{11}"/></clipPath><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g clip-path="url(#{0}-beside)" mask="url(#{0}-aside)">{10}</g>)svg",
-        id, near.x, near.y, far.x, far.y, 1 - FEATHER / box.width, local.x, local.y, local.width,
+        id, near.x, near.y, far.x, far.y, 1 - feather / box.width, local.x, local.y, local.width,
         local.height, content, cornersOf(box, toLocal));
 }
 
@@ -386,10 +395,12 @@ std::array<Cut, 2> partsOf(const Cut& cut) {
     return {
         Cut{{cut.box.x, cut.box.y, BESIDE_THE_LINKS.x - cut.box.x, BOTTOM_ROW.y - cut.box.y},
             true,
-            cut.feather},
+            cut.feather,
+            cut.sideFeather},
         Cut{{BESIDE_THE_LINKS.x, cut.box.y, cut.box.right() - BESIDE_THE_LINKS.x, cut.box.height},
             false,
-            cut.feather}};
+            cut.feather,
+            cut.sideFeather}};
 }
 
 std::string cutOutBoth(const std::string& content, const Cut& cut, const Matrix& toLocal,
@@ -423,7 +434,7 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
     return fmt::format(
         R"svg(<defs><clipPath id="{0}-cut"><polygon points="{8}"/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
         id, rect, top.x, top.y, foot.x, foot.y, stops,
-        fadedBeforeTheColumn(content, column.value_or(cut.box), toLocal, id),
+        fadedBeforeTheColumn(content, column.value_or(cut.box), toLocal, id, cut.sideFeather),
         cornersOf(cut.box, toLocal));
 }
 
