@@ -1068,10 +1068,11 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     const Rect window = camera.matrix().inverse()->apply(STAGE);
     // Cut by the chrome, or with a button on it, what stands beside would look as if it were to
     // be worked here; the room has it whole. The stage's own edge cuts it as a camera would. Nor
-    // does a thing that lies there to be taken show, as even out of focus its gleam asks to be
-    // picked up.
-    // But what stands beside it on the same shelf, table, sill or altar top is cut and faded
-    // before the chrome, as the top it stands on is, or the top would look swept bare.
+    // does a thing that lies on the floor or a wall to be taken show, as even out of focus its
+    // gleam asks to be picked up.
+    // But what stands or lies beside it on the same shelf, table, sill or altar top is cut and
+    // faded before the chrome, as the top it stands on is, or the top would look swept bare and
+    // the key beside the fuse gone until the player steps back.
     struct Beside {
         const Thing* thing;
         std::optional<Cut> cut;
@@ -1079,8 +1080,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     std::vector<Beside> beside;
     for (const Thing& other : things_) {
         const View& there = *other.view;
+        const bool loose = !there.hasMechanism() && !there.objects.empty();
         if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
-            (!there.hasMechanism() && !there.objects.empty()))
+            (loose && !onOneTop(subject.spot, other.spot)))
             continue;
         const Pose onCamera = within(camera, other.pose);
         const Rect onStage = onCamera.matrix().apply(other.reach);
@@ -1177,6 +1179,14 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                                                   movie.movie()[thing->exhibit.inRoom].frameCount))
                 : outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_);
         scene.add(shown, thing->view->clip).at(pose).on(frame).inert();
+        // What lies there to be taken goes by its own name, so that it is gone once taken.
+        for (const SceneChild& object : thing->exhibit.looseObjects) {
+            const Pose at = within(pose, object.pose);
+            const SymbolId drawn =
+                cut ? cutOutOfFocus(movie, object.symbol, {at.matrix()}, *cut, BLURRED)
+                    : outOfFocus(movie, object.symbol, BLURRED, blurred_);
+            scene.add(drawn, object.name).at(at).on(frame).inert();
+        }
     }
     // Lit less than what is looked at, so that nothing around it seems to be the thing to work.
     scene

@@ -1,8 +1,8 @@
 // What a close-up shows beside its prop must be in the state that the room shows: the room's copy
 // itself, under the name by which the controller drives both. A still of a thing that opens, fills
 // or is taken would go on showing it as it was at the start. And it must plainly be no part of what
-// is worked there: out of focus and dimmed, and nothing that lies about to be taken. Nor does the
-// close-up pin up a card beside the prop that the room lacks.
+// is worked there: out of focus and dimmed, and what lies about to be taken takes no press there.
+// Nor does the close-up pin up a card beside the prop that the room lacks.
 
 #include <fmt/core.h>
 
@@ -165,7 +165,9 @@ Breaches checkBeside(const BuiltLevel& level) {
                 if (placement.firstFrame != frame || placement.lastFrame != frame ||
                     (!placement.name.empty() && own.contains(placement.name)))
                     continue;
-                if (toTake.contains(placement.name)) {
+                // Beside on its top it may lie, as the room has it, but it is taken in its own
+                // view.
+                if (toTake.contains(placement.name) && placement.takesInput) {
                     found.push_back(
                         {view.label(), placement.name, 0,
                          "lies there to be taken, which only its own view lets one do"});

@@ -50,16 +50,16 @@ Breaches furnitureUnderTopBar(const RoomArt& room, const std::string& label);
 Breaches checkTopBar(const BuiltLevel& level);
 
 /// What a close-up shows beside its prop follows the state of the room's copy: it is that clip,
-/// under its name, out of focus, and never a still of something that changes, nor a thing that
-/// lies there to be taken; nor does it pin up a card beside the prop that the room lacks.
+/// under its name, out of focus, and never a still of something that changes, nor a thing to take
+/// that takes a press there; nor does it pin up a card beside the prop that the room lacks.
 Breaches checkBeside(const BuiltLevel& level);
 
 /// The decoration and furniture of a room are solid, but for glass, ice, ghosts and webs: the room
 /// does not show through them.
 Breaches checkSolid(const BuiltLevel& level);
 
-/// A close-up of a thing on a shelf, table, sill or altar top shows what stands beside it on that
-/// top wherever its camera sees it, but for what lies there to be taken.
+/// A close-up of a thing on a shelf, table, sill or altar top shows what stands or lies beside it
+/// on that top wherever its camera sees it, a thing to take as well.
 Breaches checkNeighbours(const BuiltLevel& level);
 
 /// A close-up of a thing on a top stands it on what the room stands it on, and shows enough of

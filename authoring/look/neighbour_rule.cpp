@@ -1,7 +1,7 @@
 // A close-up of a thing on a shelf, a table, a sill or an altar top shows what stands beside it on
 // that top wherever its camera sees it, as the room does: a neighbour that would run under the
 // chrome is cut and faded before it, never left out, or the top would look swept bare around the
-// prop. Only what lies there to be taken stays out, as it belongs to its own view.
+// prop, and that holds for what lies there to be taken: the key beside the fuse.
 //
 // Likewise every close-up shows what stands on the floor behind or beside its prop and what hangs
 // on the wall beside it, wherever its camera sees a fair part of it: the backdrop is the place the
@@ -492,21 +492,33 @@ Breaches checkNeighbours(const BuiltLevel& level) {
             const float foot = closeUp.spot->box.bottom();
             for (const View& other : views) {
                 const Spot* there = room.spotOf(level, other);
-                if (!standsAround(other, closeUp, room, there) || there == closeUp.spot ||
-                    there->kind != "top" || std::abs(there->box.bottom() - foot) > SAME_TOP)
+                // What lies there to be taken shows as the room has it, under its own name.
+                const bool loose = !other.hasMechanism() && !other.objects.empty();
+                if (&other == closeUp.view || other.inner || other.room != room.number || !there ||
+                    there == closeUp.spot || there->kind != "top" ||
+                    std::abs(there->box.bottom() - foot) > SAME_TOP)
                     continue;
-                const Placement* copy = roomCopy(movie, scene, room.frame, other, there->box);
-                if (!copy) continue;
-                const Matrix inRoom = poseAt(*copy, room.frame).matrix();
-                const Rect box =
-                    inRoom.apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
-                if (inView(closeUp.camera.apply(box)) &&
-                    !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom))
-                    found.push_back({view.label(), other.clip.empty() ? other.label() : other.clip,
-                                     0,
-                                     fmt::format("leaves out the {} beside it on the same top, "
-                                                 "which its camera sees",
-                                                 other.label())});
+                std::vector<std::pair<const Placement*, std::string>> copies;
+                if (loose) {
+                    for (const Object& object : other.objects)
+                        copies.emplace_back(placedOn(scene, room.frame, object.child),
+                                            object.child);
+                } else {
+                    copies.emplace_back(roomCopy(movie, scene, room.frame, other, there->box),
+                                        other.clip.empty() ? other.label() : other.clip);
+                }
+                for (const auto& [copy, name] : copies) {
+                    const auto* symbol = copy ? std::get_if<SymbolId>(&copy->content) : nullptr;
+                    if (!symbol) continue;
+                    const Matrix inRoom = poseAt(*copy, room.frame).matrix();
+                    const Rect box = inRoom.apply(drawnReach(movie, *symbol, {1}));
+                    if (inView(closeUp.camera.apply(box)) &&
+                        !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom))
+                        found.push_back({view.label(), name, 0,
+                                         fmt::format("leaves out the {} beside it on the same top, "
+                                                     "which its camera sees",
+                                                     other.label())});
+                }
             }
             for (const Piece& piece : room.pieces) {
                 const Rect onStage = closeUp.camera.apply(piece.box);

@@ -72,13 +72,16 @@ struct Fixture {
 
     /// What the close-up shows beside its prop: `beside` under `name`, as bright as `alpha` lets
     /// it.
-    Breaches check(SymbolId beside, const std::string& name, float alpha = 0.7f) {
+    Breaches check(SymbolId beside, const std::string& name, float alpha = 0.7f,
+                   bool pressable = false) {
         SymbolBuilder scene(2);
         scene.label("main1", 1).label("zoom1", 2);
         scene.add(roomFirst, "zm1_mc").on(1);
         scene.add(opening, "zm2_mc").on(1);
         scene.add(loose, "obj5").on(1);
-        scene.add(beside, name).at(Pose{.alpha = alpha}).on(2).inert();
+        SymbolBuilder::Child shown = scene.add(beside, name);
+        shown.at(Pose{.alpha = alpha}).on(2);
+        if (!pressable) shown.inert();
         scene.add(closeUpFirst, "zm1_mc").on(2);
         const Movie built = withScene(std::move(movie), scene);
 
@@ -111,11 +114,19 @@ TEST(BesideRule, FindsTheRoomsCopyAsBrightAsTheThingLookedAt) {
                                   Field(&Breach::what, HasSubstr("as bright")))));
 }
 
-TEST(BesideRule, FindsWhatLiesThereToBeTaken) {
-    Fixture level;
-    EXPECT_THAT(level.check(level.blurred(level.loose), "obj5"),
+TEST(BesideRule, LetsWhatLiesThereToBeTakenLieBesideOnlyOutOfReach) {
+    // Out of focus and dimmed, it lies beside as the room has it; a press there would take it
+    // outside its own view.
+    Fixture kept;
+    EXPECT_THAT(kept.check(kept.blurred(kept.loose), "obj5"), IsEmpty());
+    Fixture pressable;
+    EXPECT_THAT(pressable.check(pressable.blurred(pressable.loose), "obj5", 0.7f, true),
                 ElementsAre(AllOf(Field(&Breach::label, "zoom1"), Field(&Breach::clip, "obj5"),
                                   Field(&Breach::what, HasSubstr("to be taken")))));
+    Fixture sharp;
+    EXPECT_THAT(sharp.check(sharp.loose, "obj5"),
+                ElementsAre(AllOf(Field(&Breach::clip, "obj5"),
+                                  Field(&Breach::what, HasSubstr("as sharp")))));
 }
 
 TEST(BesideRule, KeepsAStillOfWhatNeverChanges) {

@@ -30,6 +30,7 @@ struct Fixture {
     /// What the close-up shows beside its box.
     bool showsNeighbour = true;
     bool showsBare = false;
+    bool showsItem = true;
     std::string skulls = SKULLS;
     Pose camera = CAMERA;
     /// The spot of the box looked at, furniture that only the room draws, and decor by spot.
@@ -73,6 +74,8 @@ struct Fixture {
         scene.add(backdrop(skulls, camera)).at(camera).on(2);
         if (showsNeighbour) scene.add(neighbour, "zm2_mc").at(seenThrough(camera, recess2)).on(2);
         if (showsBare) scene.add(bare).at(seenThrough(camera, recess3)).on(2);
+        if (showsItem)
+            scene.add(item, "obj4").at(seenThrough(camera, {recess2.x + 20, recess2.y})).on(2);
         scene.add(looked, "zm1_mc").at(seenThrough(camera, recess1)).on(2);
         const Movie built = withScene(std::move(movie), scene);
 
@@ -92,7 +95,7 @@ struct Fixture {
 
 TEST(NeighbourRule, KeepsWhatStandsBesideOnTheSameTop) {
     // Cut before the inventory, at x 395 of the room: the rule asks only that it be there. What
-    // stands on another shelf, or lies there to be taken, may stay out.
+    // stands on another shelf may stay out.
     Fixture level;
     level.skulls = fmt::format(
         R"svg(<defs><clipPath id="cut"><rect width="395" height="480"/></clipPath></defs><g clip-path="url(#cut)">{}</g>)svg",
@@ -121,6 +124,12 @@ TEST(NeighbourRule, FindsWhatStandsBesideOnTheSameTopLeftOut) {
         level.skulls = test.skulls;
         EXPECT_THAT(placesOf(level.check()), ElementsAreArray(test.found)) << test.skulls;
     }
+}
+
+TEST(NeighbourRule, FindsAThingToTakeBesideOnTheSameTopLeftOut) {
+    Fixture level;
+    level.showsItem = false;
+    EXPECT_THAT(placesOf(level.check()), ElementsAreArray({"zoom1 obj4 0"}));
 }
 
 TEST(NeighbourRule, LeavesOutWhatTheCameraHardlySees) {

@@ -263,15 +263,17 @@ TEST_F(Controller, AFullInventoryScrollsAndLeavesAnObjectWhereItIs) {
     EXPECT_THAT(level.items(), Each(16));
 }
 
-TEST_F(Controller, AZoomViewLeavesOutWhatLiesBesideItToBeTakenInItsOwn) {
-    // The bone of zoom18 lies on the shelf beside the eye of zoom3; the room shows both.
+TEST_F(Controller, AZoomViewShowsWhatLiesBesideItButLeavesItToItsOwnView) {
+    // The bone of zoom18 lies on the shelf beside the eye of zoom3: each close-up shows the other
+    // there, as the room does, out of reach, and gone once it is taken.
     resume("zoom3", {});
-    EXPECT_FALSE(level.find("obj17"));
-    EXPECT_TRUE(level.reachable("obj2"));
-    level.click("downbtn");
     EXPECT_TRUE(level.need("obj17").visible());
+    EXPECT_FALSE(level.reachable("obj17"));
+    EXPECT_TRUE(level.reachable("obj2"));
+    level.click("obj2");
+    level.click("downbtn");
     level.click("zoom18");
-    EXPECT_FALSE(level.find("obj2"));
+    EXPECT_FALSE(level.need("obj2").visible());
     EXPECT_TRUE(level.reachable("obj17"));
 }
 
