@@ -269,8 +269,9 @@ bool standsOnTop(const BuiltLevel& level, const Catalogue& catalogue, const View
         return false;
     const std::string& room = level.scene.rooms[view.room - 1].name;
     if (!includes(catalogue.rooms(), room)) return false;
-    const Spot* spot =
-        RoomArt::load(level.art, level.scene.theme, room).findSpot(look->second.spot);
+    // The spot lives in the room's art, which must outlive it.
+    const RoomArt art = RoomArt::load(level.art, level.scene.theme, room);
+    const Spot* spot = art.findSpot(look->second.spot);
     return spot && spot->kind == "top";
 }
 
