@@ -52,8 +52,10 @@ std::vector<double> partsOf(const Image& image) {
             stack.pop_back();
             size += ink[at];
             for (const int next : {at - 1, at + 1, at - SIDE, at + SIDE}) {
+                // Left of the first pixel lies outside the image, though -1 / SIDE is row 0.
                 const bool beside =
-                    next == at - 1 || next == at + 1 ? next / SIDE == at / SIDE : next >= 0;
+                    next >= 0 &&
+                    (next == at - 1 || next == at + 1 ? next / SIDE == at / SIDE : true);
                 if (beside && next < SIDE * SIDE && near[next] && !seen[next]) {
                     seen[next] = true;
                     stack.push_back(next);
