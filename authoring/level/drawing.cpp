@@ -168,6 +168,18 @@ float SolidInk::shareWithin(const Matrix& toStage, const Rect& within, const Rec
     return all == 0 ? 1 : static_cast<float>(inside) / static_cast<float>(all);
 }
 
+Rect SolidInk::boxOn(const Matrix& toStage) const {
+    Rect solid;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < columns; ++x) {
+            if (!at[static_cast<std::size_t>(y * columns + x)]) continue;
+            solid = solid.united(Rect{box.x + static_cast<float>(x) * CELL,
+                                      box.y + static_cast<float>(y) * CELL, CELL, CELL});
+        }
+    }
+    return solid.empty() ? solid : toStage.apply(solid);
+}
+
 Rect inkOf(const ArtLibrary& art, std::string_view materials, const std::string& markup) {
     return measure(art.withIcons(definitionsFor(markup, materials) + markup));
 }

@@ -37,6 +37,8 @@ struct SolidInk {
     /// Of the solid squares that `toStage` brings inside `of`, the share that lands inside
     /// `within`; all of it, if none lands inside `of`.
     float shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const;
+    /// The box around its solid squares, through `toStage`; empty where none is solid.
+    Rect boxOn(const Matrix& toStage) const;
 };
 SolidInk solidInk(const std::string& document, const Rect& box);
 

@@ -1127,12 +1127,16 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             addBlurred(decor.markup, decor.reach);
             continue;
         }
-        const Cut best = cutFor(onStage);
+        // Its fades are measured on what it paints solid, not on its shadow: a barrel whose edge
+        // alone the camera sees keeps that edge rather than fading it away.
+        const Rect solid = decor.ink.boxOn(camera.matrix());
+        const Rect shape = solid.empty() ? onStage : solid;
+        const Cut best = cutFor(shape);
         const std::optional<Cut> cut =
             (sameTop && keptBy(onStage, best)) ||
                     worthCutting(onStage, best, decor.ink, camera.matrix())
                 ? best
-                : framedCut(onStage);
+                : framedCut(shape);
         if (!cut) continue;
         if (!cut->both) {
             addBlurred(cutOut(decor.markup, *cut, *toRoom, fmt::format("decor{}", index)),
