@@ -17,10 +17,11 @@ Names wordsOf(std::string_view subject) {
     return words;
 }
 
-/// Words for one thing as it is drawn: a quill is a feather, a gem a diamond, a candle's light a
-/// candle.
-constexpr std::array<std::array<std::string_view, 6>, 9> ALIKE{{
+/// Words for one thing as it is drawn: a quill is a feather, a gem a diamond, a mammoth an
+/// elephant, a candle's light a candle.
+constexpr std::array<std::array<std::string_view, 6>, 10> ALIKE{{
     {"candle", "light"},
+    {"elephant", "mammoth"},
     {"feather", "quill", "plume", "ink"},
     {"shamrock", "clover"},
     {"star", "starfish"},
