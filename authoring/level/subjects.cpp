@@ -18,10 +18,11 @@ Names wordsOf(std::string_view subject) {
 }
 
 /// Words for one thing as it is drawn: a quill is a feather, a gem a diamond, a mammoth an
-/// elephant, a candle's light a candle.
-constexpr std::array<std::array<std::string_view, 6>, 10> ALIKE{{
+/// elephant, a helix of lightning a bolt, a candle's light a candle.
+constexpr std::array<std::array<std::string_view, 6>, 11> ALIKE{{
     {"candle", "light"},
     {"elephant", "mammoth"},
+    {"lightning", "lightning-helix", "power-lightning"},
     {"feather", "quill", "plume", "ink"},
     {"shamrock", "clover"},
     {"star", "starfish"},
