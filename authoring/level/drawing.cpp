@@ -152,6 +152,23 @@ SolidInk solidInk(const std::string& document, const Rect& box) {
     return solid;
 }
 
+SolidInk solidInk(const Movie& movie, SymbolId clip, int frame, const Matrix& toStage,
+                  const Rect& box) {
+    return solidInk(fmt::format(R"svg(<g transform="matrix({} {} {} {} {} {})">{}</g>)svg",
+                                toStage.a, toStage.b, toStage.c, toStage.d, toStage.tx, toStage.ty,
+                                flattened(movie, clip, "solid", frame)),
+                    box);
+}
+
+float likeness(const SolidInk& one, const SolidInk& other) {
+    int both = 0, either = 0;
+    for (std::size_t cell = 0; cell < std::min(one.at.size(), other.at.size()); ++cell) {
+        both += one.at[cell] && other.at[cell] ? 1 : 0;
+        either += one.at[cell] || other.at[cell] ? 1 : 0;
+    }
+    return either == 0 ? 1 : static_cast<float>(both) / static_cast<float>(either);
+}
+
 float SolidInk::shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const {
     int inside = 0, all = 0;
     for (int y = 0; y < rows; ++y) {
@@ -326,14 +343,16 @@ SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window) {
     return movie.add(copy);
 }
 
-std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix) {
+std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix, int frame) {
     const Symbol& source = movie[symbol];
     std::string markup;
     int index = 0;
     for (const Placement& child : source.children) {
-        const Pose pose = poseAt(child, 1);
+        const Pose pose = poseAt(child, frame);
         const std::string own = fmt::format("{}-{}", prefix, index++);
-        if (child.firstFrame > 1 || !child.visible || pose.alpha == 0) continue;
+        if (frame < child.firstFrame || frame > child.lastFrame || !child.visible ||
+            pose.alpha == 0)
+            continue;
         std::string content;
         if (const auto* inner = std::get_if<SymbolId>(&child.content)) {
             content = flattened(movie, *inner, own);

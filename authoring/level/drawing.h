@@ -41,6 +41,13 @@ struct SolidInk {
     Rect boxOn(const Matrix& toStage) const;
 };
 SolidInk solidInk(const std::string& document, const Rect& box);
+/// Where a clip paints solid on one of its frames, drawn through `toStage`, within `box` of the
+/// stage. Out of focus or not, it is read sharp: the blur is no part of its shape.
+SolidInk solidInk(const Movie& movie, SymbolId clip, int frame, const Matrix& toStage,
+                  const Rect& box);
+/// Of two grids over one box, the share of the squares solid in either that are solid in both:
+/// below 1 for a bucket tipped over or a lid lifted, 1 for a lamp that only glows.
+float likeness(const SolidInk& one, const SolidInk& other);
 
 /// The pose that lays a long thing drawn on the slant, as a fuse, flat along a wide `spot`, as
 /// large as it fits there; nothing for a thing that is not plainly long or already lies near
@@ -77,9 +84,10 @@ void animate(SymbolBuilder::Child child, Span life, const std::function<Pose(int
 
 /// What a symbol shows inside `window` on its first frame, without names, frames or input.
 SymbolId snapshot(MovieBuilder& movie, SymbolId symbol, const Rect& window);
-/// The same as one piece of markup, for what must be drawn as markup: each document's ids are
-/// made private with `prefix`, so that windows on different documents never clash.
-std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix);
+/// What it shows on `frame` as one piece of markup, for what must be drawn as markup: each
+/// document's ids are made private with `prefix`, so that windows on different documents never
+/// clash. The clips in it show their first frames.
+std::string flattened(const Movie& movie, SymbolId symbol, std::string_view prefix, int frame = 1);
 
 /// Markup drawn with `shrink` times fewer pixels each way, and where to draw it.
 struct Blurred {

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <tuple>
+#include <type_traits>
 
 #include "authoring/kit/svg_numbers.h"
 #include "authoring/level/casting.h"
@@ -235,6 +236,9 @@ struct Cut {
     /// It keeps all that is clear of the chrome, above the link icons and beside them, in a box
     /// round both: a piece that reaches both keeps both parts.
     bool both = false;
+    /// Past the end of the link icons, where a piece cut beside them comes in rather than stop at
+    /// a straight edge; 0 where nothing of it reaches further left.
+    float linksFeather = 0;
 };
 
 /// Less than this each way of a piece in a box clear of the chrome, and that box keeps no part of
@@ -266,6 +270,11 @@ Cut cutFor(const Rect& onStage, bool above) {
     // Only what reaches the column is faded before it.
     if (!kept.empty() && onStage.right() > cut.box.right() - FEATHER)
         cut.sideFeather = std::clamp(FADED_SHARE * kept.width, 1.f, FEATHER);
+    // Beside the links, what reaches past their end fades in from it.
+    if (cut.box.x == BESIDE_THE_LINKS.x && (cut.both || onStage.x < cut.box.x - 1))
+        cut.linksFeather = std::clamp(
+            FADED_SHARE * (cut.both ? onStage.intersection(BESIDE_THEIR_FOOT) : kept).width, 1.f,
+            FEATHER);
     return cut;
 }
 
@@ -274,7 +283,11 @@ Cut ofOneBox(const Cut& cut, const Rect& onStage) {
     if (!cut.both) return cut;
     const bool above =
         area(onStage.intersection(ABOVE_THE_LINKS)) >= area(onStage.intersection(BESIDE_THE_LINKS));
-    return cutFor(onStage.intersection(above ? ABOVE_THE_LINKS : BESIDE_THE_LINKS), above);
+    Cut one = cutFor(onStage.intersection(above ? ABOVE_THE_LINKS : BESIDE_THE_LINKS), above);
+    if (!above)
+        one.linksFeather =
+            std::clamp(FADED_SHARE * onStage.intersection(one.box).width, 1.f, FEATHER);
+    return one;
 }
 
 /// Whether the cut keeps all of `onStage`.
@@ -294,6 +307,10 @@ Rect unfaded(const Cut& cut) {
     box.y += cut.feather;
     box.height -= cut.feather * (cut.fadesAtFoot ? 2 : 1);
     box.width -= cut.sideFeather;
+    if (!cut.both) {
+        box.x += cut.linksFeather;
+        box.width -= cut.linksFeather;
+    }
     return box;
 }
 
@@ -371,49 +388,60 @@ std::string cornersOf(const Rect& box, const Matrix& toLocal) {
 }
 
 /// Markup that fades `content` out over the last `feather` of `box` before the inventory column,
-/// which would otherwise cut it sharp. `toLocal` takes the stage to the coordinates `content` is
-/// drawn in.
-std::string fadedBeforeTheColumn(const std::string& content, const Rect& box, const Matrix& toLocal,
-                                 const std::string& id, float feather = FEATHER) {
+/// which would otherwise cut it sharp, and in over the first `linksFeather` of it where it starts
+/// at the end of the link icons. `toLocal` takes the stage to the coordinates `content` is drawn
+/// in.
+std::string fadedAcross(const std::string& content, const Rect& box, const Matrix& toLocal,
+                        const std::string& id, float feather = FEATHER, float linksFeather = 0) {
     const Rect local = toLocal.apply(box);
     const Point near = toLocal.apply(Point{box.x, box.centre().y});
     const Point far = toLocal.apply(Point{box.right(), box.centre().y});
+    const std::string in =
+        linksFeather > 0
+            ? fmt::format(
+                  R"svg(<stop offset="0" stop-color="#000"/><stop offset="{:.3f}" stop-color="#fff"/>)svg",
+                  linksFeather / box.width)
+            : std::string(R"svg(<stop offset="0" stop-color="#fff"/>)svg");
     return fmt::format(
-        R"svg(<defs><clipPath id="{0}-beside"><polygon points="{11}"/></clipPath><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}"><stop offset="0" stop-color="#fff"/><stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g clip-path="url(#{0}-beside)" mask="url(#{0}-aside)">{10}</g>)svg",
-        id, near.x, near.y, far.x, far.y, 1 - feather / box.width, local.x, local.y, local.width,
-        local.height, content, cornersOf(box, toLocal));
+        R"svg(<defs><clipPath id="{0}-beside"><polygon points="{11}"/></clipPath><linearGradient id="{0}-side" gradientUnits="userSpaceOnUse" x1="{1:.2f}" y1="{2:.2f}" x2="{3:.2f}" y2="{4:.2f}">{12}<stop offset="{5:.3f}" stop-color="#fff"/><stop offset="1" stop-color="#000"/></linearGradient><mask id="{0}-aside" maskUnits="userSpaceOnUse" x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}"><rect x="{6:.2f}" y="{7:.2f}" width="{8:.2f}" height="{9:.2f}" fill="url(#{0}-side)"/></mask></defs><g clip-path="url(#{0}-beside)" mask="url(#{0}-aside)">{10}</g>)svg",
+        id, near.x, near.y, far.x, far.y, std::max(linksFeather, box.width - feather) / box.width,
+        local.x, local.y, local.width, local.height, content, cornersOf(box, toLocal), in);
 }
 
 std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
-                   const std::string& id, const std::optional<Rect>& column = std::nullopt);
+                   const std::string& id);
 
-/// `cutOut` for a cut that keeps both boxes clear of the chrome, as two parts that meet at the end
-/// of the link icons: what is above them fades before them, what is beside them runs down to the
-/// stage's foot.
-/// The two parts of a cut that keeps both boxes: above the link icons, and beside them.
+/// The two parts of a cut that keeps both boxes clear of the chrome, which overlap: above the
+/// link icons, across the whole box, fading out before them; and beside them, coming in over the
+/// fade at their top and past their end, and running down to the stage's foot. Drawn one over the
+/// other, they leave no straight edge where the one ends and the other begins, as two parts cut
+/// apart at the links' end would, one faded and the other whole.
 std::array<Cut, 2> partsOf(const Cut& cut) {
-    return {
-        Cut{{cut.box.x, cut.box.y, BESIDE_THE_LINKS.x - cut.box.x, BOTTOM_ROW.y - cut.box.y},
-            true,
-            cut.feather,
-            cut.sideFeather},
-        Cut{{BESIDE_THE_LINKS.x, cut.box.y, cut.box.right() - BESIDE_THE_LINKS.x, cut.box.height},
-            false,
-            cut.feather,
-            cut.sideFeather}};
+    const Rect& box = cut.box;
+    const float foot = BOTTOM_ROW.y;
+    const float end = BESIDE_THE_LINKS.x;
+    Cut above{{box.x, box.y, box.width, foot - box.y}, true, cut.feather, cut.sideFeather};
+    // Half the fade's height to come in, so that where the two fades overlap the piece hardly
+    // thins.
+    Cut beside{{end, foot - cut.feather, box.right() - end, box.bottom() - foot + cut.feather},
+               false,
+               std::max(1.f, cut.feather / 2),
+               cut.sideFeather};
+    beside.linksFeather = cut.linksFeather;
+    return {above, beside};
 }
 
 std::string cutOutBoth(const std::string& content, const Cut& cut, const Matrix& toLocal,
                        const std::string& id) {
     const auto [above, beside] = partsOf(cut);
-    return cutOut(content, above, toLocal, id + "-above", cut.box) +
-           cutOut(content, beside, toLocal, id + "-beside", cut.box);
+    return cutOut(content, above, toLocal, id + "-above") +
+           cutOut(content, beside, toLocal, id + "-beside");
 }
 
 /// Markup that shows `content` only inside the cut, fading out towards the chrome. `toLocal` takes
 /// the stage to the coordinates `content` is drawn in; `id` keeps the definitions apart.
 std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toLocal,
-                   const std::string& id, const std::optional<Rect>& column) {
+                   const std::string& id) {
     if (cut.both) return cutOutBoth(content, cut, toLocal, id);
     const Rect box = toLocal.apply(cut.box);
     const Point top = toLocal.apply(Point{cut.box.centre().x, cut.box.y});
@@ -434,7 +462,7 @@ std::string cutOut(const std::string& content, const Cut& cut, const Matrix& toL
     return fmt::format(
         R"svg(<defs><clipPath id="{0}-cut"><polygon points="{8}"/></clipPath><linearGradient id="{0}-soft" gradientUnits="userSpaceOnUse" x1="{2:.2f}" y1="{3:.2f}" x2="{4:.2f}" y2="{5:.2f}">{6}</linearGradient><mask id="{0}-fade" maskUnits="userSpaceOnUse" {1}><rect {1} fill="url(#{0}-soft)"/></mask></defs><g clip-path="url(#{0}-cut)" mask="url(#{0}-fade)">{7}</g>)svg",
         id, rect, top.x, top.y, foot.x, foot.y, stops,
-        fadedBeforeTheColumn(content, column.value_or(cut.box), toLocal, id, cut.sideFeather),
+        fadedAcross(content, cut.box, toLocal, id, cut.sideFeather, cut.linksFeather),
         cornersOf(cut.box, toLocal));
 }
 
@@ -446,7 +474,7 @@ std::string heldClear(const std::string& content, const Rect& onStage, float hel
                       const Matrix& toLocal, const std::string& id) {
     if (onStage.y >= TOP_BAR.height - 1) {
         return onStage.right() > INVENTORY.x + 1
-                   ? fadedBeforeTheColumn(content, {0, 0, INVENTORY.x, STAGE.height}, toLocal, id)
+                   ? fadedAcross(content, {0, 0, INVENTORY.x, STAGE.height}, toLocal, id)
                    : content;
     }
     const Cut clear{{0, TOP_BAR.height, INVENTORY.x, STAGE.height - TOP_BAR.height},
@@ -559,14 +587,15 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
     return made;
 }
 
-/// An unnamed picture child as spans of its frames, each drawn with what `cutAt` makes of it on
-/// the frame shown that starts the span: the frames of `shown`, or all where that is empty. A frame
-/// not shown goes with the span before it, as the cut that keeps all places draws it there too.
+/// An unnamed child as spans of its frames, each drawn with what `cutAt` makes of it on the frame
+/// shown that starts the span: the frames of `shown`, or all where that is empty. A frame not shown
+/// goes with the span before it, as the cut that keeps all places draws it there too.
 template <typename CutAt>
 std::vector<Placement> spansCutApart(const Placement& child, const std::set<int>& shown,
                                      int frameCount, CutAt&& cutAt) {
+    using Content = typename std::invoke_result_t<CutAt, int>::value_type;
     std::vector<Placement> spans;
-    std::vector<std::pair<Pose, std::optional<PictureId>>> cuts;
+    std::vector<std::pair<Pose, std::optional<Content>>> cuts;
     bool drawing = false;  // whether the last span runs on to the frame before
     const int last = std::min(frameCount, child.lastFrame);
     for (int frame = std::max(1, child.firstFrame); frame <= last; ++frame) {
@@ -579,12 +608,12 @@ std::vector<Placement> spansCutApart(const Placement& child, const std::set<int>
         // A part that rests over many frames is cut once there.
         const Pose pose = poseAt(child, frame);
         const auto known =
-            std::ranges::find(cuts, pose, &std::pair<Pose, std::optional<PictureId>>::first);
-        const std::optional<PictureId> here = pose.alpha <= 0 ? std::nullopt
-                                              : known != cuts.end()
-                                                  ? known->second
-                                                  : cuts.emplace_back(pose, cutAt(frame)).second;
-        if (here && drawing && std::get<PictureId>(spans.back().content) == *here) {
+            std::ranges::find(cuts, pose, &std::pair<Pose, std::optional<Content>>::first);
+        const std::optional<Content> here = pose.alpha <= 0 ? std::nullopt
+                                            : known != cuts.end()
+                                                ? known->second
+                                                : cuts.emplace_back(pose, cutAt(frame)).second;
+        if (here && drawing && std::get<Content>(spans.back().content) == *here) {
             spans.back().lastFrame = frame;
         } else if (here) {
             Placement span = child;
@@ -633,6 +662,31 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
                 }))
                 continue;
         }
+        // Of the states that the room shows, each keeps all of a part that moves between them
+        // that it can, as one cut for all would take from a door shut what it loses swung open.
+        if (!frames.empty() && through.size() > 1 && child.name.empty() &&
+            !std::holds_alternative<Text>(child.content)) {
+            const auto placesAt = [&](int frame) {
+                std::vector<Matrix> places;
+                for (const Matrix& outer : toStage)
+                    places.push_back(outer * poseAt(child, frame).matrix());
+                return places;
+            };
+            std::vector<Placement> spans;
+            if (const auto* inner = std::get_if<SymbolId>(&child.content)) {
+                const SymbolId whole = *inner;
+                spans = spansCutApart(child, frames, copy.frameCount, [&](int frame) {
+                    return std::optional{cutOutOfFocus(movie, whole, placesAt(frame), cut, shrink)};
+                });
+            } else if (const auto* id = std::get_if<PictureId>(&child.content)) {
+                const PictureId sharp = *id;
+                spans = spansCutApart(child, frames, copy.frameCount, [&](int frame) {
+                    return cutPicture(movie, sharp, placesAt(frame), cut, shrink);
+                });
+            }
+            for (Placement& span : spans) kept.push_back(std::move(span));
+            continue;
+        }
         if (const auto* inner = std::get_if<SymbolId>(&child.content); inner && through.empty()) {
             // Never shown here, but a script may still show it: out of focus as the rest.
             std::map<SymbolId, SymbolId> done;
@@ -671,6 +725,61 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
         kept.push_back(std::move(child));
     }
     copy.children = std::move(kept);
+    return movie.add(std::move(copy));
+}
+
+/// Above this likeness, two states of a thing look the same, give or take a glint.
+constexpr float SAME_STATE = 0.9f;
+/// Less of a thing that changes than this left unfaded, and what is left cannot tell its state.
+constexpr float LEAST_TOLD = 0.25f;
+
+/// The states of a thing beside a close-up's prop, among those that the room shows, in which the
+/// cut would leave too little of it to tell which state it is in: a rim and a handle at the
+/// inventory's edge read as a bucket standing where the room has it tipped over. A thing that
+/// looks the same in all its states is shown however little of it the cut leaves; the frame cuts
+/// it as a camera would.
+std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>& states,
+                         const Matrix& toStage, const Rect& onStage, const Cut& cut) {
+    if (states.size() < 2) return {};
+    std::map<int, SolidInk> inks;
+    // What changes off the stage does not change what the camera shows.
+    const Rect seen = onStage.intersection(STAGE);
+    if (seen.empty()) return {};
+    for (const int state : states) inks.emplace(state, solidInk(movie, clip, state, toStage, seen));
+    const SolidInk& first = inks.begin()->second;
+    if (std::ranges::none_of(
+            inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; }))
+        return {};
+    std::set<int> leftOut;
+    for (const auto& [state, ink] : inks) {
+        if (ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) leftOut.insert(state);
+    }
+    return leftOut;
+}
+
+/// Makes a child draw nothing on one of its parent's frames, and on the others as before.
+void hiddenOn(Placement& child, int frame) {
+    if (frame < child.firstFrame || frame > child.lastFrame) return;
+    std::map<int, Key> keys;
+    for (const Key& key : child.keys) keys.emplace(key.frame, key);
+    for (const int near : {frame - 1, frame + 1}) {
+        if (near >= child.firstFrame && near <= child.lastFrame && !keys.contains(near))
+            keys.emplace(near, Key{near, poseAt(child, near)});
+    }
+    Key hidden{frame, poseAt(child, frame)};
+    hidden.pose.alpha = 0;
+    keys.insert_or_assign(frame, hidden);
+    child.keys.clear();
+    for (auto& [at, key] : keys) child.keys.push_back(key);
+}
+
+/// The clip, drawing nothing on `frames`.
+SymbolId drawnNothingOn(MovieBuilder& movie, SymbolId clip, const std::set<int>& frames) {
+    if (frames.empty()) return clip;
+    Symbol copy = movie.movie()[clip];
+    for (Placement& child : copy.children) {
+        for (const int frame : frames) hiddenOn(child, frame);
+    }
     return movie.add(std::move(copy));
 }
 
@@ -1076,6 +1185,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     struct Beside {
         const Thing* thing;
         std::optional<Cut> cut;
+        /// The states of it that the room shows in which the cut would leave only a part of it.
+        std::set<int> leftOut;
     };
     std::vector<Beside> beside;
     for (const Thing& other : things_) {
@@ -1092,7 +1203,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             const Cut cut = ofOneBox(cutFor(onStage), onStage);
             if (keptBy(onStage, cut)) beside.push_back({&other, cut});
         } else if (const std::optional<Cut> cut = framedCut(onStage)) {
-            beside.push_back({&other, ofOneBox(*cut, onStage)});
+            const Cut one = ofOneBox(*cut, onStage);
+            const SymbolId clip = other.exhibit.inRoom;
+            const std::set<int> states =
+                there.hasMechanism() ? framesShownInRoom(there, movie.movie()[clip].frameCount)
+                                     : std::set<int>{};
+            std::set<int> leftOut =
+                untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, one);
+            if (leftOut.size() < states.size() || states.empty())
+                beside.push_back({&other, one, std::move(leftOut)});
         }
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
@@ -1148,14 +1267,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         for (const Cut& each : partsOf(*cut)) {
             const Rect kept = onStage.intersection(each.box);
             if (!kept.empty())
-                addBlurred(cutOut(decor.markup, each, *toRoom,
-                                  fmt::format("decor{}-{}", index, part), cut->box),
-                           toRoom->apply(kept));
+                addBlurred(
+                    cutOut(decor.markup, each, *toRoom, fmt::format("decor{}-{}", index, part)),
+                    toRoom->apply(kept));
             ++part;
         }
     }
-    for (const auto& [thing, cut] : beside) {
-        if (!thing->shadow) continue;
+    for (const auto& [thing, cut, leftOut] : beside) {
+        // Its shadow lies where it stands in every state, and it is not there in all.
+        if (!thing->shadow || !leftOut.empty()) continue;
         // A wall thing's shadow spreads past it; where that would run under the chrome, the
         // thing stands without it rather than leave, unless it is cut there itself.
         const Rect onStage = camera.matrix().apply(thing->shadow->box);
@@ -1174,13 +1294,17 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     }
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
-    for (const auto& [thing, cut] : beside) {
+    for (const auto& [thing, cut, leftOut] : beside) {
         Pose pose = within(camera, thing->pose);
         pose.alpha = BESIDE_ALPHA;
         const SymbolId shown =
-            cut ? cutOutOfFocus(movie, thing->exhibit.inRoom, {pose.matrix()}, *cut, BLURRED,
-                                framesShownInRoom(*thing->view,
-                                                  movie.movie()[thing->exhibit.inRoom].frameCount))
+            cut ? drawnNothingOn(
+                      movie,
+                      cutOutOfFocus(
+                          movie, thing->exhibit.inRoom, {pose.matrix()}, *cut, BLURRED,
+                          framesShownInRoom(*thing->view,
+                                            movie.movie()[thing->exhibit.inRoom].frameCount)),
+                      leftOut)
                 : outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_);
         scene.add(shown, thing->view->clip).at(pose).on(frame).inert();
         // What lies there to be taken goes by its own name, so that it is gone once taken.
