@@ -20,6 +20,7 @@
 #include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
+#include "authoring/look/states.h"
 #include "authoring/skins/chrome_regions.h"
 
 namespace lumora {
@@ -34,12 +35,6 @@ constexpr float FOOT_SLACK = 4;
 constexpr float LEAST_SEEN = 12;
 /// As faint as this, a piece of the room reads as part of the wall behind it.
 constexpr float FAINT = 0.13f;
-
-/// The two largest boxes of the stage clear of the chrome: above the link icons, and beside them.
-constexpr Rect CLEAR[]{
-    {0, TOP_BAR.height, INVENTORY.x, BOTTOM_ROW.y - TOP_BAR.height},
-    {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height, INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
-     STAGE.height - TOP_BAR.height}};
 
 /// As wide as this on the stage, a close-up holds its prop and what stands next to it on its top
 /// clear of the arrows at the stage's sides.
@@ -557,7 +552,9 @@ Breaches checkSurroundings(const BuiltLevel& level) {
                 const Rect box =
                     inRoom.apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
                 if (inView(closeUp.camera.apply(box), LEAST_FRAMED) &&
-                    !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom))
+                    !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom) &&
+                    !tooLittleToTell(statesSeen(movie, other, std::get<SymbolId>(copy->content),
+                                                closeUp.camera * inRoom)))
                     found.push_back({view.label(), other.clip.empty() ? other.label() : other.clip,
                                      0,
                                      fmt::format("leaves out the {} around it, on the floor or the "
