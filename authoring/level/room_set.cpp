@@ -740,19 +740,19 @@ constexpr float LEAST_TOLD = 0.25f;
 /// it as a camera would.
 std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>& states,
                          const Matrix& toStage, const Rect& onStage, const Cut& cut) {
-    if (states.size() < 2) return {};
-    std::map<int, SolidInk> inks;
-    // What changes off the stage does not change what the camera shows.
-    const Rect seen = onStage.intersection(STAGE);
+    // What changes off the stage does not change what the camera shows; what swings out past
+    // where the thing stands does.
+    const Rect seen =
+        onStage.united(toStage.apply(drawnReach(movie, clip, states))).intersection(STAGE);
     if (seen.empty()) return {};
+    std::map<int, SolidInk> inks;
     for (const int state : states) inks.emplace(state, solidInk(movie, clip, state, toStage, seen));
     const SolidInk& first = inks.begin()->second;
-    if (std::ranges::none_of(
-            inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; }))
-        return {};
+    const bool changes = std::ranges::any_of(
+        inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; });
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
-        if (ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) leftOut.insert(state);
+        if (changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) leftOut.insert(state);
     }
     return leftOut;
 }
@@ -1197,21 +1197,24 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         const Pose onCamera = within(camera, other.pose);
         const Rect onStage = onCamera.matrix().apply(other.reach);
+        // A part of a thing that changes, too little to tell which state it is in, is left
+        // out in that state: on its own, it would read as the thing in another.
+        const auto cutBeside = [&](const Cut& cut) {
+            const SymbolId clip = other.exhibit.inRoom;
+            const std::set<int> states =
+                there.hasMechanism() ? framesShownInRoom(there, movie.movie()[clip].frameCount)
+                                     : std::set<int>{1};
+            std::set<int> leftOut =
+                untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, cut);
+            if (leftOut.size() < states.size()) beside.push_back({&other, cut, std::move(leftOut)});
+        };
         if (mostlyOnStageOffChrome(onStage, onCamera.scaleX)) {
             beside.push_back({&other, std::nullopt});
         } else if (onOneTop(subject.spot, other.spot)) {
             const Cut cut = ofOneBox(cutFor(onStage), onStage);
-            if (keptBy(onStage, cut)) beside.push_back({&other, cut});
+            if (keptBy(onStage, cut)) cutBeside(cut);
         } else if (const std::optional<Cut> cut = framedCut(onStage)) {
-            const Cut one = ofOneBox(*cut, onStage);
-            const SymbolId clip = other.exhibit.inRoom;
-            const std::set<int> states =
-                there.hasMechanism() ? framesShownInRoom(there, movie.movie()[clip].frameCount)
-                                     : std::set<int>{};
-            std::set<int> leftOut =
-                untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, one);
-            if (leftOut.size() < states.size() || states.empty())
-                beside.push_back({&other, one, std::move(leftOut)});
+            cutBeside(ofOneBox(*cut, onStage));
         }
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
