@@ -86,14 +86,6 @@ void cardsIn(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& 
     for (const Placement& child : movie[*id].children) cardsIn(movie, child.content, found);
 }
 
-const Placement* placedOn(const Symbol& scene, int frame, std::string_view name) {
-    for (const Placement& placement : scene.children) {
-        if (placement.name == name && frame >= placement.firstFrame && frame <= placement.lastFrame)
-            return &placement;
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 Breaches checkBeside(const BuiltLevel& level) {

@@ -74,6 +74,12 @@ Breaches checkNeighbourParts(const BuiltLevel& level);
 /// does, wherever its camera sees a fair part of it, but for what lies there to be taken.
 Breaches checkSurroundings(const BuiltLevel& level);
 
+/// A close-up's backdrop draws each thing of its room as the room shows it in every state: no
+/// neighbour otherwise than there.
+Breaches checkBackdropStates(const BuiltLevel& level);
+/// Nor so little of a thing that changes that it cannot tell which state it is in.
+Breaches checkBackdropParts(const BuiltLevel& level);
+
 /// A part that stays fitted by what it is, or that fills a socket or a piece set's slot, is drawn
 /// on its spot in every frame after it is put in, in the close-up and in the room.
 Breaches checkFittedParts(const BuiltLevel& level);

@@ -60,26 +60,6 @@ bool livesOnlyOn(const Placement& placement, int frame) {
     return placement.firstFrame == frame && placement.lastFrame == frame;
 }
 
-const Placement* placedOn(const Symbol& scene, int frame, std::string_view name) {
-    for (const Placement& placement : scene.children) {
-        if (placement.name == name && frame >= placement.firstFrame && frame <= placement.lastFrame)
-            return &placement;
-    }
-    return nullptr;
-}
-
-/// The opaque picture over the whole stage that a screen's own frame starts with: its room, seen
-/// through the screen's camera.
-const Placement* backdropOn(const Movie& movie, const Symbol& scene, int frame) {
-    for (const Placement& placement : scene.children) {
-        const auto* picture = std::get_if<PictureId>(&placement.content);
-        if (!picture || !livesOnlyOn(placement, frame) || !movie[*picture].opaque) continue;
-        const Rect box = poseAt(placement, frame).matrix().apply(movie[*picture].bounds);
-        if (box.grown(1).intersection(STAGE) == STAGE) return &placement;
-    }
-    return nullptr;
-}
-
 /// The room's copy of a view's thing: its clip, or for a thing with none, the clip of the screen's
 /// own frame that stands in its spot.
 const Placement* roomCopy(const Movie& movie, const Symbol& scene, int frame, const View& view,
@@ -507,8 +487,11 @@ Breaches checkNeighbours(const BuiltLevel& level) {
                     if (!symbol) continue;
                     const Matrix inRoom = poseAt(*copy, room.frame).matrix();
                     const Rect box = inRoom.apply(drawnReach(movie, *symbol, {1}));
+                    // A part of it that would tell it wrong may be left out.
                     if (inView(closeUp.camera.apply(box)) &&
-                        !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom))
+                        !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom) &&
+                        (loose ||
+                         !mayBeLeftOut(statesSeen(movie, other, *symbol, closeUp.camera * inRoom))))
                         found.push_back({view.label(), name, 0,
                                          fmt::format("leaves out the {} beside it on the same top, "
                                                      "which its camera sees",
@@ -553,8 +536,8 @@ Breaches checkSurroundings(const BuiltLevel& level) {
                     inRoom.apply(drawnReach(movie, std::get<SymbolId>(copy->content), {1}));
                 if (inView(closeUp.camera.apply(box), LEAST_FRAMED) &&
                     !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom) &&
-                    !tooLittleToTell(statesSeen(movie, other, std::get<SymbolId>(copy->content),
-                                                closeUp.camera * inRoom)))
+                    !mayBeLeftOut(statesSeen(movie, other, std::get<SymbolId>(copy->content),
+                                             closeUp.camera * inRoom)))
                     found.push_back({view.label(), other.clip.empty() ? other.label() : other.clip,
                                      0,
                                      fmt::format("leaves out the {} around it, on the floor or the "

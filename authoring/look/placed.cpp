@@ -32,6 +32,25 @@ const Placement* placed(const Movie& movie, SymbolId parent, std::string_view na
 
 }  // namespace
 
+const Placement* placedOn(const Symbol& scene, int frame, std::string_view name) {
+    for (const Placement& placement : scene.children) {
+        if (placement.name == name && alive(placement, frame)) return &placement;
+    }
+    return nullptr;
+}
+
+const Placement* backdropOn(const Movie& movie, const Symbol& scene, int frame) {
+    for (const Placement& placement : scene.children) {
+        const auto* picture = std::get_if<PictureId>(&placement.content);
+        if (!picture || placement.firstFrame != frame || placement.lastFrame != frame ||
+            !movie[*picture].opaque)
+            continue;
+        const Rect box = poseAt(placement, frame).matrix().apply(movie[*picture].bounds);
+        if (box.grown(1).intersection(STAGE) == STAGE) return &placement;
+    }
+    return nullptr;
+}
+
 std::string contentOf(const Movie& movie, const Placement& child, std::string_view prefix) {
     if (const auto* symbol = std::get_if<SymbolId>(&child.content))
         return flattened(movie, *symbol, prefix);

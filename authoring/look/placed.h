@@ -31,6 +31,12 @@ Matrix stageMatrixOf(const Clip& clip);
 /// first frame.
 std::string contentOf(const Movie& movie, const Placement& child, std::string_view prefix);
 
+/// The child of that name that lives on a frame of the scene.
+const Placement* placedOn(const Symbol& scene, int frame, std::string_view name);
+/// The opaque picture over the whole stage that a screen's own frame starts with: its room, seen
+/// through the screen's camera.
+const Placement* backdropOn(const Movie& movie, const Symbol& scene, int frame);
+
 /// A clip of the scene, with the timeline it was made from.
 struct Placed {
     Clip clip;

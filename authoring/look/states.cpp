@@ -1,6 +1,7 @@
 #include "authoring/look/states.h"
 
 #include <algorithm>
+#include <array>
 
 #include "authoring/level/framing.h"
 
@@ -9,15 +10,6 @@ namespace {
 
 /// Above this likeness, two states of a thing look the same.
 constexpr float SAME = 0.9f;
-/// Less of a thing that changes than this clear of the chrome and of the fades before it, and
-/// what the camera sees of it in that state is a part that cannot tell it.
-constexpr float TOLD = 0.25f;
-/// The most that a piece cut before the chrome fades over.
-constexpr float FADE = 44;
-/// The boxes clear of the chrome, less the fades before it.
-constexpr Rect UNFADED[]{
-    {CLEAR[0].x, CLEAR[0].y + FADE, CLEAR[0].width - FADE, CLEAR[0].height - 2 * FADE},
-    {CLEAR[1].x + FADE, CLEAR[1].y + FADE, CLEAR[1].width - 2 * FADE, CLEAR[1].height - FADE}};
 
 }  // namespace
 
@@ -56,10 +48,42 @@ StatesSeen statesSeen(const Movie& movie, const View& view, SymbolId clip, const
     return seen;
 }
 
-bool tooLittleToTell(const StatesSeen& states) {
-    return states.changes() && std::ranges::all_of(states.ink, [](const auto& state) {
-               return shareWithin(state.second, UNFADED) < TOLD;
-           });
+namespace {
+
+/// Of a thing that changes, less than this share of it clear of the chrome and of the fades
+/// before it, and what the camera sees of it in that state cannot tell it.
+constexpr float TOLD = 0.25f;
+/// More than this share of what the camera sees of a thing lost to a box, and it is not held.
+constexpr float LOST = 0.2f;
+
+/// Whether no one box clear of the chrome holds what the camera sees of a thing in a state: cut to
+/// either, a part of it would stand there without the rest.
+bool heldByNoOneBox(const SolidInk& ink) {
+    int seen = 0;
+    std::array<int, 2> lost{};
+    const auto columns = static_cast<std::size_t>(ink.columns);
+    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
+        if (!ink.at[cell]) continue;
+        const Point centre{
+            ink.box.x + (static_cast<float>(cell % columns) + 0.5f) * SolidInk::CELL,
+            ink.box.y + (static_cast<float>(cell / columns) + 0.5f) * SolidInk::CELL};
+        const std::array<bool, 2> in{UNFADED[0].contains(centre), UNFADED[1].contains(centre)};
+        if (!in[0] && !in[1]) continue;
+        ++seen;
+        for (std::size_t box = 0; box < 2; ++box) lost[box] += in[box] ? 0 : 1;
+    }
+    return seen > 0 && static_cast<float>(std::ranges::min(lost)) >
+                           std::max(16.f, LOST * static_cast<float>(seen));
+}
+
+}  // namespace
+
+bool mayBeLeftOut(const StatesSeen& states) {
+    const bool changes = states.changes();
+    return !states.ink.empty() && std::ranges::all_of(states.ink, [&](const auto& state) {
+        return (changes && shareWithin(state.second, UNFADED) < TOLD) ||
+               heldByNoOneBox(state.second);
+    });
 }
 
 }  // namespace lumora

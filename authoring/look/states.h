@@ -19,6 +19,13 @@ inline constexpr Rect CLEAR[]{
     {BOTTOM_ROW.x + BOTTOM_ROW.width, TOP_BAR.height, INVENTORY.x - BOTTOM_ROW.x - BOTTOM_ROW.width,
      STAGE.height - TOP_BAR.height}};
 
+/// The most that a piece of the room cut before the chrome fades over.
+inline constexpr float FADE = 44;
+/// The boxes clear of the chrome, less the fades before it.
+inline constexpr Rect UNFADED[]{
+    {CLEAR[0].x, CLEAR[0].y + FADE, CLEAR[0].width - FADE, CLEAR[0].height - 2 * FADE},
+    {CLEAR[1].x + FADE, CLEAR[1].y + FADE, CLEAR[1].width - 2 * FADE, CLEAR[1].height - FADE}};
+
 /// The frames of a view's clip that its room may show, one for each state: shut, worked, and the
 /// stages between.
 std::set<int> statesOf(const View& view, int frameCount);
@@ -35,8 +42,10 @@ struct StatesSeen {
 };
 StatesSeen statesSeen(const Movie& movie, const View& view, SymbolId clip, const Matrix& toStage);
 
-/// Whether the camera keeps so little of a thing clear of the chrome, in every state, that a
-/// close-up may leave it out: what is left could not tell which state it is in.
-bool tooLittleToTell(const StatesSeen& states);
+/// Whether a close-up may leave out a thing of its room that its camera sees, as in every state
+/// any part of it that it could draw would tell it wrong: of a thing that changes, so little clear
+/// of the chrome that it cannot tell which state it is in; of any, a part that no one box clear of
+/// the chrome holds without losing the rest.
+bool mayBeLeftOut(const StatesSeen& states);
 
 }  // namespace lumora
