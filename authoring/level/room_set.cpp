@@ -279,15 +279,20 @@ Cut cutFor(const Rect& onStage, bool above) {
 }
 
 /// The cut for a thing beside the prop: one box, as its pictures are cut to their bounds.
-Cut ofOneBox(const Cut& cut, const Rect& onStage) {
+Cut ofOneBox(const Cut& cut, const Rect& onStage, bool above) {
     if (!cut.both) return cut;
-    const bool above =
-        area(onStage.intersection(ABOVE_THE_LINKS)) >= area(onStage.intersection(BESIDE_THE_LINKS));
     Cut one = cutFor(onStage.intersection(above ? ABOVE_THE_LINKS : BESIDE_THE_LINKS), above);
     if (!above)
         one.linksFeather =
             std::clamp(FADED_SHARE * onStage.intersection(one.box).width, 1.f, FEATHER);
     return one;
+}
+
+/// Of the two, the one that holds more of its box.
+Cut ofOneBox(const Cut& cut, const Rect& onStage) {
+    return ofOneBox(cut, onStage,
+                    area(onStage.intersection(ABOVE_THE_LINKS)) >=
+                        area(onStage.intersection(BESIDE_THE_LINKS)));
 }
 
 /// Whether the cut keeps all of `onStage`.
@@ -297,7 +302,8 @@ bool keepsAll(const Cut& cut, const Rect& onStage) {
            (!cut.both || onStage.intersection(BOTTOM_ROW).empty());
 }
 Cut cutFor(const Rect& onStage) {
-    return cutFor(onStage, area(onStage.intersection(ABOVE_THE_LINKS)) >=
+    // What lies wholly beside the links is kept down to its foot, with no fade before them.
+    return cutFor(onStage, area(onStage.intersection(ABOVE_THE_LINKS)) >
                                area(onStage.intersection(BESIDE_THE_LINKS)));
 }
 
@@ -733,13 +739,55 @@ constexpr float SAME_STATE = 0.9f;
 /// Less of a thing that changes than this left unfaded, and what is left cannot tell its state.
 constexpr float LEAST_TOLD = 0.25f;
 
+/// The boxes clear of the chrome, less what a cut fades over before it at most.
+constexpr Rect UNFADED_CLEAR[]{
+    {ABOVE_THE_LINKS.x, ABOVE_THE_LINKS.y + FEATHER, ABOVE_THE_LINKS.width - FEATHER,
+     ABOVE_THE_LINKS.height - 2 * FEATHER},
+    {BESIDE_THE_LINKS.x + FEATHER, BESIDE_THE_LINKS.y + FEATHER,
+     BESIDE_THE_LINKS.width - 2 * FEATHER, BESIDE_THE_LINKS.height - FEATHER}};
+/// More than this share of what the camera sees of a thing clear of the chrome cut away, and what
+/// is left is a part of it without the rest.
+constexpr float MOST_LOST = 0.2f;
+
+/// Whether the cut leaves only a part of what the camera sees of a thing clear of the chrome and
+/// of the prop in front of it: the rim of a chest's lid, without the chest that stands beside the
+/// links. `hidden` is where the prop hides it, on the same grid.
+bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& cut) {
+    const Rect kept = unfaded(cut);
+    int seen = 0, lost = 0;
+    for (int y = 0; y < ink.rows; ++y) {
+        for (int x = 0; x < ink.columns; ++x) {
+            const auto cell = static_cast<std::size_t>(y * ink.columns + x);
+            if (!ink.at[cell] || hidden[cell]) continue;
+            const Point centre{ink.box.x + (static_cast<float>(x) + 0.5f) * SolidInk::CELL,
+                               ink.box.y + (static_cast<float>(y) + 0.5f) * SolidInk::CELL};
+            if (std::ranges::none_of(UNFADED_CLEAR,
+                                     [&](const Rect& box) { return box.contains(centre); }))
+                continue;
+            ++seen;
+            lost += kept.contains(centre) ? 0 : 1;
+        }
+    }
+    // A few squares are the rounding of a fade.
+    return static_cast<float>(lost) > std::max(16.f, MOST_LOST * static_cast<float>(seen));
+}
+
+/// The thing looked at in a close-up, which hides what stands behind it.
+struct LookedAt {
+    SymbolId clip;
+    Matrix onStage;
+    std::set<int> states;
+};
+
 /// The states of a thing beside a close-up's prop, among those that the room shows, in which the
-/// cut would leave too little of it to tell which state it is in: a rim and a handle at the
-/// inventory's edge read as a bucket standing where the room has it tipped over. A thing that
-/// looks the same in all its states is shown however little of it the cut leaves; the frame cuts
-/// it as a camera would.
+/// cut would leave a part of it that tells it wrong: of a thing that changes, too little to tell
+/// which state it is in, as a rim and a handle at the inventory's edge read as a bucket standing
+/// where the room has it tipped over; of any thing, a part without the rest that the camera sees.
+/// A thing that looks the same in all its states is shown however little of it the cut leaves, as
+/// long as that is all the camera sees of it: the frame cuts it as a camera would.
 std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>& states,
-                         const Matrix& toStage, const Rect& onStage, const Cut& cut) {
+                         const Matrix& toStage, const Rect& onStage, const Cut& cut,
+                         const LookedAt& prop) {
     // What changes off the stage does not change what the camera shows; what swings out past
     // where the thing stands does.
     const Rect seen =
@@ -750,9 +798,18 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
     const SolidInk& first = inks.begin()->second;
     const bool changes = std::ranges::any_of(
         inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; });
+    // Hidden in every state of the prop.
+    std::vector<bool> hidden(first.at.size(), true);
+    for (const int state : prop.states) {
+        const SolidInk ink = solidInk(movie, prop.clip, state, prop.onStage, seen);
+        for (std::size_t cell = 0; cell < hidden.size(); ++cell)
+            hidden[cell] = hidden[cell] && ink.at[cell];
+    }
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
-        if (changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) leftOut.insert(state);
+        if ((changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) ||
+            partOnly(ink, hidden, cut))
+            leftOut.insert(state);
     }
     return leftOut;
 }
@@ -1189,6 +1246,11 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         std::set<int> leftOut;
     };
     std::vector<Beside> beside;
+    const SymbolId looked = subject.exhibit.inView;
+    const LookedAt prop{looked, subject.camera.matrix(),
+                        view.hasMechanism()
+                            ? framesShownInRoom(view, movie.movie()[looked].frameCount)
+                            : std::set<int>{1}};
     for (const Thing& other : things_) {
         const View& there = *other.view;
         const bool loose = !there.hasMechanism() && !there.objects.empty();
@@ -1197,24 +1259,35 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         const Pose onCamera = within(camera, other.pose);
         const Rect onStage = onCamera.matrix().apply(other.reach);
-        // A part of a thing that changes, too little to tell which state it is in, is left
-        // out in that state: on its own, it would read as the thing in another.
+        // A part of a thing that would tell it wrong is left out in that state. Of a thing that
+        // reaches both boxes clear of the chrome, the box that leaves out the fewest states: the
+        // larger may hold only the top of what the camera sees beside the links.
         const auto cutBeside = [&](const Cut& cut) {
             const SymbolId clip = other.exhibit.inRoom;
             const std::set<int> states =
                 there.hasMechanism() ? framesShownInRoom(there, movie.movie()[clip].frameCount)
                                      : std::set<int>{1};
-            std::set<int> leftOut =
-                untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, cut);
-            if (leftOut.size() < states.size()) beside.push_back({&other, cut, std::move(leftOut)});
+            const auto leftOutBy = [&](const Cut& one) {
+                return untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, one,
+                                  prop);
+            };
+            Cut kept = ofOneBox(cut, onStage);
+            std::set<int> leftOut = leftOutBy(kept);
+            if (cut.both && !leftOut.empty()) {
+                const Cut second = ofOneBox(cut, onStage, kept.box.x == BESIDE_THE_LINKS.x);
+                if (std::set<int> fewer = leftOutBy(second); fewer.size() < leftOut.size())
+                    kept = second, leftOut = std::move(fewer);
+            }
+            if (leftOut.size() < states.size())
+                beside.push_back({&other, kept, std::move(leftOut)});
         };
         if (mostlyOnStageOffChrome(onStage, onCamera.scaleX)) {
             beside.push_back({&other, std::nullopt});
         } else if (onOneTop(subject.spot, other.spot)) {
-            const Cut cut = ofOneBox(cutFor(onStage), onStage);
-            if (keptBy(onStage, cut)) cutBeside(cut);
+            const Cut cut = cutFor(onStage);
+            if (keptBy(onStage, ofOneBox(cut, onStage))) cutBeside(cut);
         } else if (const std::optional<Cut> cut = framedCut(onStage)) {
-            cutBeside(ofOneBox(*cut, onStage));
+            cutBeside(*cut);
         }
     }
     // Out of focus behind the thing looked at, which also makes it four times cheaper.

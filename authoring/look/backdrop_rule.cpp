@@ -96,6 +96,18 @@ std::vector<bool> grown(const SolidInk& ink, int by) {
     return near;
 }
 
+/// The middle of a square of the grid.
+Point centreOf(const SolidInk& ink, std::size_t cell) {
+    const auto x = static_cast<float>(cell % static_cast<std::size_t>(ink.columns));
+    const auto y = static_cast<float>(cell / static_cast<std::size_t>(ink.columns));
+    return {ink.box.x + (x + 0.5f) * SolidInk::CELL, ink.box.y + (y + 0.5f) * SolidInk::CELL};
+}
+
+/// Whether a point lies clear of the chrome and of the fades before it.
+bool unfaded(Point at) {
+    return std::ranges::any_of(UNFADED, [&](const Rect& box) { return box.contains(at); });
+}
+
 /// A neighbour in one state, as the room paints it and as the close-up does, on one grid.
 struct Compared {
     SolidInk room;
@@ -147,6 +159,9 @@ constexpr float SAME_STATE = 0.9f;
 constexpr int FEW = 16;
 /// A close-up may draw this share of a neighbour where its room's copy does not: its blur.
 constexpr float ASTRAY = 0.05f;
+/// Of what the room's copy paints clear of the chrome and its fades, a close-up that draws the
+/// thing at all draws all but this share.
+constexpr float MISSING = 0.25f;
 /// Less than this share of what the room paints of a thing that changes, on the stage, and what is
 /// drawn cannot tell which state it is in.
 constexpr float TOLD = 0.2f;
@@ -192,10 +207,20 @@ Breaches checkBackdropParts(const BuiltLevel& level) {
                 if (drawn == 0) continue;
                 // What the thing looked at hides of it is not seen in the room either.
                 const std::vector<bool> hidden = hiddenByProp(level, backdrop, box);
-                int seen = 0;
-                for (std::size_t cell = 0; cell < ink.room.at.size(); ++cell)
-                    seen += ink.room.at[cell] && !hidden[cell] ? 1 : 0;
-                if (changes && static_cast<float>(drawn) < TOLD * static_cast<float>(seen))
+                const std::vector<bool> near = grown(ink.shown, 1);
+                int seen = 0, clear = 0, missing = 0;
+                for (std::size_t cell = 0; cell < ink.room.at.size(); ++cell) {
+                    if (!ink.room.at[cell] || hidden[cell]) continue;
+                    ++seen;
+                    if (!unfaded(centreOf(ink.room, cell))) continue;
+                    ++clear;
+                    missing += near[cell] ? 0 : 1;
+                }
+                if (missing > std::max(FEW, static_cast<int>(MISSING * static_cast<float>(clear))))
+                    found.push_back({backdrop.view->label(), neighbour.view->clip, state,
+                                     "draws a part of a neighbour without the rest of it, which "
+                                     "the room shows and the camera sees"});
+                else if (changes && static_cast<float>(drawn) < TOLD * static_cast<float>(seen))
                     found.push_back({backdrop.view->label(), neighbour.view->clip, state,
                                      "draws too little of a neighbour to tell which state it is "
                                      "in"});
