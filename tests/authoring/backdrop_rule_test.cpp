@@ -1,0 +1,156 @@
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "authoring/kit/movie_builder.h"
+#include "authoring/look/look_rules.h"
+#include "scene_movie.h"
+#include "source_art.h"
+
+namespace lumora {
+namespace {
+
+using testing::ElementsAreArray;
+using testing::IsEmpty;
+
+/// A room with a box, zoom1, and beside it a bucket, zoom2, that stands on frame 1 and lies tipped
+/// over on frame 3; and the close-up of the box, twice as close, whose backdrop shows the bucket
+/// as `shown` draws it.
+struct Fixture {
+    static constexpr Pose CAMERA{-200, -100, 2, 2};
+
+    MovieBuilder movie;
+    /// Where the bucket stands, and where it lies, in the room.
+    Rect standing{300, 150, 40, 80};
+    Rect tipped{280, 200, 80, 30};
+
+    PictureId box(const Rect& rect, const char* fill = "#789") {
+        return movie.picture(
+            fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", rect.x, rect.y,
+                        rect.width, rect.height, fill),
+            rect);
+    }
+
+    /// A clip of three frames that draws `first` up to frame 2 and `last` on frame 3; nothing
+    /// where a box is empty.
+    SymbolId bucket(const Rect& first, const Rect& last) {
+        SymbolBuilder clip(3);
+        if (!first.empty()) clip.add(box(first)).during(1, 2);
+        if (!last.empty()) clip.add(box(last)).during(3, 3);
+        return movie.add(clip);
+    }
+    SymbolId bucket() { return bucket(standing, tipped); }
+
+    PictureId backdrop(const Pose& through) {
+        return movie.picture(R"(<rect width="800" height="480" fill="#543"/>)",
+                             through.matrix().inverse()->apply(STAGE), true);
+    }
+
+    Breaches check(Breaches (*rule)(const BuiltLevel&), SymbolId inRoom, SymbolId shown) {
+        SymbolBuilder prop;
+        prop.add(box({150, 180, 40, 50}, "#840"));
+        const SymbolId looked = movie.add(prop);
+        SymbolBuilder scene(2);
+        scene.label("main1", 1).label("zoom1", 2);
+        scene.add(backdrop({})).on(1);
+        scene.add(looked, "zm1_mc").on(1);
+        scene.add(inRoom, "zm2_mc").on(1);
+        scene.add(backdrop(CAMERA)).at(CAMERA).on(2);
+        scene.add(shown, "zm2_mc").at(CAMERA).on(2).inert();
+        scene.add(looked, "zm1_mc").at(CAMERA).on(2);
+        const Movie built = withScene(std::move(movie), scene);
+
+        Sheet sheet{.number = 2, .rooms = 1};
+        sheet.views.push_back(zoom(1, main1).oneClick(puzzle(1)));
+        sheet.views.push_back(zoom(2, main1).oneClick(puzzle(2)));
+        const Scene scenery;
+        return rule({built, sheet, scenery, art()});
+    }
+};
+
+TEST(BackdropRule, FindsANeighbourDrawnInAStateThatItsRoomDoesNotShow) {
+    struct Case {
+        const char* what;
+        Rect first;  // what the close-up draws on frame 1, and on frame 3
+        Rect last;
+        std::vector<std::string> found;
+    };
+    const Fixture shapes;
+    for (const Case& test : {
+             Case{"as the room has it", shapes.standing, shapes.tipped, {}},
+             Case{"left out once tipped", shapes.standing, {}, {}},
+             Case{"standing again once tipped",
+                  shapes.standing,
+                  shapes.standing,
+                  {"zoom1 zm2_mc 3"}},
+             Case{"tipped before it is", shapes.tipped, shapes.tipped, {"zoom1 zm2_mc 1"}},
+         }) {
+        Fixture level;
+        const SymbolId inRoom = level.bucket();
+        EXPECT_THAT(
+            placesOf(level.check(checkBackdropStates, inRoom, level.bucket(test.first, test.last))),
+            ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+TEST(BackdropRule, FindsAPartOfANeighbourDrawnWithoutTheRestOfIt) {
+    struct Case {
+        const char* what;
+        Rect first;
+        Rect last;
+        std::vector<std::string> found;
+    };
+    const Fixture shapes;
+    // Its handle alone, as a lock plate would float where its door is not drawn.
+    const Rect handle{shapes.standing.x, shapes.standing.y, shapes.standing.width, 12};
+    for (const Case& test : {
+             Case{"whole", shapes.standing, shapes.tipped, {}},
+             Case{"left out in a state", {}, shapes.tipped, {}},
+             Case{"its handle alone", handle, shapes.tipped, {"zoom1 zm2_mc 1"}},
+         }) {
+        Fixture level;
+        const SymbolId inRoom = level.bucket();
+        EXPECT_THAT(
+            placesOf(level.check(checkBackdropParts, inRoom, level.bucket(test.first, test.last))),
+            ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+TEST(BackdropRule, FindsTooLittleOfANeighbourThatChangesToTellItsState) {
+    // Mostly under the inventory, the camera sees only its left edge: the close-up draws that, or
+    // leaves it out. A thing that looks the same in every state may show as little.
+    struct Case {
+        const char* what;
+        bool changes;
+        bool drawn;
+        std::vector<std::string> found;
+    };
+    for (const Case& test : {
+             Case{"a sliver of a bucket that tips",
+                  true,
+                  true,
+                  {"zoom1 zm2_mc 1", "zoom1 zm2_mc 3"}},
+             Case{"left out", true, false, {}},
+             Case{"a sliver of a crate that stays", false, true, {}},
+         }) {
+        Fixture level;
+        // On the stage from x 660 to 820, clear of the inventory up to 720.
+        level.standing = {430, 150, 80, 80};
+        level.tipped = test.changes ? Rect{430, 200, 80, 30} : level.standing;
+        const SymbolId inRoom = level.bucket();
+        // What is left of it left of x 680 on the stage: an eighth of what the camera sees.
+        const auto cut = [](Rect box) {
+            box.width = 440 - box.x;
+            return box;
+        };
+        const SymbolId shown = test.drawn ? level.bucket(cut(level.standing), cut(level.tipped))
+                                          : level.bucket({}, {});
+        EXPECT_THAT(placesOf(level.check(checkBackdropParts, inRoom, shown)),
+                    ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+}  // namespace
+}  // namespace lumora
