@@ -132,7 +132,7 @@ SolidInk solidInk(const std::string& document, const Rect& box) {
                                   nullptr),
         g_object_unref);
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_A8, solid.columns, solid.rows),
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, solid.columns, solid.rows),
         cairo_surface_destroy);
     const std::unique_ptr<cairo_t, decltype(&cairo_destroy)> cairo(cairo_create(surface.get()),
                                                                    cairo_destroy);
@@ -143,11 +143,23 @@ SolidInk solidInk(const std::string& document, const Rect& box) {
     cairo_surface_flush(surface.get());
     const unsigned char* pixels = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
-    // Half opaque or more: a glow or a shadow about the thing is no part of its shape.
+    solid.opacity.assign(solid.at.size(), 0);
+    solid.colour.assign(solid.at.size(), 0);
     for (int y = 0; y < solid.rows; ++y) {
-        for (int x = 0; x < solid.columns; ++x)
-            solid.at[static_cast<std::size_t>(y * solid.columns + x)] =
-                pixels[y * stride + x] > 127;
+        for (int x = 0; x < solid.columns; ++x) {
+            const auto cell = static_cast<std::size_t>(y * solid.columns + x);
+            const std::uint32_t pixel =
+                *reinterpret_cast<const std::uint32_t*>(pixels + y * stride + 4 * x);
+            const std::uint32_t alpha = pixel >> 24;
+            // Half opaque or more: a glow or a shadow about the thing is no part of its shape.
+            solid.at[cell] = alpha > 127;
+            solid.opacity[cell] = static_cast<std::uint8_t>(alpha);
+            if (alpha == 0) continue;
+            const auto channel = [&](int shift) {
+                return std::min<std::uint32_t>(255, ((pixel >> shift) & 0xff) * 255 / alpha);
+            };
+            solid.colour[cell] = channel(16) << 16 | channel(8) << 8 | channel(0);
+        }
     }
     return solid;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -33,6 +34,10 @@ struct SolidInk {
     int columns = 0;
     int rows = 0;
     std::vector<bool> at;  ///< by row, then column
+    /// How opaque each square is painted, from 0 to 255, and in what colour, as 0xRRGGBB
+    /// whatever its opacity.
+    std::vector<std::uint8_t> opacity;
+    std::vector<std::uint32_t> colour;
 
     /// Of the solid squares that `toStage` brings inside `of`, the share that lands inside
     /// `within`; all of it, if none lands inside `of`.

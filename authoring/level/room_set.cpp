@@ -814,6 +814,45 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
     return leftOut;
 }
 
+/// Less than this share of what the camera sees of a thing that changes drawn whole, past the
+/// fades of its cut, and what is drawn cannot tell which state it is in.
+constexpr float LEAST_DRAWN = 0.25f;
+/// As opaque as this, from 0 to 255, a square is drawn whole.
+constexpr std::uint8_t WHOLE = 230;
+
+/// The states of a thing that changes in which `drawn`, its copy cut for a close-up, draws too
+/// little of it whole to tell which state it is in, of what the camera sees of it round the prop.
+std::set<int> drawnTooLittle(const Movie& movie, SymbolId clip, SymbolId drawn,
+                             const std::set<int>& states, const Matrix& toStage,
+                             const LookedAt& prop) {
+    const Rect seen = toStage.apply(drawnReach(movie, clip, states)).intersection(STAGE);
+    if (seen.empty() || states.size() < 2) return {};
+    std::map<int, SolidInk> inks;
+    for (const int state : states) inks.emplace(state, solidInk(movie, clip, state, toStage, seen));
+    const SolidInk& first = inks.begin()->second;
+    if (std::ranges::none_of(
+            inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; }))
+        return {};
+    std::vector<bool> hidden(first.at.size(), true);
+    for (const int state : prop.states) {
+        const SolidInk ink = solidInk(movie, prop.clip, state, prop.onStage, seen);
+        for (std::size_t cell = 0; cell < hidden.size(); ++cell)
+            hidden[cell] = hidden[cell] && ink.at[cell];
+    }
+    std::set<int> leftOut;
+    for (const auto& [state, ink] : inks) {
+        const SolidInk cut = solidInk(movie, drawn, state, toStage, seen);
+        int shown = 0, whole = 0;
+        for (std::size_t cell = 0; cell < hidden.size(); ++cell) {
+            shown += ink.at[cell] && !hidden[cell] ? 1 : 0;
+            whole += cut.opacity[cell] >= WHOLE ? 1 : 0;
+        }
+        if (static_cast<float>(whole) < LEAST_DRAWN * static_cast<float>(shown))
+            leftOut.insert(state);
+    }
+    return leftOut;
+}
+
 /// Makes a child draw nothing on one of its parent's frames, and on the others as before.
 void hiddenOn(Placement& child, int frame) {
     if (frame < child.firstFrame || frame > child.lastFrame) return;
@@ -1244,6 +1283,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         std::optional<Cut> cut;
         /// The states of it that the room shows in which the cut would leave only a part of it.
         std::set<int> leftOut;
+        /// What the cut leaves of it.
+        std::optional<SymbolId> drawn;
     };
     std::vector<Beside> beside;
     const SymbolId looked = subject.exhibit.inView;
@@ -1349,7 +1390,27 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             ++part;
         }
     }
-    for (const auto& [thing, cut, leftOut] : beside) {
+    // A state in which the cut draws too little of a thing that changes whole, past its fades, is
+    // left out as well; and a thing left out in every state is not drawn.
+    for (Beside& each : beside) {
+        if (!each.cut) continue;
+        const SymbolId inRoom = each.thing->exhibit.inRoom;
+        const std::set<int> states =
+            framesShownInRoom(*each.thing->view, movie.movie()[inRoom].frameCount);
+        const Matrix onStage = within(camera, each.thing->pose).matrix();
+        each.drawn = cutOutOfFocus(movie, inRoom, {onStage}, *each.cut, BLURRED, states);
+        if (each.thing->view->hasMechanism())
+            each.leftOut.merge(
+                drawnTooLittle(movie.movie(), inRoom, *each.drawn, states, onStage, prop));
+    }
+    std::erase_if(beside, [&](const Beside& each) {
+        return each.drawn && each.thing->view->hasMechanism() &&
+               std::ranges::includes(
+                   each.leftOut,
+                   framesShownInRoom(*each.thing->view,
+                                     movie.movie()[each.thing->exhibit.inRoom].frameCount));
+    });
+    for (const auto& [thing, cut, leftOut, drawn] : beside) {
         // Its shadow lies where it stands in every state, and it is not there in all.
         if (!thing->shadow || !leftOut.empty()) continue;
         // A wall thing's shadow spreads past it; where that would run under the chrome, the
@@ -1370,18 +1431,11 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     }
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
-    for (const auto& [thing, cut, leftOut] : beside) {
+    for (const auto& [thing, cut, leftOut, drawn] : beside) {
         Pose pose = within(camera, thing->pose);
         pose.alpha = BESIDE_ALPHA;
-        const SymbolId shown =
-            cut ? drawnNothingOn(
-                      movie,
-                      cutOutOfFocus(
-                          movie, thing->exhibit.inRoom, {pose.matrix()}, *cut, BLURRED,
-                          framesShownInRoom(*thing->view,
-                                            movie.movie()[thing->exhibit.inRoom].frameCount)),
-                      leftOut)
-                : outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_);
+        const SymbolId shown = drawn ? drawnNothingOn(movie, *drawn, leftOut)
+                                     : outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_);
         scene.add(shown, thing->view->clip).at(pose).on(frame).inert();
         // What lies there to be taken goes by its own name, so that it is gone once taken.
         for (const SceneChild& object : thing->exhibit.looseObjects) {

@@ -18,7 +18,7 @@ constexpr std::initializer_list<Rule> RULES{
     checkSigns,          checkParts,          checkInnerLooks,   checkTopBar,
     checkOverlaps,       checkRods,           checkMedallions,   checkCoveredTags,
     checkStandsOn,       checkNeighbourParts, checkLyingOn,      checkSolid,
-    checkBackdropStates, checkBackdropParts};
+    checkBackdropStates, checkBackdropParts,  checkBackdropEdges};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

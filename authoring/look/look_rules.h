@@ -79,6 +79,8 @@ Breaches checkSurroundings(const BuiltLevel& level);
 Breaches checkBackdropStates(const BuiltLevel& level);
 /// Nor so little of a thing that changes that it cannot tell which state it is in.
 Breaches checkBackdropParts(const BuiltLevel& level);
+/// Nor a straight edge that the room does not have there, where a piece drawn apart ends.
+Breaches checkBackdropEdges(const BuiltLevel& level);
 
 /// A part that stays fitted by what it is, or that fills a socket or a piece set's slot, is drawn
 /// on its spot in every frame after it is put in, in the close-up and in the room.

@@ -152,5 +152,53 @@ TEST(BackdropRule, FindsTooLittleOfANeighbourThatChangesToTellItsState) {
     }
 }
 
+/// A wall of stripes behind a close-up, and a piece of it drawn apart over its backdrop, as a
+/// basket beside the links is: across the stripes, so that a cut through it shows.
+struct Wall {
+    static constexpr Pose CAMERA{-200, -100, 2, 2};
+    static constexpr const char* STRIPES =
+        R"(<rect width="800" height="480" fill="#a96"/><g fill="#643"><rect y="150" width="800" height="20"/><rect y="200" width="800" height="20"/><rect y="250" width="800" height="20"/></g>)";
+
+    MovieBuilder movie;
+
+    /// The piece: a shade over the wall from x 250 to 350 of the room, from above the stage to below
+    /// it. `sharp` stops it dead at its sides; otherwise it fades out over 20 units.
+    std::string piece(bool sharp) {
+        const std::string fade =
+            sharp
+                ? R"(<stop offset="0" stop-color="#fff"/><stop offset="1" stop-color="#fff"/>)"
+                : R"(<stop offset="0" stop-color="#000"/><stop offset=".2" stop-color="#fff"/><stop offset=".8" stop-color="#fff"/><stop offset="1" stop-color="#000"/>)";
+        return fmt::format(
+            R"svg(<defs><linearGradient id="in" gradientUnits="userSpaceOnUse" x1="250" y1="0" x2="350" y2="0">{}</linearGradient><mask id="fade" maskUnits="userSpaceOnUse" x="250" y="0" width="100" height="300"><rect x="250" y="0" width="100" height="300" fill="url(#in)"/></mask><clipPath id="cut"><rect x="250" y="0" width="100" height="300"/></clipPath></defs><g clip-path="url(#cut)" mask="url(#fade)" opacity=".6">{}</g>)svg",
+            fade, R"(<rect width="800" height="480" fill="#320"/>)");
+    }
+
+    Breaches check(bool sharp) {
+        SymbolBuilder scene(2);
+        scene.label("main1", 1).label("zoom1", 2);
+        scene.add(movie.picture(STRIPES, STAGE, true)).on(1);
+        scene.add(movie.picture(STRIPES, CAMERA.matrix().inverse()->apply(STAGE), true))
+            .at(CAMERA)
+            .on(2);
+        scene.add(movie.picture(piece(sharp), {250, 0, 100, 300}, false, 2)).at(CAMERA).on(2);
+        const Movie built = withScene(std::move(movie), scene);
+        Sheet sheet{.number = 2, .rooms = 1};
+        sheet.views.push_back(zoom(1, main1));
+        const Scene scenery;
+        return checkBackdropEdges({built, sheet, scenery, art()});
+    }
+};
+
+TEST(BackdropRule, FindsAStraightEdgeWhereAPieceDrawnApartEnds) {
+    // On the stage the piece runs from x 300 to 500, across the stripes.
+    Wall sharp;
+    const Breaches found = sharp.check(true);
+    ASSERT_THAT(found, testing::Not(IsEmpty()));
+    EXPECT_THAT(found.front().what, testing::HasSubstr("down the stage at"));
+    Wall faded;
+    const Breaches kept = faded.check(false);
+    EXPECT_THAT(kept, IsEmpty()) << (kept.empty() ? "" : kept.front().what);
+}
+
 }  // namespace
 }  // namespace lumora
