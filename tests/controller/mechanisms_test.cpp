@@ -180,6 +180,38 @@ TEST(CloseUp, ShowsWhatStandsBesideItsPropAsTheRoomDoesAndChangesNothing) {
     EXPECT_GT(seen, 50);
 }
 
+TEST(CloseUp, ShowsAThingTippedInItsRoomTippedAlsoAfterAReload) {
+    // Level 73: the bucket of zoom8 tips over at a press, and stands beside the rabbit chest of
+    // zoom3 in the same room.
+    const Sheet& sheet = sheetOf(73);
+    const View& bucket = *std::ranges::find(sheet.views, "zoom8", &View::label);
+    const View& chest = *std::ranges::find(sheet.views, "zoom3", &View::label);
+    ASSERT_TRUE(std::holds_alternative<OneClick>(bucket.mechanism));
+    ASSERT_EQ(bucket.room, chest.room);
+    LevelPlayer level(73);
+    level.room(roomLabel(bucket.room));
+    const auto tipped = [&] {
+        const Clip copy = level.need(bucket.clip);
+        return copy.currentFrame() == copy.totalFrames();
+    };
+    level.click(chest.label());
+    EXPECT_FALSE(tipped()) << "standing, before it is tipped";
+    level.click("downbtn");
+    level.click(bucket.label());
+    level.click(bucket.clip);
+    level.click("downbtn");
+    EXPECT_TRUE(tipped()) << "in the room";
+    level.click(chest.label());
+    EXPECT_TRUE(tipped()) << "beside the chest";
+    // The game goes on where it was saved, beside the chest; and again there from the room.
+    level.restart();
+    ASSERT_EQ(level.label(), chest.label());
+    EXPECT_TRUE(tipped()) << "beside the chest, once the game goes on from its save";
+    level.click("downbtn");
+    level.click(chest.label());
+    EXPECT_TRUE(tipped()) << "beside the chest, opened again after the reload";
+}
+
 /// Level 83 played by a sheet whose statue, seen beside the way out, has scripts that do more
 /// than show it: the room's copy derives a flag while it is shut, and once it is open spends an
 /// item, sets a flag and ends the level.
