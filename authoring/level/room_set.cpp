@@ -779,6 +779,36 @@ struct LookedAt {
     std::set<int> states;
 };
 
+/// The squares of a grid over `box` that the prop hides in all its states.
+std::vector<bool> hiddenBy(const Movie& movie, const LookedAt& prop, const Rect& box) {
+    std::vector<bool> hidden;
+    for (const int state : prop.states) {
+        const SolidInk ink = solidInk(movie, prop.clip, state, prop.onStage, box);
+        if (hidden.empty()) hidden.assign(ink.at.size(), true);
+        for (std::size_t cell = 0; cell < hidden.size(); ++cell)
+            hidden[cell] = hidden[cell] && ink.at[cell];
+    }
+    if (hidden.empty()) hidden.assign(solidInk("", box).at.size(), false);
+    return hidden;
+}
+
+/// A thing's states as the camera sees them, on one grid over `box`, and whether they differ by
+/// more than a glint.
+struct SeenStates {
+    std::map<int, SolidInk> inks;
+    bool changes = false;
+};
+SeenStates seenStates(const Movie& movie, SymbolId clip, const std::set<int>& states,
+                      const Matrix& toStage, const Rect& box) {
+    SeenStates seen;
+    for (const int state : states)
+        seen.inks.emplace(state, solidInk(movie, clip, state, toStage, box));
+    const SolidInk& first = seen.inks.begin()->second;
+    seen.changes = std::ranges::any_of(
+        seen.inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; });
+    return seen;
+}
+
 /// The states of a thing beside a close-up's prop, among those that the room shows, in which the
 /// cut would leave a part of it that tells it wrong: of a thing that changes, too little to tell
 /// which state it is in, as a rim and a handle at the inventory's edge read as a bucket standing
@@ -792,19 +822,9 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
     // where the thing stands does.
     const Rect seen =
         onStage.united(toStage.apply(drawnReach(movie, clip, states))).intersection(STAGE);
-    if (seen.empty()) return {};
-    std::map<int, SolidInk> inks;
-    for (const int state : states) inks.emplace(state, solidInk(movie, clip, state, toStage, seen));
-    const SolidInk& first = inks.begin()->second;
-    const bool changes = std::ranges::any_of(
-        inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; });
-    // Hidden in every state of the prop.
-    std::vector<bool> hidden(first.at.size(), true);
-    for (const int state : prop.states) {
-        const SolidInk ink = solidInk(movie, prop.clip, state, prop.onStage, seen);
-        for (std::size_t cell = 0; cell < hidden.size(); ++cell)
-            hidden[cell] = hidden[cell] && ink.at[cell];
-    }
+    if (seen.empty() || states.empty()) return {};
+    const auto [inks, changes] = seenStates(movie, clip, states, toStage, seen);
+    const std::vector<bool> hidden = hiddenBy(movie, prop, seen);
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
         if ((changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) ||
@@ -827,18 +847,9 @@ std::set<int> drawnTooLittle(const Movie& movie, SymbolId clip, SymbolId drawn,
                              const LookedAt& prop) {
     const Rect seen = toStage.apply(drawnReach(movie, clip, states)).intersection(STAGE);
     if (seen.empty() || states.size() < 2) return {};
-    std::map<int, SolidInk> inks;
-    for (const int state : states) inks.emplace(state, solidInk(movie, clip, state, toStage, seen));
-    const SolidInk& first = inks.begin()->second;
-    if (std::ranges::none_of(
-            inks, [&](const auto& state) { return likeness(first, state.second) < SAME_STATE; }))
-        return {};
-    std::vector<bool> hidden(first.at.size(), true);
-    for (const int state : prop.states) {
-        const SolidInk ink = solidInk(movie, prop.clip, state, prop.onStage, seen);
-        for (std::size_t cell = 0; cell < hidden.size(); ++cell)
-            hidden[cell] = hidden[cell] && ink.at[cell];
-    }
+    const auto [inks, changes] = seenStates(movie, clip, states, toStage, seen);
+    if (!changes) return {};
+    const std::vector<bool> hidden = hiddenBy(movie, prop, seen);
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
         const SolidInk cut = solidInk(movie, drawn, state, toStage, seen);

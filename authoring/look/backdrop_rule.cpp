@@ -292,22 +292,12 @@ std::vector<bool> differing(const Lightness& one, const Lightness& other, int by
     return apart;
 }
 
-/// Whether any picture of the content is drawn with all the pixels of the screen: what is looked
-/// at, where the room around it is out of focus.
-bool sharp(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& content) {
-    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].shrink == 1;
-    const auto* id = std::get_if<SymbolId>(&content);
-    return id && std::ranges::any_of(movie[*id].children, [&](const Placement& child) {
-               return sharp(movie, child.content);
-           });
-}
-
 /// Marks where the close-up draws something sharp that goes by no name and that its room's screen
 /// lacks, as the thing looked at where its view has no clip, grown by `by`.
 void coverSharp(const Movie& movie, int frame, int roomFrame, int by, std::vector<bool>& covered) {
     for (const Placement& child : sceneOf(movie).children) {
         if (!child.name.empty() || !alive(child, frame) || alive(child, roomFrame) ||
-            !sharp(movie, child.content))
+            !inFocus(movie, child.content))
             continue;
         const Matrix matrix = poseAt(child, frame).matrix();
         const auto* symbol = std::get_if<SymbolId>(&child.content);

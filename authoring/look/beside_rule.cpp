@@ -68,15 +68,6 @@ std::vector<std::string> statesOf(const Movie& movie, SymbolId id, const std::st
     return states;
 }
 
-/// Whether any picture of the content is drawn with all the pixels of the screen.
-bool inFocus(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& content) {
-    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].shrink == 1;
-    const auto* id = std::get_if<SymbolId>(&content);
-    return id && std::ranges::any_of(movie[*id].children, [&](const Placement& child) {
-               return inFocus(movie, child.content);
-           });
-}
-
 /// The cards pinned up beside a prop that the content draws.
 void cardsIn(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& content,
              std::set<SymbolId>& found) {

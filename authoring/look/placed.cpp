@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+
 #include "authoring/kit/art_library.h"
 #include "authoring/level/drawing.h"
 
@@ -31,6 +33,14 @@ const Placement* placed(const Movie& movie, SymbolId parent, std::string_view na
 }
 
 }  // namespace
+
+bool inFocus(const Movie& movie, const Content& content) {
+    if (const auto* picture = std::get_if<PictureId>(&content)) return movie[*picture].shrink == 1;
+    const auto* id = std::get_if<SymbolId>(&content);
+    return id && std::ranges::any_of(movie[*id].children, [&](const Placement& child) {
+               return inFocus(movie, child.content);
+           });
+}
 
 const Placement* placedOn(const Symbol& scene, int frame, std::string_view name) {
     for (const Placement& placement : scene.children) {

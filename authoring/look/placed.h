@@ -31,6 +31,10 @@ Matrix stageMatrixOf(const Clip& clip);
 /// first frame.
 std::string contentOf(const Movie& movie, const Placement& child, std::string_view prefix);
 
+/// Whether any picture of the content is drawn with all the pixels of the screen: what is looked
+/// at, where the room around it is out of focus.
+bool inFocus(const Movie& movie, const std::variant<PictureId, SymbolId, Text>& content);
+
 /// The child of that name that lives on a frame of the scene.
 const Placement* placedOn(const Symbol& scene, int frame, std::string_view name);
 /// The opaque picture over the whole stage that a screen's own frame starts with: its room, seen
