@@ -491,7 +491,8 @@ Breaches checkNeighbours(const BuiltLevel& level) {
                     if (inView(closeUp.camera.apply(box)) &&
                         !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom) &&
                         (loose ||
-                         !mayBeLeftOut(statesSeen(movie, other, *symbol, closeUp.camera * inRoom))))
+                         !mayBeLeftOut(statesSeen(movie, other, *symbol, closeUp.camera * inRoom),
+                                       hiddenBy(movie, view, scene, closeUp.frame))))
                         found.push_back({view.label(), name, 0,
                                          fmt::format("leaves out the {} beside it on the same top, "
                                                      "which its camera sees",
@@ -537,7 +538,8 @@ Breaches checkSurroundings(const BuiltLevel& level) {
                 if (inView(closeUp.camera.apply(box), LEAST_FRAMED) &&
                     !shownThrough(scene, closeUp.frame, closeUp.camera * inRoom) &&
                     !mayBeLeftOut(statesSeen(movie, other, std::get<SymbolId>(copy->content),
-                                             closeUp.camera * inRoom)))
+                                             closeUp.camera * inRoom),
+                                  hiddenBy(movie, view, scene, closeUp.frame)))
                     found.push_back({view.label(), other.clip.empty() ? other.label() : other.clip,
                                      0,
                                      fmt::format("leaves out the {} around it, on the floor or the "

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "authoring/level/framing.h"
+#include "authoring/look/placed.h"
 
 namespace lumora {
 namespace {
@@ -41,6 +42,21 @@ bool StatesSeen::changes() const {
            });
 }
 
+std::vector<bool> hiddenBy(const Movie& movie, const View& view, const Symbol& scene, int frame) {
+    std::vector<bool> hidden;
+    const Placement* prop = view.clip.empty() ? nullptr : placedOn(scene, frame, view.clip);
+    const auto* symbol = prop ? std::get_if<SymbolId>(&prop->content) : nullptr;
+    if (!symbol) return hidden;
+    const Matrix onStage = poseAt(*prop, frame).matrix();
+    for (const int state : statesOf(view, movie[*symbol].frameCount)) {
+        const SolidInk ink = solidInk(movie, *symbol, state, onStage, STAGE);
+        if (hidden.empty()) hidden.assign(ink.at.size(), true);
+        for (std::size_t cell = 0; cell < hidden.size(); ++cell)
+            hidden[cell] = hidden[cell] && ink.at[cell];
+    }
+    return hidden;
+}
+
 StatesSeen statesSeen(const Movie& movie, const View& view, SymbolId clip, const Matrix& toStage) {
     StatesSeen seen;
     for (const int state : statesOf(view, movie[clip].frameCount))
@@ -58,12 +74,12 @@ constexpr float LOST = 0.2f;
 
 /// Whether no one box clear of the chrome holds what the camera sees of a thing in a state: cut to
 /// either, a part of it would stand there without the rest.
-bool heldByNoOneBox(const SolidInk& ink) {
+bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
     int seen = 0;
     std::array<int, 2> lost{};
     const auto columns = static_cast<std::size_t>(ink.columns);
     for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
-        if (!ink.at[cell]) continue;
+        if (!ink.at[cell] || (!hidden.empty() && hidden[cell])) continue;
         const Point centre{
             ink.box.x + (static_cast<float>(cell % columns) + 0.5f) * SolidInk::CELL,
             ink.box.y + (static_cast<float>(cell / columns) + 0.5f) * SolidInk::CELL};
@@ -78,11 +94,11 @@ bool heldByNoOneBox(const SolidInk& ink) {
 
 }  // namespace
 
-bool mayBeLeftOut(const StatesSeen& states) {
+bool mayBeLeftOut(const StatesSeen& states, const std::vector<bool>& hidden) {
     const bool changes = states.changes();
     return !states.ink.empty() && std::ranges::all_of(states.ink, [&](const auto& state) {
         return (changes && shareWithin(state.second, UNFADED) < TOLD) ||
-               heldByNoOneBox(state.second);
+               heldByNoOneBox(state.second, hidden);
     });
 }
 

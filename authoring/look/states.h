@@ -46,6 +46,11 @@ StatesSeen statesSeen(const Movie& movie, const View& view, SymbolId clip, const
 /// any part of it that it could draw would tell it wrong: of a thing that changes, so little clear
 /// of the chrome that it cannot tell which state it is in; of any, a part that no one box clear of
 /// the chrome holds without losing the rest.
-bool mayBeLeftOut(const StatesSeen& states);
+/// `hidden` is where the thing looked at hides the stage in all its states, on the same grid.
+bool mayBeLeftOut(const StatesSeen& states, const std::vector<bool>& hidden = {});
+
+/// Where the clip of a close-up's view hides the stage in all its states, on the grid of
+/// `statesSeen`; nothing for a view without a clip.
+std::vector<bool> hiddenBy(const Movie& movie, const View& view, const Symbol& scene, int frame);
 
 }  // namespace lumora
