@@ -161,8 +161,8 @@ struct Wall {
 
     MovieBuilder movie;
 
-    /// The piece: a shade over the wall from x 250 to 350 of the room, from above the stage to below
-    /// it. `sharp` stops it dead at its sides; otherwise it fades out over 20 units.
+    /// The piece: a shade over the wall from x 250 to 350 of the room, from above the stage to
+    /// below it. `sharp` stops it dead at its sides; otherwise it fades out over 20 units.
     std::string piece(bool sharp) {
         const std::string fade =
             sharp
