@@ -67,54 +67,46 @@ struct Fixture {
     }
 };
 
-TEST(BackdropRule, FindsANeighbourDrawnInAStateThatItsRoomDoesNotShow) {
-    struct Case {
-        const char* what;
-        Rect first;  // what the close-up draws on frame 1, and on frame 3
-        Rect last;
-        std::vector<std::string> found;
-    };
-    const Fixture shapes;
-    for (const Case& test : {
-             Case{"as the room has it", shapes.standing, shapes.tipped, {}},
-             Case{"left out once tipped", shapes.standing, {}, {}},
-             Case{"standing again once tipped",
-                  shapes.standing,
-                  shapes.standing,
-                  {"zoom1 zm2_mc 3"}},
-             Case{"tipped before it is", shapes.tipped, shapes.tipped, {"zoom1 zm2_mc 1"}},
-         }) {
+/// What the close-up draws of the bucket on frame 1, and on frame 3, and what a rule finds.
+struct Drawn {
+    const char* what;
+    Rect first;
+    Rect last;
+    std::vector<std::string> found;
+};
+
+void expectFound(Breaches (*rule)(const BuiltLevel&), std::initializer_list<Drawn> cases) {
+    for (const Drawn& test : cases) {
         Fixture level;
         const SymbolId inRoom = level.bucket();
-        EXPECT_THAT(
-            placesOf(level.check(checkBackdropStates, inRoom, level.bucket(test.first, test.last))),
-            ElementsAreArray(test.found))
+        EXPECT_THAT(placesOf(level.check(rule, inRoom, level.bucket(test.first, test.last))),
+                    ElementsAreArray(test.found))
             << test.what;
     }
 }
 
+TEST(BackdropRule, FindsANeighbourDrawnInAStateThatItsRoomDoesNotShow) {
+    const Fixture shapes;
+    expectFound(
+        checkBackdropStates,
+        {
+            {"as the room has it", shapes.standing, shapes.tipped, {}},
+            {"left out once tipped", shapes.standing, {}, {}},
+            {"standing again once tipped", shapes.standing, shapes.standing, {"zoom1 zm2_mc 3"}},
+            {"tipped before it is", shapes.tipped, shapes.tipped, {"zoom1 zm2_mc 1"}},
+        });
+}
+
 TEST(BackdropRule, FindsAPartOfANeighbourDrawnWithoutTheRestOfIt) {
-    struct Case {
-        const char* what;
-        Rect first;
-        Rect last;
-        std::vector<std::string> found;
-    };
     const Fixture shapes;
     // Its handle alone, as a lock plate would float where its door is not drawn.
     const Rect handle{shapes.standing.x, shapes.standing.y, shapes.standing.width, 12};
-    for (const Case& test : {
-             Case{"whole", shapes.standing, shapes.tipped, {}},
-             Case{"left out in a state", {}, shapes.tipped, {}},
-             Case{"its handle alone", handle, shapes.tipped, {"zoom1 zm2_mc 1"}},
-         }) {
-        Fixture level;
-        const SymbolId inRoom = level.bucket();
-        EXPECT_THAT(
-            placesOf(level.check(checkBackdropParts, inRoom, level.bucket(test.first, test.last))),
-            ElementsAreArray(test.found))
-            << test.what;
-    }
+    expectFound(checkBackdropParts,
+                {
+                    {"whole", shapes.standing, shapes.tipped, {}},
+                    {"left out in a state", {}, shapes.tipped, {}},
+                    {"its handle alone", handle, shapes.tipped, {"zoom1 zm2_mc 1"}},
+                });
 }
 
 TEST(BackdropRule, FindsTooLittleOfANeighbourThatChangesToTellItsState) {
