@@ -772,6 +772,33 @@ bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& c
     return static_cast<float>(lost) > std::max(16.f, MOST_LOST * static_cast<float>(seen));
 }
 
+/// More of what the camera sees of a thing than this under the top bar or the link icons, or in
+/// the fades before them, and what a cut leaves is its foot or its top alone: the shelf and sand
+/// of a notice board whose board hangs behind the buttons. The inventory's column hides what
+/// passes behind it, as furniture would, so what lies that way is not counted.
+constexpr float MOST_UNDER_BARS = 0.5f;
+
+/// Whether the top bar or the link icons, and the fades before them, cover the most of what the
+/// camera sees of a thing round the prop, wherever the cut ends.
+bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
+    int seen = 0, lost = 0;
+    for (int y = 0; y < ink.rows; ++y) {
+        for (int x = 0; x < ink.columns; ++x) {
+            const auto cell = static_cast<std::size_t>(y * ink.columns + x);
+            if (!ink.at[cell] || hidden[cell]) continue;
+            const Point centre{ink.box.x + (static_cast<float>(x) + 0.5f) * SolidInk::CELL,
+                               ink.box.y + (static_cast<float>(y) + 0.5f) * SolidInk::CELL};
+            if (!STAGE.contains(centre) || centre.x >= STRIP.x - FEATHER) continue;
+            ++seen;
+            lost += centre.y < TOP_BAR.height + FEATHER || (centre.y >= BOTTOM_ROW.y - FEATHER &&
+                                                            centre.x < BOTTOM_ROW.right() + FEATHER)
+                        ? 1
+                        : 0;
+        }
+    }
+    return lost > 0 && static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
+}
+
 /// The thing looked at in a close-up, which hides what stands behind it.
 struct LookedAt {
     SymbolId clip;
@@ -812,7 +839,8 @@ SeenStates seenStates(const Movie& movie, SymbolId clip, const std::set<int>& st
 /// The states of a thing beside a close-up's prop, among those that the room shows, in which the
 /// cut would leave a part of it that tells it wrong: of a thing that changes, too little to tell
 /// which state it is in, as a rim and a handle at the inventory's edge read as a bucket standing
-/// where the room has it tipped over; of any thing, a part without the rest that the camera sees.
+/// where the room has it tipped over; of any thing, a part without the rest that the camera sees,
+/// or its foot or its top alone where the top bar or the link icons cover the most of it.
 /// A thing that looks the same in all its states is shown however little of it the cut leaves, as
 /// long as that is all the camera sees of it: the frame cuts it as a camera would.
 std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>& states,
@@ -828,7 +856,7 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
         if ((changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) ||
-            partOnly(ink, hidden, cut))
+            partOnly(ink, hidden, cut) || mostlyUnderBars(ink, hidden))
             leftOut.insert(state);
     }
     return leftOut;

@@ -190,6 +190,11 @@ constexpr std::uint8_t WHOLE = 230;
 /// and what is drawn cannot tell which state it is in.
 constexpr float TOLD = 0.2f;
 
+/// More than this share of what the room paints of a thing, short of the inventory's column, left
+/// undrawn or faded, and what a close-up draws of it is its foot or its top: the rest lies under
+/// the top bar or the link icons, whose buttons do not hide it as the column does.
+constexpr float UNDER_BARS = 0.6f;
+
 /// The pixels of a picture as their lightness, from 0 to 255.
 struct Lightness {
     int width = 0;
@@ -442,10 +447,14 @@ Breaches checkBackdropParts(const BuiltLevel& level) {
                 // What the thing looked at hides of it is not seen in the room either.
                 const std::vector<bool> hidden = hiddenByProp(level, backdrop, box);
                 const std::vector<bool> near = grown(ink.shown, 1);
-                int seen = 0, clear = 0, missing = 0;
+                int seen = 0, clear = 0, missing = 0, beforeColumn = 0, faded = 0;
                 for (std::size_t cell = 0; cell < ink.room.at.size(); ++cell) {
                     if (!ink.room.at[cell] || hidden[cell]) continue;
                     ++seen;
+                    if (const Point at = centreOf(ink.room, cell); at.x < UNFADED[0].right()) {
+                        ++beforeColumn;
+                        faded += underTheBars(at) && ink.shown.opacity[cell] < WHOLE ? 1 : 0;
+                    }
                     if (!unfaded(centreOf(ink.room, cell))) continue;
                     ++clear;
                     missing += near[cell] ? 0 : 1;
@@ -454,6 +463,12 @@ Breaches checkBackdropParts(const BuiltLevel& level) {
                     found.push_back({backdrop.view->label(), neighbour.view->clip, state,
                                      "draws a part of a neighbour without the rest of it, which "
                                      "the room shows and the camera sees"});
+                else if (static_cast<float>(faded) >
+                         std::max(static_cast<float>(FEW),
+                                  UNDER_BARS * static_cast<float>(beforeColumn)))
+                    found.push_back({backdrop.view->label(), neighbour.view->clip, state,
+                                     "draws only the foot or the top of a neighbour, whose most "
+                                     "the top bar or the link icons would cover"});
                 else if (changes && static_cast<float>(whole) < TOLD * static_cast<float>(seen))
                     found.push_back({backdrop.view->label(), neighbour.view->clip, state,
                                      "draws too little of a neighbour to tell which state it is "

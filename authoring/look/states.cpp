@@ -92,13 +92,33 @@ bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
                            std::max(16.f, LOST * static_cast<float>(seen));
 }
 
+/// More than this share of what the camera sees of a thing short of the inventory's column under
+/// the top bar or the link icons, or in the fades before them, and a close-up would draw its foot
+/// or its top alone.
+constexpr float UNDER_BARS = 0.45f;
+
+bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
+    int seen = 0, lost = 0;
+    const auto columns = static_cast<std::size_t>(ink.columns);
+    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
+        if (!ink.at[cell] || (!hidden.empty() && hidden[cell])) continue;
+        const Point centre{
+            ink.box.x + (static_cast<float>(cell % columns) + 0.5f) * SolidInk::CELL,
+            ink.box.y + (static_cast<float>(cell / columns) + 0.5f) * SolidInk::CELL};
+        if (!STAGE.contains(centre) || centre.x >= UNFADED[0].right()) continue;
+        ++seen;
+        lost += underTheBars(centre) ? 1 : 0;
+    }
+    return lost > 0 && static_cast<float>(lost) > UNDER_BARS * static_cast<float>(seen);
+}
+
 }  // namespace
 
 bool mayBeLeftOut(const StatesSeen& states, const std::vector<bool>& hidden) {
     const bool changes = states.changes();
     return !states.ink.empty() && std::ranges::all_of(states.ink, [&](const auto& state) {
         return (changes && shareWithin(state.second, UNFADED) < TOLD) ||
-               heldByNoOneBox(state.second, hidden);
+               heldByNoOneBox(state.second, hidden) || mostlyUnderBars(state.second, hidden);
     });
 }
 

@@ -26,6 +26,12 @@ inline constexpr Rect UNFADED[]{
     {CLEAR[0].x, CLEAR[0].y + FADE, CLEAR[0].width - FADE, CLEAR[0].height - 2 * FADE},
     {CLEAR[1].x + FADE, CLEAR[1].y + FADE, CLEAR[1].width - 2 * FADE, CLEAR[1].height - FADE}};
 
+/// Whether a point of the stage lies under the top bar or the link icons, or in the fades before
+/// them: what lies there shows through their buttons, as it does not through the inventory.
+inline bool underTheBars(Point at) {
+    return at.y < UNFADED[0].y || (at.y >= UNFADED[0].bottom() && at.x < UNFADED[1].x);
+}
+
 /// The frames of a view's clip that its room may show, one for each state: shut, worked, and the
 /// stages between.
 std::set<int> statesOf(const View& view, int frameCount);

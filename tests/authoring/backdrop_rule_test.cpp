@@ -3,6 +3,7 @@
 
 #include "authoring/kit/movie_builder.h"
 #include "authoring/look/look_rules.h"
+#include "authoring/look/states.h"
 #include "scene_movie.h"
 #include "source_art.h"
 
@@ -141,6 +142,50 @@ TEST(BackdropRule, FindsTooLittleOfANeighbourThatChangesToTellItsState) {
         EXPECT_THAT(placesOf(level.check(checkBackdropParts, inRoom, shown)),
                     ElementsAreArray(test.found))
             << test.what;
+    }
+}
+
+TEST(BackdropRule, FindsTheFootOfANeighbourWhoseRestTheTopBarCovers) {
+    // A board on the wall above the box. The top bar's buttons lie over what is under them but do
+    // not hide it, as the inventory's column does: a board cut before them is its shelf alone.
+    struct Case {
+        const char* what;
+        Rect board;  // in the room; the camera doubles it and lifts it by 100
+        float drawnFrom;
+        std::vector<std::string> found;
+    };
+    for (const Case& test : {
+             // On the stage from 0 to 100, all but the last four units under the bar or its fade.
+             Case{"its foot", {300, 40, 60, 60}, 88, {"zoom1 zm2_mc 1", "zoom1 zm2_mc 3"}},
+             Case{"left out", {300, 40, 60, 60}, 100, {}},
+             // From 20 to 180: below the fade, the most of it.
+             Case{"the most of it, below the bar", {300, 60, 60, 80}, 98, {}},
+         }) {
+        Fixture level;
+        level.standing = level.tipped = test.board;
+        const SymbolId inRoom = level.bucket();
+        Rect drawn = test.board;
+        drawn.height = test.board.bottom() - test.drawnFrom;
+        drawn.y = test.drawnFrom;
+        const SymbolId shown = level.bucket(drawn, drawn);
+        EXPECT_THAT(placesOf(level.check(checkBackdropParts, inRoom, shown)),
+                    ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+TEST(BackdropRule, LetsACloseUpLeaveOutWhatTheBarsCoverTheMostOf) {
+    // Through the camera, on the stage: boards on the wall, and what they show of themselves.
+    for (const auto& [board, left] : {
+             std::pair{Rect{400, 0, 120, 100}, true},     // its foot below the top bar
+             std::pair{Rect{400, 60, 120, 160}, false},   // the most of it below
+             std::pair{Rect{300, 340, 120, 130}, true},   // its top above the link icons
+             std::pair{Rect{600, 100, 180, 150}, false},  // behind the inventory, not the bar
+         }) {
+        const SolidInk ink = solidInk(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
+                                                  board.x, board.y, board.width, board.height),
+                                      STAGE);
+        EXPECT_EQ(mayBeLeftOut(StatesSeen{{{1, ink}}}), left) << board.y;
     }
 }
 

@@ -238,10 +238,10 @@ TEST(SurroundingsRule, JudgesAPieceByWhereItsShapesReach) {
 
 TEST(SurroundingsRule, AsksOfEveryCloseUpWhatItsCameraSees) {
     // Looked at from the shelf below, through a camera that sees the box on the top shelf on the
-    // wall above it whole: a neighbour that is no longer on the same top.
+    // wall above it whole, below the top bar: a neighbour that is no longer on the same top.
     Fixture level;
     level.spot = "recess3";
-    level.camera.y -= 3 * 78;
+    level.camera.y -= 3 * 78 - 100;
     level.showsBare = true;
     level.showsNeighbour = false;
     EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray({"zoom1 zm2_mc 0"}));
