@@ -774,9 +774,10 @@ bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& c
 
 /// More of what the camera sees of a thing than this under the top bar or the link icons, or in
 /// the fades before them, and what a cut leaves is its foot or its top alone: the shelf and sand
-/// of a notice board whose board hangs behind the buttons. The inventory's column hides what
-/// passes behind it, as furniture would, so what lies that way is not counted.
-constexpr float MOST_UNDER_BARS = 0.5f;
+/// of a notice board whose board hangs behind the buttons. With less, what is left still reads as
+/// the thing, as a chest's carved front below the bar. The inventory's column hides what passes
+/// behind it, as furniture would, so what lies that way is not counted.
+constexpr float MOST_UNDER_BARS = 0.75f;
 
 /// Whether the top bar or the link icons, and the fades before them, cover the most of what the
 /// camera sees of a thing round the prop, wherever the cut ends.

@@ -191,9 +191,9 @@ constexpr std::uint8_t WHOLE = 230;
 constexpr float TOLD = 0.2f;
 
 /// More than this share of what the room paints of a thing, short of the inventory's column, left
-/// undrawn or faded, and what a close-up draws of it is its foot or its top: the rest lies under
-/// the top bar or the link icons, whose buttons do not hide it as the column does.
-constexpr float UNDER_BARS = 0.6f;
+/// undrawn or faded under the bars, and what a close-up draws of it is its foot or its top: the
+/// rest lies under the top bar or the link icons, whose buttons do not hide it as the column does.
+constexpr float UNDER_BARS = 0.8f;
 
 /// The pixels of a picture as their lightness, from 0 to 255.
 struct Lightness {

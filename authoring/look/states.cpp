@@ -92,11 +92,6 @@ bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
                            std::max(16.f, LOST * static_cast<float>(seen));
 }
 
-/// More than this share of what the camera sees of a thing short of the inventory's column under
-/// the top bar or the link icons, or in the fades before them, and a close-up would draw its foot
-/// or its top alone.
-constexpr float UNDER_BARS = 0.45f;
-
 bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
     int seen = 0, lost = 0;
     const auto columns = static_cast<std::size_t>(ink.columns);
@@ -109,7 +104,7 @@ bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
         ++seen;
         lost += underTheBars(centre) ? 1 : 0;
     }
-    return lost > 0 && static_cast<float>(lost) > UNDER_BARS * static_cast<float>(seen);
+    return lost > 0 && static_cast<float>(lost) > UNDER_BARS_LEFT_OUT * static_cast<float>(seen);
 }
 
 }  // namespace

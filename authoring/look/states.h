@@ -32,6 +32,10 @@ inline bool underTheBars(Point at) {
     return at.y < UNFADED[0].y || (at.y >= UNFADED[0].bottom() && at.x < UNFADED[1].x);
 }
 
+/// More than this share of what the camera sees of a thing, short of the inventory's column, under
+/// the bars, and a close-up may leave it out rather than draw its foot or its top alone.
+inline constexpr float UNDER_BARS_LEFT_OUT = 0.7f;
+
 /// The frames of a view's clip that its room may show, one for each state: shut, worked, and the
 /// stages between.
 std::set<int> statesOf(const View& view, int frameCount);

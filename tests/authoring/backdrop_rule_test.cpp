@@ -155,8 +155,9 @@ TEST(BackdropRule, FindsTheFootOfANeighbourWhoseRestTheTopBarCovers) {
         std::vector<std::string> found;
     };
     for (const Case& test : {
-             // On the stage from 0 to 100, all but the last four units under the bar or its fade.
-             Case{"its foot", {300, 40, 60, 60}, 88, {"zoom1 zm2_mc 1", "zoom1 zm2_mc 3"}},
+             // On the stage from 0 to 100, all but the last four units under the bar or its fade;
+             // drawn from 90 on.
+             Case{"its foot", {300, 40, 60, 60}, 95, {"zoom1 zm2_mc 1", "zoom1 zm2_mc 3"}},
              Case{"left out", {300, 40, 60, 60}, 100, {}},
              // From 20 to 180: below the fade, the most of it.
              Case{"the most of it, below the bar", {300, 60, 60, 80}, 98, {}},
@@ -179,7 +180,7 @@ TEST(BackdropRule, LetsACloseUpLeaveOutWhatTheBarsCoverTheMostOf) {
     for (const auto& [board, left] : {
              std::pair{Rect{400, 0, 120, 100}, true},     // its foot below the top bar
              std::pair{Rect{400, 60, 120, 160}, false},   // the most of it below
-             std::pair{Rect{300, 340, 120, 130}, true},   // its top above the link icons
+             std::pair{Rect{300, 380, 120, 90}, true},    // its top above the link icons
              std::pair{Rect{600, 100, 180, 150}, false},  // behind the inventory, not the bar
          }) {
         const SolidInk ink = solidInk(fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}"/>)",
