@@ -197,6 +197,12 @@ float SolidInk::shareWithin(const Matrix& toStage, const Rect& within, const Rec
     return all == 0 ? 1 : static_cast<float>(inside) / static_cast<float>(all);
 }
 
+Point SolidInk::centreOf(std::size_t cell) const {
+    const auto x = static_cast<float>(cell % static_cast<std::size_t>(columns));
+    const auto y = static_cast<float>(cell / static_cast<std::size_t>(columns));
+    return {box.x + (x + 0.5f) * CELL, box.y + (y + 0.5f) * CELL};
+}
+
 Rect SolidInk::boxOn(const Matrix& toStage) const {
     Rect solid;
     for (int y = 0; y < rows; ++y) {

@@ -44,6 +44,8 @@ struct SolidInk {
     float shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const;
     /// The box around its solid squares, through `toStage`; empty where none is solid.
     Rect boxOn(const Matrix& toStage) const;
+    /// The middle of a square, in the document's units.
+    Point centreOf(std::size_t cell) const;
 };
 SolidInk solidInk(const std::string& document, const Rect& box);
 /// Where a clip paints solid on one of its frames, drawn through `toStage`, within `box` of the

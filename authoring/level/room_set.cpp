@@ -749,25 +749,28 @@ constexpr Rect UNFADED_CLEAR[]{
 /// is left is a part of it without the rest.
 constexpr float MOST_LOST = 0.2f;
 
+/// Calls `visit` with the middle of each square that `ink` paints solid and the prop does not
+/// hide, as `hidden` marks them on the same grid.
+template <typename Visit>
+void forEachSeen(const SolidInk& ink, const std::vector<bool>& hidden, Visit&& visit) {
+    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
+        if (ink.at[cell] && !hidden[cell]) visit(ink.centreOf(cell));
+    }
+}
+
 /// Whether the cut leaves only a part of what the camera sees of a thing clear of the chrome and
 /// of the prop in front of it: the rim of a chest's lid, without the chest that stands beside the
 /// links. `hidden` is where the prop hides it, on the same grid.
 bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& cut) {
     const Rect kept = unfaded(cut);
     int seen = 0, lost = 0;
-    for (int y = 0; y < ink.rows; ++y) {
-        for (int x = 0; x < ink.columns; ++x) {
-            const auto cell = static_cast<std::size_t>(y * ink.columns + x);
-            if (!ink.at[cell] || hidden[cell]) continue;
-            const Point centre{ink.box.x + (static_cast<float>(x) + 0.5f) * SolidInk::CELL,
-                               ink.box.y + (static_cast<float>(y) + 0.5f) * SolidInk::CELL};
-            if (std::ranges::none_of(UNFADED_CLEAR,
-                                     [&](const Rect& box) { return box.contains(centre); }))
-                continue;
-            ++seen;
-            lost += kept.contains(centre) ? 0 : 1;
-        }
-    }
+    forEachSeen(ink, hidden, [&](Point centre) {
+        if (std::ranges::none_of(UNFADED_CLEAR,
+                                 [&](const Rect& box) { return box.contains(centre); }))
+            return;
+        ++seen;
+        lost += kept.contains(centre) ? 0 : 1;
+    });
     // A few squares are the rounding of a fade.
     return static_cast<float>(lost) > std::max(16.f, MOST_LOST * static_cast<float>(seen));
 }
@@ -783,20 +786,13 @@ constexpr float MOST_UNDER_BARS = 0.75f;
 /// camera sees of a thing round the prop, wherever the cut ends.
 bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
     int seen = 0, lost = 0;
-    for (int y = 0; y < ink.rows; ++y) {
-        for (int x = 0; x < ink.columns; ++x) {
-            const auto cell = static_cast<std::size_t>(y * ink.columns + x);
-            if (!ink.at[cell] || hidden[cell]) continue;
-            const Point centre{ink.box.x + (static_cast<float>(x) + 0.5f) * SolidInk::CELL,
-                               ink.box.y + (static_cast<float>(y) + 0.5f) * SolidInk::CELL};
-            if (!STAGE.contains(centre) || centre.x >= STRIP.x - FEATHER) continue;
-            ++seen;
-            lost += centre.y < TOP_BAR.height + FEATHER || (centre.y >= BOTTOM_ROW.y - FEATHER &&
-                                                            centre.x < BOTTOM_ROW.right() + FEATHER)
-                        ? 1
-                        : 0;
-        }
-    }
+    forEachSeen(ink, hidden, [&](Point centre) {
+        if (!STAGE.contains(centre) || centre.x >= STRIP.x - FEATHER) return;
+        ++seen;
+        const bool underLinks =
+            centre.y >= BOTTOM_ROW.y - FEATHER && centre.x < BOTTOM_ROW.right() + FEATHER;
+        lost += centre.y < TOP_BAR.height + FEATHER || underLinks ? 1 : 0;
+    });
     return lost > 0 && static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
 }
 

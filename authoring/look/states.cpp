@@ -72,38 +72,37 @@ constexpr float TOLD = 0.25f;
 /// More than this share of what the camera sees of a thing lost to a box, and it is not held.
 constexpr float LOST = 0.2f;
 
+/// Calls `visit` with the middle of each square that `ink` paints solid and that `hidden`, where
+/// not empty, does not mark.
+template <typename Visit>
+void forEachSeen(const SolidInk& ink, const std::vector<bool>& hidden, Visit&& visit) {
+    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
+        if (ink.at[cell] && (hidden.empty() || !hidden[cell])) visit(ink.centreOf(cell));
+    }
+}
+
 /// Whether no one box clear of the chrome holds what the camera sees of a thing in a state: cut to
 /// either, a part of it would stand there without the rest.
 bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
     int seen = 0;
     std::array<int, 2> lost{};
-    const auto columns = static_cast<std::size_t>(ink.columns);
-    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
-        if (!ink.at[cell] || (!hidden.empty() && hidden[cell])) continue;
-        const Point centre{
-            ink.box.x + (static_cast<float>(cell % columns) + 0.5f) * SolidInk::CELL,
-            ink.box.y + (static_cast<float>(cell / columns) + 0.5f) * SolidInk::CELL};
+    forEachSeen(ink, hidden, [&](Point centre) {
         const std::array<bool, 2> in{UNFADED[0].contains(centre), UNFADED[1].contains(centre)};
-        if (!in[0] && !in[1]) continue;
+        if (!in[0] && !in[1]) return;
         ++seen;
         for (std::size_t box = 0; box < 2; ++box) lost[box] += in[box] ? 0 : 1;
-    }
+    });
     return seen > 0 && static_cast<float>(std::ranges::min(lost)) >
                            std::max(16.f, LOST * static_cast<float>(seen));
 }
 
 bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
     int seen = 0, lost = 0;
-    const auto columns = static_cast<std::size_t>(ink.columns);
-    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
-        if (!ink.at[cell] || (!hidden.empty() && hidden[cell])) continue;
-        const Point centre{
-            ink.box.x + (static_cast<float>(cell % columns) + 0.5f) * SolidInk::CELL,
-            ink.box.y + (static_cast<float>(cell / columns) + 0.5f) * SolidInk::CELL};
-        if (!STAGE.contains(centre) || centre.x >= UNFADED[0].right()) continue;
+    forEachSeen(ink, hidden, [&](Point centre) {
+        if (!STAGE.contains(centre) || centre.x >= UNFADED[0].right()) return;
         ++seen;
         lost += underTheBars(centre) ? 1 : 0;
-    }
+    });
     return lost > 0 && static_cast<float>(lost) > UNDER_BARS_LEFT_OUT * static_cast<float>(seen);
 }
 
