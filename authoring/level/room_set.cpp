@@ -783,10 +783,13 @@ bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& c
 constexpr float MOST_UNDER_BARS = 0.75f;
 
 /// Whether the top bar or the link icons, and the fades before them, cover the most of what the
-/// camera sees of a thing round the prop, wherever the cut ends.
-bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
+/// camera sees of a thing round the prop, wherever the cut ends. `ink`'s squares reach the stage
+/// through `toStage`.
+bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
+                     const Matrix& toStage = {}) {
     int seen = 0, lost = 0;
-    forEachSeen(ink, hidden, [&](Point centre) {
+    forEachSeen(ink, hidden, [&](Point square) {
+        const Point centre = toStage.apply(square);
         if (!STAGE.contains(centre) || centre.x >= STRIP.x - FEATHER) return;
         ++seen;
         const bool underLinks =
@@ -1399,6 +1402,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             addBlurred(decor.markup, decor.reach);
             continue;
         }
+        // Cut before the top bar or the links, what is left of it would be its foot or its top.
+        if (mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
+            continue;
         // Its fades are measured on what it paints solid, not on its shadow: a barrel whose edge
         // alone the camera sees keeps that edge rather than fading it away.
         const Rect solid = decor.ink.boxOn(camera.matrix());

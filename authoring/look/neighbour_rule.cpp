@@ -165,6 +165,34 @@ bool inView(const Piece& piece, const Matrix& camera, float least) {
     return false;
 }
 
+/// A piece is read by the boxes of its shapes, which cover more of it than it paints where it
+/// narrows, as a vase's neck: more than this share of them under the bars, and a close-up may
+/// have found the most of what it paints there.
+constexpr float PIECE_UNDER_BARS = 0.45f;
+
+/// Whether the top bar or the link icons, and the fades before them, may cover the most of what
+/// the camera sees of a piece short of the inventory's column: a close-up leaves it out rather
+/// than draw its foot or its top alone.
+bool mostlyUnderTheBars(const Piece& piece, const Matrix& camera) {
+    std::vector<Rect> parts;
+    Rect around;
+    for (const Rect& part : piece.parts) {
+        parts.push_back(camera.apply(part).intersection(STAGE));
+        around = around.united(parts.back());
+    }
+    int seen = 0, lost = 0;
+    for (float y = around.y + 2; y < around.bottom(); y += 4) {
+        for (float x = around.x + 2; x < std::min(around.right(), UNFADED[0].right()); x += 4) {
+            const Point at{x, y};
+            if (std::ranges::none_of(parts, [&](const Rect& part) { return part.contains(at); }))
+                continue;
+            ++seen;
+            lost += underTheBars(at) ? 1 : 0;
+        }
+    }
+    return lost > 0 && static_cast<float>(lost) > PIECE_UNDER_BARS * static_cast<float>(seen);
+}
+
 /// Whether a picture of the screen's own frame draws the piece, seen, where `onStage` says.
 bool draws(const Symbol& scene, int frame, Strokes& strokes, const Piece& piece,
            const Rect& onStage) {
@@ -502,6 +530,7 @@ Breaches checkNeighbours(const BuiltLevel& level) {
             for (const Piece& piece : room.pieces) {
                 const Rect onStage = closeUp.camera.apply(piece.box);
                 if (!onTopAt(room, piece, foot) || !inView(onStage) ||
+                    mostlyUnderTheBars(piece, closeUp.camera) ||
                     draws(scene, closeUp.frame, strokes, piece, onStage))
                     continue;
                 found.push_back({view.label(), piece.name, 0,
@@ -550,6 +579,7 @@ Breaches checkSurroundings(const BuiltLevel& level) {
                 const Rect onStage = closeUp.camera.apply(piece.box);
                 if ((onTop && onTopAt(room, piece, foot)) ||
                     !inView(piece, closeUp.camera, LEAST_FRAMED) ||
+                    mostlyUnderTheBars(piece, closeUp.camera) ||
                     draws(scene, closeUp.frame, strokes, piece, onStage))
                     continue;
                 found.push_back({view.label(), piece.name, 0,
