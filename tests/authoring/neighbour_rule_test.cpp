@@ -218,6 +218,25 @@ TEST(SurroundingsRule, FindsWhatStandsOrHangsAroundThePropLeftOut) {
     }
 }
 
+TEST(SurroundingsRule, LetsACloseUpLeaveOutWhatTheTopBarCoversTheMostOf) {
+    // Hung on the wall in wall3, high or low: the camera triples the room and lifts it by 154, so
+    // the high one shows on the stage from 0 to 86, under the top bar and in its fade.
+    const auto plaque = [](float y, float height) {
+        return fmt::format(
+            R"(<g data-decor="crypt-plaque"><rect x="342" y="{}" width="40" height="{}" fill="#aa8"/></g>)",
+            y, height);
+    };
+    for (const auto& [markup, found] :
+         {std::pair{plaque(40, 40), std::vector<std::string>{}},
+          std::pair{plaque(100, 62), std::vector<std::string>{"zoom1 crypt-plaque 0"}}}) {
+        Fixture level;
+        level.showsBare = true;
+        level.roomOnly = markup;
+        level.decor = {{"wall3", "crypt-plaque"}};
+        EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray(found)) << markup;
+    }
+}
+
 TEST(SurroundingsRule, JudgesAPieceByWhereItsShapesReach) {
     // Two urns marked as one, below the shelves: the camera sees x 155 to 395 of the room, so the
     // pair's box spans its frame while neither urn may be in it.
