@@ -784,9 +784,9 @@ constexpr float MOST_UNDER_BARS = 0.75f;
 
 /// Whether the top bar or the link icons, and the fades before them, cover the most of what the
 /// camera sees of a thing round the prop, wherever the cut ends. `ink`'s squares reach the stage
-/// through `toStage`.
+/// through `toStage`, and of fewer than `least` seen, nothing is told.
 bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
-                     const Matrix& toStage = {}) {
+                     const Matrix& toStage = {}, int least = 1) {
     int seen = 0, lost = 0;
     forEachSeen(ink, hidden, [&](Point square) {
         const Point centre = toStage.apply(square);
@@ -796,7 +796,8 @@ bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
             centre.y >= BOTTOM_ROW.y - FEATHER && centre.x < BOTTOM_ROW.right() + FEATHER;
         lost += centre.y < TOP_BAR.height + FEATHER || underLinks ? 1 : 0;
     });
-    return lost > 0 && static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
+    return seen >= least && lost > 0 &&
+           static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
 }
 
 /// The thing looked at in a close-up, which hides what stands behind it.
@@ -933,6 +934,11 @@ std::vector<Furnishing> furnishingsOf(const ArtLibrary& art, std::string_view ma
                          reach[index++], fixture, !group.attribute("data-underfoot").empty()});
     }
     return found;
+}
+
+std::vector<std::string> furnitureAlone(const std::string& markup) {
+    const pugi::xml_document document = parsedArt(markup);
+    return furnitureArt(document.first_child());
 }
 
 bool isSeenThrough(std::string_view decor) {
@@ -1129,7 +1135,21 @@ std::vector<std::size_t> RoomSet::holdersOf(const Rect& held) const {
 
 std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const Rect& window,
                                                       const std::vector<Rect>& standing,
+                                                      const std::vector<Rect>& carried,
                                                       const Spot* top) const {
+    // Fewer squares than this of a piece on the stage, a glint or a halo's rim, and the bars
+    // cannot be said to cover the most of it.
+    constexpr int LEAST_TOLD_BY = 8;
+    // Nor is what may be under a thing's foot, however faint it paints: ice it stands on.
+    std::set<std::size_t> carriers;
+    for (const Rect& box : carried)
+        std::ranges::copy(holdersOf(box), std::inserter(carriers, carriers.end()));
+    for (const Rect& box : standing) {
+        for (std::size_t index = 0; index < furniture_.size(); ++index) {
+            if (furniture_[index].contains({box.centre().x, box.bottom() + 2}))
+                carriers.insert(index);
+        }
+    }
     // What the things stand or hang on stays whole, or they would float before a bare wall; it
     // counts as the building behind the close-up.
     std::map<std::size_t, float> holders;  // and the highest foot on the stage of what they hold
@@ -1154,11 +1174,17 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         const bool beside = top && top->kind == "top" &&
                             std::abs(reach.bottom() - top->box.bottom()) <= FOOT_SLACK &&
                             !art_.carriesOtherTop(reach, top->box.bottom()) && keptBy(onStage, cut);
-        // Otherwise it is cut where the camera's frame would show enough of it to be seen.
+        // Otherwise it is cut where the camera's frame would show enough of it to be seen, unless
+        // the bars cover the most of it: a shelf's brackets below the top bar, without its board.
+        // A shelf that carries a jug below the bar stays, or the jug would go with it.
+        const SolidInk& ink = furnitureInk_[index];
+        const bool underBars =
+            held == holders.end() && !beside && !carriers.contains(index) &&
+            mostlyUnderBars(ink, std::vector<bool>(ink.at.size()), camera.matrix(), LEAST_TOLD_BY);
         const std::optional<Cut> shownCut =
-            beside || worthCutting(onStage, cut, furnitureInk_[index], camera.matrix())
-                ? cut
-                : framedCut(onStage);
+            underBars                                                    ? std::nullopt
+            : beside || worthCutting(onStage, cut, ink, camera.matrix()) ? std::optional<Cut>(cut)
+                                                                         : framedCut(onStage);
         const Behind::Shown shown = held != holders.end() ? Behind::Shown::Held
                                     : shownCut            ? Behind::Shown::Cut
                                                           : Behind::Shown::Gone;
@@ -1375,7 +1401,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // buttons; but not what the thing or those beside it stand on, or they would float.
     std::vector<Rect> standing{subject.box};
     for (const Beside& thing : beside) standing.push_back(thing.thing->box);
-    const std::vector<Behind> behind = furnitureBehind(camera, window, standing, subject.spot);
+    // The decor that stays, and what it stands on with it.
+    std::vector<Rect> carried;
+    for (const Decor& decor : decor_) {
+        if (decor.reach.overlaps(window) &&
+            !mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
+            carried.push_back(decor.box);
+    }
+    const std::vector<Behind> behind =
+        furnitureBehind(camera, window, standing, carried, subject.spot);
     scene.add(movie.picture(wallsThrough(behind, camera), window, true, SOFT)).at(camera).on(frame);
     // The room's decor stands beside the prop as its things do, so it too is cut before the
     // chrome, shows only on furniture that is not faded, and as far out of focus.

@@ -29,6 +29,11 @@ struct Furnishing {
 std::vector<Furnishing> furnishingsOf(const ArtLibrary& art, std::string_view materials,
                                       const RoomArt& room);
 
+/// Each piece of furniture, ornament or fixture that a picture's markup draws, outermost groups
+/// only and in its order, alone: inside the transforms of the groups it stands in, with the
+/// definitions it paints with.
+std::vector<std::string> furnitureAlone(const std::string& markup);
+
 /// A room with its views standing in it, which it can put on frames of the scene.
 class RoomSet {
 public:
@@ -97,10 +102,11 @@ private:
         auto operator<=>(const Behind&) const = default;
     };
     /// The furniture of the room art that a close-up through `camera` does not show whole, as it
-    /// would run under the chrome. What stands on `top` beside the prop is cut rather than left
-    /// out.
+    /// would run under the chrome. What `standing` things stand on stays whole; what stands on
+    /// `top` beside the prop, or carries the `carried` decor, is cut rather than left out.
     std::vector<Behind> furnitureBehind(const Pose& camera, const Rect& window,
-                                        const std::vector<Rect>& standing, const Spot* top) const;
+                                        const std::vector<Rect>& standing,
+                                        const std::vector<Rect>& carried, const Spot* top) const;
     /// The walls behind a close-up through `camera`, their furniture shown as `behind` says.
     const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
     /// Whether what stands at `box` would be left in the air by `behind`.

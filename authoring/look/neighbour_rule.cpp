@@ -17,6 +17,7 @@
 #include "authoring/level/catalogue.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/room_art.h"
+#include "authoring/level/room_set.h"
 #include "authoring/look/likeness.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/placed.h"
@@ -104,6 +105,8 @@ struct Piece {
     /// Where each of its shapes reaches, which may leave much of its box bare, as two palms at
     /// either end of a room marked as one.
     std::vector<Rect> parts;
+    int number = -1;  ///< among the pieces of its picture, in their order
+    Rect reach;       ///< of all its shapes, lines and shades too
 };
 
 /// Reads the strokes of a movie's documents once.
@@ -137,8 +140,8 @@ std::vector<Piece> piecesOf(const std::vector<Stroke>& strokes, const Matrix& to
         const Rect box = toRoom.apply(stroke.traced);
         for (auto* found : {&pieces, &outlined}) {
             if (found == &outlined && !outlinesItsPiece(stroke)) continue;
-            auto [piece, isNew] =
-                found->try_emplace(stroke.furniture, Piece{nameOf(stroke), box, {}});
+            auto [piece, isNew] = found->try_emplace(
+                stroke.furniture, Piece{nameOf(stroke), box, {}, stroke.furniture});
             if (!isNew) piece->second.box = piece->second.box.united(box);
             // What its clip paths leave of it, as a pattern's tiles run past the shape they fill.
             if (!stroke.shown.empty()) piece->second.parts.push_back(toRoom.apply(stroke.shown));
@@ -147,7 +150,9 @@ std::vector<Piece> piecesOf(const std::vector<Stroke>& strokes, const Matrix& to
     std::vector<Piece> found;
     for (auto& [index, piece] : pieces) {
         const auto outline = outlined.find(index);
+        const Rect reach = piece.box;
         found.push_back(outline == outlined.end() ? std::move(piece) : std::move(outline->second));
+        found.back().reach = reach;
     }
     return found;
 }
@@ -163,34 +168,6 @@ bool inView(const Piece& piece, const Matrix& camera, float least) {
         if (!seen.empty() && std::min(seen.width, seen.height) >= least) return true;
     }
     return false;
-}
-
-/// A piece is read by the boxes of its shapes, which cover more of it than it paints where it
-/// narrows, as a vase's neck: more than this share of them under the bars, and a close-up may
-/// have found the most of what it paints there.
-constexpr float PIECE_UNDER_BARS = 0.45f;
-
-/// Whether the top bar or the link icons, and the fades before them, may cover the most of what
-/// the camera sees of a piece short of the inventory's column: a close-up leaves it out rather
-/// than draw its foot or its top alone.
-bool mostlyUnderTheBars(const Piece& piece, const Matrix& camera) {
-    std::vector<Rect> parts;
-    Rect around;
-    for (const Rect& part : piece.parts) {
-        parts.push_back(camera.apply(part).intersection(STAGE));
-        around = around.united(parts.back());
-    }
-    int seen = 0, lost = 0;
-    for (float y = around.y + 2; y < around.bottom(); y += 4) {
-        for (float x = around.x + 2; x < std::min(around.right(), UNFADED[0].right()); x += 4) {
-            const Point at{x, y};
-            if (std::ranges::none_of(parts, [&](const Rect& part) { return part.contains(at); }))
-                continue;
-            ++seen;
-            lost += underTheBars(at) ? 1 : 0;
-        }
-    }
-    return lost > 0 && static_cast<float>(lost) > PIECE_UNDER_BARS * static_cast<float>(seen);
 }
 
 /// Whether a picture of the screen's own frame draws the piece, seen, where `onStage` says.
@@ -242,11 +219,52 @@ struct RoomSeen {
     const Scene::Room* choice;
     RoomArt art;
     std::vector<Piece> pieces;  ///< the furniture and decor that its picture draws
+    PictureId picture{};
+    Matrix toRoom;  ///< from its picture's coordinates
 
     const Spot* spotOf(const BuiltLevel& level, const View& view) const {
         const auto look = level.scene.views.find(view.label());
         return look == level.scene.views.end() ? nullptr : art.findSpot(look->second.spot);
     }
+};
+
+/// A piece's squares fall on a grid of their own here, where a thin shelf's brackets may fill
+/// other squares than they do for the close-up that left it out: more than this share of them
+/// under the bars, and the bars may cover the most of it.
+constexpr float PIECE_UNDER_BARS = 0.5f;
+
+/// Reads where the pieces of a room's picture paint, once each, as the room's backdrops are built
+/// from them: the boxes of a shelf's shapes, or of a boiler's pipes, cover far more of the wall
+/// than they paint.
+class PiecePaint {
+public:
+    explicit PiecePaint(const Movie& movie) : movie_(movie) {}
+
+    /// Whether the top bar or the link icons, and the fades before them, cover the most of what
+    /// `camera` sees of the piece, short of the inventory's column: a close-up leaves it out
+    /// rather than draw its foot or its top alone.
+    bool mostlyUnderTheBars(const RoomSeen& room, const Piece& piece, const Matrix& camera) {
+        const std::uint32_t document = movie_[room.picture].document;
+        auto [ink, isNew] = inks_.try_emplace({document, piece.number});
+        if (isNew) {
+            auto [alone, unread] = alone_.try_emplace(document);
+            if (unread) alone->second = furnitureAlone(movie_.documents[document]);
+            // Its lines are drawn as wide as a finger at most.
+            constexpr float LINE_WIDTH = 8;
+            const std::optional<Matrix> toPicture = room.toRoom.inverse();
+            const auto number = static_cast<std::size_t>(piece.number);
+            if (toPicture && number < alone->second.size()) {
+                const std::string& art = alone->second[number];
+                ink->second = solidInk(art, toPicture->apply(piece.reach).grown(LINE_WIDTH));
+            }
+        }
+        return lumora::mostlyUnderTheBars(ink->second, camera * room.toRoom, {}, PIECE_UNDER_BARS);
+    }
+
+private:
+    const Movie& movie_;
+    std::map<std::uint32_t, std::vector<std::string>> alone_;  // by document
+    std::map<std::pair<std::uint32_t, int>, SolidInk> inks_;
 };
 
 /// A close-up of a thing of the room.
@@ -286,8 +304,9 @@ void forEachCloseUp(const BuiltLevel& level, Strokes& strokes, Visit&& visit) {
         RoomSeen seen{
             room, roomFrame, &choice, RoomArt::load(level.art, level.scene.theme, choice.name), {}};
         if (choice.mirrored) seen.art = seen.art.mirrored();
-        seen.pieces = piecesOf(strokes.of(std::get<PictureId>(roomBackdrop->content)),
-                               poseAt(*roomBackdrop, roomFrame).matrix());
+        seen.picture = std::get<PictureId>(roomBackdrop->content);
+        seen.toRoom = poseAt(*roomBackdrop, roomFrame).matrix();
+        seen.pieces = piecesOf(strokes.of(seen.picture), seen.toRoom);
         for (const View& view : views) {
             const Spot* spot = seen.spotOf(level, view);
             const int frame = frameOf(view.label());
@@ -450,6 +469,7 @@ Breaches checkNeighbourParts(const BuiltLevel& level) {
     const Movie& movie = level.movie;
     const Symbol& scene = sceneOf(movie);
     Strokes strokes(movie);
+    PiecePaint paint(movie);
     Breaches found;
     forEachCloseUp(
         level, strokes,
@@ -473,7 +493,9 @@ Breaches checkNeighbourParts(const BuiltLevel& level) {
                                !drawn(seen);
                     });
                 });
-                if (partLeftOut)
+                // Under the bars it is left out whole: what is drawn by its name is another
+                // piece, as the second of two desks.
+                if (partLeftOut && !paint.mostlyUnderTheBars(room, piece, closeUp.camera))
                     found.push_back({closeUp.view->label(), piece.name, 0,
                                      "a neighbour part left out: the room shows it and the camera "
                                      "sees it, clear of the chrome"});
@@ -486,6 +508,7 @@ Breaches checkNeighbours(const BuiltLevel& level) {
     const Movie& movie = level.movie;
     const Symbol& scene = sceneOf(movie);
     Strokes strokes(movie);
+    PiecePaint paint(movie);
     Breaches found;
     forEachCloseUp(
         level, strokes,
@@ -530,8 +553,8 @@ Breaches checkNeighbours(const BuiltLevel& level) {
             for (const Piece& piece : room.pieces) {
                 const Rect onStage = closeUp.camera.apply(piece.box);
                 if (!onTopAt(room, piece, foot) || !inView(onStage) ||
-                    mostlyUnderTheBars(piece, closeUp.camera) ||
-                    draws(scene, closeUp.frame, strokes, piece, onStage))
+                    draws(scene, closeUp.frame, strokes, piece, onStage) ||
+                    paint.mostlyUnderTheBars(room, piece, closeUp.camera))
                     continue;
                 found.push_back({view.label(), piece.name, 0,
                                  "leaves out what stands beside it on the same top, which its "
@@ -545,6 +568,7 @@ Breaches checkSurroundings(const BuiltLevel& level) {
     const Movie& movie = level.movie;
     const Symbol& scene = sceneOf(movie);
     Strokes strokes(movie);
+    PiecePaint paint(movie);
     Breaches found;
     forEachCloseUp(
         level, strokes,
@@ -579,8 +603,8 @@ Breaches checkSurroundings(const BuiltLevel& level) {
                 const Rect onStage = closeUp.camera.apply(piece.box);
                 if ((onTop && onTopAt(room, piece, foot)) ||
                     !inView(piece, closeUp.camera, LEAST_FRAMED) ||
-                    mostlyUnderTheBars(piece, closeUp.camera) ||
-                    draws(scene, closeUp.frame, strokes, piece, onStage))
+                    draws(scene, closeUp.frame, strokes, piece, onStage) ||
+                    paint.mostlyUnderTheBars(room, piece, closeUp.camera))
                     continue;
                 found.push_back({view.label(), piece.name, 0,
                                  "leaves out what stands on the floor or hangs on the wall around "

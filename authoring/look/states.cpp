@@ -96,23 +96,25 @@ bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
                            std::max(16.f, LOST * static_cast<float>(seen));
 }
 
-bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden) {
+}  // namespace
+
+bool mostlyUnderTheBars(const SolidInk& ink, const Matrix& toStage, const std::vector<bool>& hidden,
+                        float share) {
     int seen = 0, lost = 0;
-    forEachSeen(ink, hidden, [&](Point centre) {
+    forEachSeen(ink, hidden, [&](Point square) {
+        const Point centre = toStage.apply(square);
         if (!STAGE.contains(centre) || centre.x >= UNFADED[0].right()) return;
         ++seen;
         lost += underTheBars(centre) ? 1 : 0;
     });
-    return lost > 0 && static_cast<float>(lost) > UNDER_BARS_LEFT_OUT * static_cast<float>(seen);
+    return lost > 0 && static_cast<float>(lost) > share * static_cast<float>(seen);
 }
-
-}  // namespace
 
 bool mayBeLeftOut(const StatesSeen& states, const std::vector<bool>& hidden) {
     const bool changes = states.changes();
     return !states.ink.empty() && std::ranges::all_of(states.ink, [&](const auto& state) {
         return (changes && shareWithin(state.second, UNFADED) < TOLD) ||
-               heldByNoOneBox(state.second, hidden) || mostlyUnderBars(state.second, hidden);
+               heldByNoOneBox(state.second, hidden) || mostlyUnderTheBars(state.second, {}, hidden);
     });
 }
 

@@ -36,6 +36,11 @@ inline bool underTheBars(Point at) {
 /// the bars, and a close-up may leave it out rather than draw its foot or its top alone.
 inline constexpr float UNDER_BARS_LEFT_OUT = 0.7f;
 
+/// Whether the bars cover more than that share of what `ink` paints on the stage through
+/// `toStage`, where `hidden`, if not empty, does not mark it.
+bool mostlyUnderTheBars(const SolidInk& ink, const Matrix& toStage = {},
+                        const std::vector<bool>& hidden = {}, float share = UNDER_BARS_LEFT_OUT);
+
 /// The frames of a view's clip that its room may show, one for each state: shut, worked, and the
 /// stages between.
 std::set<int> statesOf(const View& view, int frameCount);
