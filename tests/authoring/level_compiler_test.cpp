@@ -295,6 +295,18 @@ TEST(LevelCompiler, KeepsWholeBehindACloseUpOnlyWhatItsThingStandsOn) {
     EXPECT_TRUE(library.clear("observatory-library-bookcase", TOP_BAR));
 }
 
+// A close-up leaves out a piece of the room that the top bar covers the most of, rather than cut it
+// to a foot with nothing above it: behind the potting shed's cold frame, the wall shelf's board
+// runs behind the buttons, and cut before them it left two brackets hanging in the air. The table
+// beside it stays, cut at the inventory's column.
+TEST(LevelCompiler, ACloseUpLeavesOutWhatTheTopBarCoversTheMostOf) {
+    Backdrop shed = backdropOf(
+        "theme = 'greenhouse'\nrooms = ['potting-shed:mirrored']\n"
+        "views.1 = { spot = 'floor1', prop = 'greenhouse-cold-frame' }");
+    EXPECT_FALSE(shed.seen.contains("greenhouse-potting-shed-shelf"));
+    EXPECT_FALSE(shed.seen["greenhouse-potting-shed-table"].empty());
+}
+
 // A close-up shows what stands around its prop as the room does, though it runs under the chrome:
 // the room's copy under its name, out of focus and dimmed, behind the prop and taking no press.
 TEST(LevelCompiler, ACloseUpShowsWhatStandsAroundItsPropBehindIt) {

@@ -220,14 +220,18 @@ TEST(SurroundingsRule, FindsWhatStandsOrHangsAroundThePropLeftOut) {
 
 TEST(SurroundingsRule, LetsACloseUpLeaveOutWhatTheTopBarCoversTheMostOf) {
     // Hung on the wall in wall3, high or low: the camera triples the room and lifts it by 154, so
-    // the high one shows on the stage from 0 to 86, under the top bar and in its fade.
-    const auto plaque = [](float y, float height) {
+    // the high one shows on the stage from 0 to 86, under the top bar and in its fade. It is read
+    // by what it paints: a faint shadow reaching far below the bar does not bring it out.
+    const auto plaque = [](float y, float height, std::string_view shadow = "") {
         return fmt::format(
-            R"(<g data-decor="crypt-plaque"><rect x="342" y="{}" width="40" height="{}" fill="#aa8"/></g>)",
-            y, height);
+            R"(<g data-decor="crypt-plaque">{}<rect x="342" y="{}" width="40" height="{}" fill="#aa8"/></g>)",
+            shadow, y, height);
     };
+    const std::string shadow =
+        R"(<ellipse cx="362" cy="100" rx="30" ry="40" fill="#000" fill-opacity="0.25"/>)";
     for (const auto& [markup, found] :
          {std::pair{plaque(40, 40), std::vector<std::string>{}},
+          std::pair{plaque(40, 40, shadow), std::vector<std::string>{}},
           std::pair{plaque(100, 62), std::vector<std::string>{"zoom1 crypt-plaque 0"}}}) {
         Fixture level;
         level.showsBare = true;
