@@ -781,17 +781,12 @@ bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& c
 /// the thing, as a chest's carved front below the bar. The inventory's column hides what passes
 /// behind it, as furniture would, so what lies that way is not counted.
 constexpr float MOST_UNDER_BARS = 0.75f;
-/// The same for a piece of the room itself, furniture or decor, which is larger and plainer than
-/// the things that stand in it: an altar's front or a crate four fifths in the fade below the top
-/// bar still reads as itself, where a shelf whose board runs behind the buttons is its brackets
-/// alone.
-constexpr float MOST_OF_A_PIECE_UNDER_BARS = 0.85f;
 
-/// Whether the top bar or the link icons, and the fades before them, cover more than `most` of what
-/// the camera sees of a thing round the prop, wherever the cut ends. `ink`'s squares reach the
-/// stage through `toStage`, and of fewer than `least` seen, nothing is told.
+/// Whether the top bar or the link icons, and the fades before them, cover the most of what the
+/// camera sees of a thing round the prop, wherever the cut ends. `ink`'s squares reach the stage
+/// through `toStage`, and of fewer than `least` seen, nothing is told.
 bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
-                     const Matrix& toStage = {}, int least = 1, float most = MOST_UNDER_BARS) {
+                     const Matrix& toStage = {}, int least = 1) {
     int seen = 0, lost = 0;
     forEachSeen(ink, hidden, [&](Point square) {
         const Point centre = toStage.apply(square);
@@ -801,14 +796,8 @@ bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
             centre.y >= BOTTOM_ROW.y - FEATHER && centre.x < BOTTOM_ROW.right() + FEATHER;
         lost += centre.y < TOP_BAR.height + FEATHER || underLinks ? 1 : 0;
     });
-    return seen >= least && lost > 0 && static_cast<float>(lost) > most * static_cast<float>(seen);
-}
-
-/// Whether a piece of the room, furniture or decor, is left out of a close-up through `toStage`
-/// rather than cut to its foot or its top before the bars.
-bool pieceUnderBars(const SolidInk& ink, const Matrix& toStage, int least = 1) {
-    return mostlyUnderBars(ink, std::vector<bool>(ink.at.size()), toStage, least,
-                           MOST_OF_A_PIECE_UNDER_BARS);
+    return seen >= least && lost > 0 &&
+           static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
 }
 
 /// The thing looked at in a close-up, which hides what stands behind it.
@@ -1189,8 +1178,9 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // the bars cover the most of it: a shelf's brackets below the top bar, without its board.
         // A shelf that carries a jug below the bar stays, or the jug would go with it.
         const SolidInk& ink = furnitureInk_[index];
-        const bool underBars = held == holders.end() && !beside && !carriers.contains(index) &&
-                               pieceUnderBars(ink, camera.matrix(), LEAST_TOLD_BY);
+        const bool underBars =
+            held == holders.end() && !beside && !carriers.contains(index) &&
+            mostlyUnderBars(ink, std::vector<bool>(ink.at.size()), camera.matrix(), LEAST_TOLD_BY);
         const std::optional<Cut> shownCut =
             underBars                                                    ? std::nullopt
             : beside || worthCutting(onStage, cut, ink, camera.matrix()) ? std::optional<Cut>(cut)
@@ -1414,7 +1404,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // The decor that stays, and what it stands on with it.
     std::vector<Rect> carried;
     for (const Decor& decor : decor_) {
-        if (decor.reach.overlaps(window) && !pieceUnderBars(decor.ink, camera.matrix()))
+        if (decor.reach.overlaps(window) &&
+            !mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
             carried.push_back(decor.box);
     }
     const std::vector<Behind> behind =
@@ -1446,7 +1437,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         }
         // Cut before the top bar or the links, what is left of it would be its foot or its top.
-        if (pieceUnderBars(decor.ink, camera.matrix())) continue;
+        if (mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
+            continue;
         // Its fades are measured on what it paints solid, not on its shadow: a barrel whose edge
         // alone the camera sees keeps that edge rather than fading it away.
         const Rect solid = decor.ink.boxOn(camera.matrix());
