@@ -46,6 +46,14 @@ struct SolidInk {
     Rect boxOn(const Matrix& toStage) const;
     /// The middle of a square, in the document's units.
     Point centreOf(std::size_t cell) const;
+    /// Calls `visit` with the middle of each solid square that `hidden`, a grid like `at` or
+    /// empty for none, does not mark: what the camera sees of a thing past what hides it.
+    template <typename Visit>
+    void forEachSeen(const std::vector<bool>& hidden, Visit&& visit) const {
+        for (std::size_t cell = 0; cell < at.size(); ++cell) {
+            if (at[cell] && (hidden.empty() || !hidden[cell])) visit(centreOf(cell));
+        }
+    }
 };
 SolidInk solidInk(const std::string& document, const Rect& box);
 /// Where a clip paints solid on one of its frames, drawn through `toStage`, within `box` of the

@@ -749,22 +749,13 @@ constexpr Rect UNFADED_CLEAR[]{
 /// is left is a part of it without the rest.
 constexpr float MOST_LOST = 0.2f;
 
-/// Calls `visit` with the middle of each square that `ink` paints solid and the prop does not
-/// hide, as `hidden` marks them on the same grid.
-template <typename Visit>
-void forEachSeen(const SolidInk& ink, const std::vector<bool>& hidden, Visit&& visit) {
-    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
-        if (ink.at[cell] && !hidden[cell]) visit(ink.centreOf(cell));
-    }
-}
-
 /// Whether the cut leaves only a part of what the camera sees of a thing clear of the chrome and
 /// of the prop in front of it: the rim of a chest's lid, without the chest that stands beside the
 /// links. `hidden` is where the prop hides it, on the same grid.
 bool partOnly(const SolidInk& ink, const std::vector<bool>& hidden, const Cut& cut) {
     const Rect kept = unfaded(cut);
     int seen = 0, lost = 0;
-    forEachSeen(ink, hidden, [&](Point centre) {
+    ink.forEachSeen(hidden, [&](Point centre) {
         if (std::ranges::none_of(UNFADED_CLEAR,
                                  [&](const Rect& box) { return box.contains(centre); }))
             return;
@@ -788,7 +779,7 @@ constexpr float MOST_UNDER_BARS = 0.75f;
 bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
                      const Matrix& toStage = {}, int least = 1) {
     int seen = 0, lost = 0;
-    forEachSeen(ink, hidden, [&](Point square) {
+    ink.forEachSeen(hidden, [&](Point square) {
         const Point centre = toStage.apply(square);
         if (!STAGE.contains(centre) || centre.x >= STRIP.x - FEATHER) return;
         ++seen;

@@ -72,21 +72,12 @@ constexpr float TOLD = 0.25f;
 /// More than this share of what the camera sees of a thing lost to a box, and it is not held.
 constexpr float LOST = 0.2f;
 
-/// Calls `visit` with the middle of each square that `ink` paints solid and that `hidden`, where
-/// not empty, does not mark.
-template <typename Visit>
-void forEachSeen(const SolidInk& ink, const std::vector<bool>& hidden, Visit&& visit) {
-    for (std::size_t cell = 0; cell < ink.at.size(); ++cell) {
-        if (ink.at[cell] && (hidden.empty() || !hidden[cell])) visit(ink.centreOf(cell));
-    }
-}
-
 /// Whether no one box clear of the chrome holds what the camera sees of a thing in a state: cut to
 /// either, a part of it would stand there without the rest.
 bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
     int seen = 0;
     std::array<int, 2> lost{};
-    forEachSeen(ink, hidden, [&](Point centre) {
+    ink.forEachSeen(hidden, [&](Point centre) {
         const std::array<bool, 2> in{UNFADED[0].contains(centre), UNFADED[1].contains(centre)};
         if (!in[0] && !in[1]) return;
         ++seen;
@@ -101,7 +92,7 @@ bool heldByNoOneBox(const SolidInk& ink, const std::vector<bool>& hidden) {
 bool mostlyUnderTheBars(const SolidInk& ink, const Matrix& toStage, const std::vector<bool>& hidden,
                         float share) {
     int seen = 0, lost = 0;
-    forEachSeen(ink, hidden, [&](Point square) {
+    ink.forEachSeen(hidden, [&](Point square) {
         const Point centre = toStage.apply(square);
         if (!STAGE.contains(centre) || centre.x >= UNFADED[0].right()) return;
         ++seen;
