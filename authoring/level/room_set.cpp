@@ -166,12 +166,12 @@ std::vector<std::string> furnitureArt(const pugi::xml_node& root) {
     return art;
 }
 
-/// Where each piece of furniture of the room art paints, in the room's coordinates.
-std::vector<Rect> furnitureReach(const ArtLibrary& art, std::string_view materials,
-                                 const pugi::xml_node& root) {
+/// Where each of `groups` of the room art paints, in the room's coordinates.
+std::vector<Rect> reachOf(const ArtLibrary& art, std::string_view materials,
+                          const pugi::xml_node& root, const std::vector<pugi::xml_node>& groups) {
     const std::string defs = definitionsOf(root);
     std::vector<Rect> reach;
-    for (const pugi::xml_node& group : furnitureIn(root)) {
+    for (const pugi::xml_node& group : groups) {
         // Measured where it is drawn, then carried out through the transforms: librsvg counts the
         // origin of a line with no height as ink, and a mirrored room would carry that origin to
         // its far top corner, stretching the piece over the wall to the chrome.
@@ -194,6 +194,21 @@ std::vector<Rect> furnitureReach(const ArtLibrary& art, std::string_view materia
         reach.push_back(inkOf(art, materials, defs + placedInRoom(group, root)));
     }
     return reach;
+}
+
+/// Where each piece of furniture of the room art paints, in the room's coordinates.
+std::vector<Rect> furnitureReach(const ArtLibrary& art, std::string_view materials,
+                                 const pugi::xml_node& root) {
+    return reachOf(art, materials, root, furnitureIn(root));
+}
+
+/// Where each niche of the building paints, in the room's coordinates.
+std::vector<Rect> nicheReach(const ArtLibrary& art, std::string_view materials,
+                             const pugi::xml_node& root) {
+    std::vector<pugi::xml_node> niches;
+    for (const pugi::xpath_node& found : root.select_nodes(".//*[@data-building='niche']"))
+        niches.push_back(found.node());
+    return reachOf(art, materials, root, niches);
 }
 
 /// Whether any of the box lies under the chrome, past the antialiasing.
@@ -834,10 +849,11 @@ SeenStates seenStates(const Movie& movie, SymbolId clip, const std::set<int>& st
 /// where the room has it tipped over; of any thing, a part without the rest that the camera sees,
 /// or its foot or its top alone where the top bar or the link icons cover the most of it.
 /// A thing that looks the same in all its states is shown however little of it the cut leaves, as
-/// long as that is all the camera sees of it: the frame cuts it as a camera would.
+/// long as that is all the camera sees of it: the frame cuts it as a camera would. In a niche,
+/// what the cut leaves of it is shown too, or the niche would show bare.
 std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>& states,
                          const Matrix& toStage, const Rect& onStage, const Cut& cut,
-                         const LookedAt& prop) {
+                         const LookedAt& prop, bool inNiche) {
     // What changes off the stage does not change what the camera shows; what swings out past
     // where the thing stands does.
     const Rect seen =
@@ -848,7 +864,7 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
         if ((changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) ||
-            partOnly(ink, hidden, cut) || mostlyUnderBars(ink, hidden))
+            (!inNiche && (partOnly(ink, hidden, cut) || mostlyUnderBars(ink, hidden))))
             leftOut.insert(state);
     }
     return leftOut;
@@ -966,6 +982,7 @@ RoomSet::RoomSet(const Production& production, int room, const std::vector<View>
     {
         const pugi::xml_document document = parsedArt(art_.markup);
         furniture_ = furnitureReach(studio.art, studio.theme.materials, document.first_child());
+        niches_ = nicheReach(studio.art, studio.theme.materials, document.first_child());
         for (const std::string& piece : furnitureArt(document.first_child())) {
             furnitureArt_.push_back(completed(studio, piece));
             furnitureInk_.push_back(
@@ -1185,6 +1202,11 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
     return behind;
 }
 
+bool RoomSet::inNiche(const Rect& box) const {
+    const Point foot{box.centre().x, box.bottom() - 2};
+    return std::ranges::any_of(niches_, [&](const Rect& niche) { return niche.contains(foot); });
+}
+
 bool RoomSet::standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const {
     return std::ranges::any_of(holdersOf(box), [&](std::size_t holder) {
         return std::ranges::any_of(behind, [&](const Behind& piece) {
@@ -1333,7 +1355,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // gleam asks to be picked up.
     // But what stands or lies beside it on the same shelf, table, sill or altar top is cut and
     // faded before the chrome, as the top it stands on is, or the top would look swept bare and
-    // the key beside the fuse gone until the player steps back.
+    // the key beside the fuse gone until the player steps back. So is what stands in a niche of
+    // the building, which would show bare.
     struct Beside {
         const Thing* thing;
         std::optional<Cut> cut;
@@ -1352,13 +1375,14 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         const View& there = *other.view;
         const bool loose = !there.hasMechanism() && !there.objects.empty();
         if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
-            (loose && !onOneTop(subject.spot, other.spot)))
+            (loose && !onOneTop(subject.spot, other.spot) && !inNiche(other.box)))
             continue;
         const Pose onCamera = within(camera, other.pose);
         const Rect onStage = onCamera.matrix().apply(other.reach);
         // A part of a thing that would tell it wrong is left out in that state. Of a thing that
         // reaches both boxes clear of the chrome, the box that leaves out the fewest states: the
         // larger may hold only the top of what the camera sees beside the links.
+        const bool niched = inNiche(other.box);
         const auto cutBeside = [&](const Cut& cut) {
             const SymbolId clip = other.exhibit.inRoom;
             const std::set<int> states =
@@ -1366,7 +1390,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                                      : std::set<int>{1};
             const auto leftOutBy = [&](const Cut& one) {
                 return untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, one,
-                                  prop);
+                                  prop, niched);
             };
             Cut kept = ofOneBox(cut, onStage);
             std::set<int> leftOut = leftOutBy(kept);
@@ -1380,7 +1404,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         };
         if (mostlyOnStageOffChrome(onStage, onCamera.scaleX)) {
             beside.push_back({&other, std::nullopt});
-        } else if (onOneTop(subject.spot, other.spot)) {
+        } else if (onOneTop(subject.spot, other.spot) || niched) {
             const Cut cut = cutFor(onStage);
             if (keptBy(onStage, ofOneBox(cut, onStage))) cutBeside(cut);
         } else if (const std::optional<Cut> cut = framedCut(onStage)) {
@@ -1409,7 +1433,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         const Decor& decor = decor_[index];
         const Rect onStage = camera.matrix().apply(decor.reach);
         // On the prop's top, it stands on that top even where something behind it is left out.
-        const bool sameTop = onOneTop(subject.spot, decor.spot);
+        const bool niched = inNiche(decor.box);
+        const bool sameTop = onOneTop(subject.spot, decor.spot) || niched;
         if (!toRoom || !decor.reach.overlaps(window) ||
             (sameTop ? standsOnlyOnLeftOut(decor.box, behind) : standsOnLeftOut(decor.box, behind)))
             continue;
@@ -1428,7 +1453,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
             continue;
         }
         // Cut before the top bar or the links, what is left of it would be its foot or its top.
-        if (mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
+        if (!niched &&
+            mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
             continue;
         // Its fades are measured on what it paints solid, not on its shadow: a barrel whose edge
         // alone the camera sees keeps that edge rather than fading it away.

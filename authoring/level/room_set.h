@@ -109,6 +109,9 @@ private:
                                         const std::vector<Rect>& carried, const Spot* top) const;
     /// The walls behind a close-up through `camera`, their furniture shown as `behind` says.
     const std::string& wallsThrough(const std::vector<Behind>& behind, const Pose& camera) const;
+    /// Whether what stands at `box` stands in a niche of the building, which a close-up would
+    /// show bare without it, as it would a top swept bare round the prop.
+    bool inNiche(const Rect& box) const;
     /// Whether what stands at `box` would be left in the air by `behind`.
     bool standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
     /// Whether all that it stands on is left out.
@@ -129,6 +132,8 @@ private:
     std::vector<std::string> furnitureArt_;
     /// And where it paints solid, in the room's coordinates.
     std::vector<SolidInk> furnitureInk_;
+    /// Where the building's niches are, in the room's coordinates.
+    std::vector<Rect> niches_;
     /// The walls with some of that furniture cut or faded, by how and through which camera.
     mutable std::map<std::pair<std::vector<Behind>, std::array<float, 4>>, std::string> fadedWalls_;
     std::vector<Decor> decor_;

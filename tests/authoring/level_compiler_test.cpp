@@ -339,6 +339,23 @@ TEST(LevelCompiler, ACloseUpShowsWhatStandsAroundItsPropBehindIt) {
     }
 }
 
+// What stands in a niche of the building shows in a close-up beside it, cut before the chrome
+// however little is left, or the niche would stand bare behind the prop as the room never shows
+// it: in level 12, the chest's close-up shows the card lying in the cistern's niche, under the
+// name of what is to be taken there, though loose things elsewhere in the room stay out of it.
+TEST(LevelCompiler, ACloseUpShowsWhatStandsInANicheBesideIt) {
+    const Movie movie = compileLevel(art(), sheetOf(12), Scene::load(art(), 12));
+    const Symbol& stage = lumora::sceneOf(movie);
+    const auto label = std::ranges::find(stage.labels, "zoom23", &Label::name);
+    ASSERT_NE(label, stage.labels.end());
+    const auto card = std::ranges::find_if(stage.children, [&](const Placement& placement) {
+        return placement.name == "obj2" && placement.firstFrame == label->frame &&
+               placement.lastFrame == label->frame;
+    });
+    ASSERT_NE(card, stage.children.end());
+    EXPECT_FALSE(card->takesInput);
+}
+
 // A thing cut beside a close-up's prop keeps the part that moves as it opens, shut as the room
 // shows it: in level 24, the locker beside the safe has a door that turns edge on when open, and
 // the cloche beside the puzzle piece a dome that lifts under the top bar.
