@@ -1374,15 +1374,15 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     for (const Thing& other : things_) {
         const View& there = *other.view;
         const bool loose = !there.hasMechanism() && !there.objects.empty();
+        const bool niched = inNiche(other.box);
         if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
-            (loose && !onOneTop(subject.spot, other.spot) && !inNiche(other.box)))
+            (loose && !onOneTop(subject.spot, other.spot) && !niched))
             continue;
         const Pose onCamera = within(camera, other.pose);
         const Rect onStage = onCamera.matrix().apply(other.reach);
         // A part of a thing that would tell it wrong is left out in that state. Of a thing that
         // reaches both boxes clear of the chrome, the box that leaves out the fewest states: the
         // larger may hold only the top of what the camera sees beside the links.
-        const bool niched = inNiche(other.box);
         const auto cutBeside = [&](const Cut& cut) {
             const SymbolId clip = other.exhibit.inRoom;
             const std::set<int> states =
