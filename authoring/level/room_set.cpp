@@ -806,6 +806,36 @@ bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
            static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
 }
 
+/// Under this share of what a piece paints on the stage, the camera sees only a part of it.
+constexpr float LITTLE_ON_STAGE = 0.25f;
+/// Left unfaded, less than this of a piece's picture, in the room's units squared, is a part of
+/// it and no more, however it is cut.
+constexpr float SMALL_PART = 40 * SolidInk::CELL * SolidInk::CELL;
+
+/// Whether the camera sees only a small part of a piece, and the top bar or the link icons, with
+/// their fades and the corner by the inventory, take the most of even that: what the cut leaves
+/// is a bench's leg, a palm's pot or a post, its board, fronds or weights running off above.
+/// A rug's edge or a counter's front left wide below the bar is no such part.
+bool partOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
+    constexpr int LEAST_TOLD_BY = 8;
+    const Rect clear = unfaded(cut);
+    int painted = 0, seen = 0, lost = 0, kept = 0;
+    ink.forEachSeen({}, [&](Point square) {
+        ++painted;
+        const Point centre = toStage.apply(square);
+        if (!STAGE.contains(centre) || centre.x >= STRIP.x) return;
+        ++seen;
+        const bool underLinks =
+            centre.y >= BOTTOM_ROW.y - FEATHER && centre.x < BOTTOM_ROW.right() + FEATHER;
+        lost += centre.y < TOP_BAR.height + FEATHER || underLinks ? 1 : 0;
+        kept += clear.contains(centre) ? 1 : 0;
+    });
+    return seen >= LEAST_TOLD_BY &&
+           static_cast<float>(seen) < LITTLE_ON_STAGE * static_cast<float>(painted) &&
+           2 * lost > seen &&
+           static_cast<float>(kept) * SolidInk::CELL * SolidInk::CELL < SMALL_PART;
+}
+
 /// The thing looked at in a close-up, which hides what stands behind it.
 struct LookedAt {
     SymbolId clip;
@@ -1185,10 +1215,13 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // Otherwise it is cut where the camera's frame would show enough of it to be seen, unless
         // the bars cover the most of it: a shelf's brackets below the top bar, without its board.
         // A shelf that carries a jug below the bar stays, or the jug would go with it.
+        // It goes too where the camera sees only a part of it, a leg or a pot, and the bars take
+        // the most of that.
         const SolidInk& ink = furnitureInk_[index];
-        const bool underBars =
-            held == holders.end() && !beside && !carriers.contains(index) &&
-            mostlyUnderBars(ink, std::vector<bool>(ink.at.size()), camera.matrix(), LEAST_TOLD_BY);
+        const bool underBars = held == holders.end() && !beside && !carriers.contains(index) &&
+                               (mostlyUnderBars(ink, std::vector<bool>(ink.at.size()),
+                                                camera.matrix(), LEAST_TOLD_BY) ||
+                                partOnStage(ink, camera.matrix(), cut));
         const std::optional<Cut> shownCut =
             underBars                                                    ? std::nullopt
             : beside || worthCutting(onStage, cut, ink, camera.matrix()) ? std::optional<Cut>(cut)
@@ -1416,11 +1449,20 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // buttons; but not what the thing or those beside it stand on, or they would float.
     std::vector<Rect> standing{subject.box};
     for (const Beside& thing : beside) standing.push_back(thing.thing->box);
+    // Decor of which the camera sees only a part that the bars take the most of goes, as such a
+    // piece does, unless it stands on the prop's top or in a niche, which would show bare.
+    const auto onlyAPart = [&](const Decor& decor) {
+        if (onOneTop(subject.spot, decor.spot) || inNiche(decor.box)) return false;
+        const Rect solid = decor.ink.boxOn(camera.matrix());
+        return partOnStage(decor.ink, camera.matrix(),
+                           cutFor(solid.empty() ? camera.matrix().apply(decor.reach) : solid));
+    };
     // The decor that stays, and what it stands on with it.
     std::vector<Rect> carried;
     for (const Decor& decor : decor_) {
         if (decor.reach.overlaps(window) &&
-            !mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
+            !mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()) &&
+            !onlyAPart(decor))
             carried.push_back(decor.box);
     }
     const std::vector<Behind> behind =
@@ -1454,7 +1496,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         }
         // Cut before the top bar or the links, what is left of it would be its foot or its top.
         if (!niched &&
-            mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()))
+            (mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()) ||
+             onlyAPart(decor)))
             continue;
         // Its fades are measured on what it paints solid, not on its shadow: a barrel whose edge
         // alone the camera sees keeps that edge rather than fading it away.

@@ -232,6 +232,9 @@ struct RoomSeen {
 /// other squares than they do for the close-up that left it out: more than this share of them
 /// under the bars, and the bars may cover the most of it.
 constexpr float PIECE_UNDER_BARS = 0.5f;
+/// Likewise, of a piece of which the camera sees only a small part, more than this share of that
+/// part under the bars, and the bars may cover the most of it on the close-up's grid.
+constexpr float PART_UNDER_BARS = 0.35f;
 
 /// Reads where the pieces of a room's picture paint, once each, as the room's backdrops are built
 /// from them: the boxes of a shelf's shapes, or of a boiler's pipes, cover far more of the wall
@@ -241,9 +244,16 @@ public:
     explicit PiecePaint(const Movie& movie) : movie_(movie) {}
 
     /// Whether the top bar or the link icons, and the fades before them, cover the most of what
-    /// `camera` sees of the piece, short of the inventory's column: a close-up leaves it out
-    /// rather than draw its foot or its top alone.
+    /// `camera` sees of the piece, short of the inventory's column, or of the small part of it
+    /// that `camera` sees: a close-up leaves it out rather than draw its foot or its top alone.
     bool mostlyUnderTheBars(const RoomSeen& room, const Piece& piece, const Matrix& camera) {
+        const SolidInk& ink = inkOf(room, piece);
+        return lumora::mostlyUnderTheBars(ink, camera * room.toRoom, {}, PIECE_UNDER_BARS) ||
+               onlyAPartSeen(ink, camera * room.toRoom, PART_UNDER_BARS);
+    }
+
+private:
+    const SolidInk& inkOf(const RoomSeen& room, const Piece& piece) {
         const std::uint32_t document = movie_[room.picture].document;
         auto [ink, isNew] = inks_.try_emplace({document, piece.number});
         if (isNew) {
@@ -258,10 +268,9 @@ public:
                 ink->second = solidInk(art, toPicture->apply(piece.reach).grown(LINE_WIDTH));
             }
         }
-        return lumora::mostlyUnderTheBars(ink->second, camera * room.toRoom, {}, PIECE_UNDER_BARS);
+        return ink->second;
     }
 
-private:
     const Movie& movie_;
     std::map<std::uint32_t, std::vector<std::string>> alone_;  // by document
     std::map<std::pair<std::uint32_t, int>, SolidInk> inks_;

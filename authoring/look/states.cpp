@@ -101,6 +101,23 @@ bool mostlyUnderTheBars(const SolidInk& ink, const Matrix& toStage, const std::v
     return lost > 0 && static_cast<float>(lost) > share * static_cast<float>(seen);
 }
 
+bool onlyAPartSeen(const SolidInk& ink, const Matrix& toStage, float share) {
+    int painted = 0, seen = 0, lost = 0, left = 0;
+    ink.forEachSeen({}, [&](Point square) {
+        ++painted;
+        const Point centre = toStage.apply(square);
+        if (!STAGE.contains(centre) || centre.x >= INVENTORY.x) return;
+        ++seen;
+        lost += underTheBars(centre) ? 1 : 0;
+        left += std::ranges::any_of(UNFADED, [&](const Rect& box) { return box.contains(centre); })
+                    ? 1
+                    : 0;
+    });
+    return seen > 0 && static_cast<float>(seen) < PART_ON_STAGE * static_cast<float>(painted) &&
+           static_cast<float>(lost) > share * static_cast<float>(seen) &&
+           static_cast<float>(left) * SolidInk::CELL * SolidInk::CELL < SMALL_PART_LEFT;
+}
+
 bool mayBeLeftOut(const StatesSeen& states, const std::vector<bool>& hidden) {
     const bool changes = states.changes();
     return !states.ink.empty() && std::ranges::all_of(states.ink, [&](const auto& state) {

@@ -41,6 +41,17 @@ inline constexpr float UNDER_BARS_LEFT_OUT = 0.7f;
 bool mostlyUnderTheBars(const SolidInk& ink, const Matrix& toStage = {},
                         const std::vector<bool>& hidden = {}, float share = UNDER_BARS_LEFT_OUT);
 
+/// Under this share of what a piece paints on the stage, a camera sees only a part of it.
+inline constexpr float PART_ON_STAGE = 0.25f;
+/// Of such a part, less than this left clear of the bars and their fades, in the units of its
+/// picture squared, and it reads as a thing of its own: a bench's leg, a palm's pot.
+inline constexpr float SMALL_PART_LEFT = 60 * SolidInk::CELL * SolidInk::CELL;
+
+/// Whether `toStage` shows only a part of what `ink` paints, the bars cover more than `share` of
+/// that part short of the inventory, and what they leave of it is small: a close-up may leave it
+/// out rather than draw that leg or pot alone.
+bool onlyAPartSeen(const SolidInk& ink, const Matrix& toStage, float share);
+
 /// The frames of a view's clip that its room may show, one for each state: shut, worked, and the
 /// stages between.
 std::set<int> statesOf(const View& view, int frameCount);

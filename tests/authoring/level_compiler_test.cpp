@@ -305,6 +305,13 @@ TEST(LevelCompiler, ACloseUpLeavesOutWhatTheTopBarCoversTheMostOf) {
         "views.1 = { spot = 'floor1', prop = 'greenhouse-cold-frame' }");
     EXPECT_FALSE(shed.seen.contains("greenhouse-potting-shed-shelf"));
     EXPECT_FALSE(shed.seen["greenhouse-potting-shed-table"].empty());
+    // Nor is a piece of which the camera sees only its foot, and the bars the most of that, cut
+    // to the foot: behind the dresser, the table's pots run off above the stage and its top
+    // under the coins, which left a leg standing on its own.
+    Backdrop dresser = backdropOf(
+        "theme = 'greenhouse'\nrooms = ['potting-shed']\n"
+        "views.1 = { spot = 'floor2', prop = 'dresser' }");
+    EXPECT_FALSE(dresser.least.contains("greenhouse-potting-shed-table"));
 }
 
 // A close-up shows what stands around its prop as the room does, though it runs under the chrome:

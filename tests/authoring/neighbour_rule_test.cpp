@@ -241,6 +241,26 @@ TEST(SurroundingsRule, LetsACloseUpLeaveOutWhatTheTopBarCoversTheMostOf) {
     }
 }
 
+TEST(SurroundingsRule, LetsACloseUpLeaveOutAPieceOfWhichItSeesOnlyAPartUnderTheBars) {
+    // A post on the wall in wall3, from the top bar down to 127 on the stage: the bars cover less
+    // than half of it. With a crown running off above the stage, that post is all the camera sees
+    // of the piece, and a close-up may leave it out rather than show it alone.
+    const auto post = [](bool crown) {
+        return fmt::format(
+            R"(<g data-decor="crypt-plaque">{}<rect x="354" y="50" width="16" height="77" fill="#aa8"/></g>)",
+            crown ? R"(<rect x="302" y="0" width="120" height="50" fill="#575"/>)" : "");
+    };
+    for (const auto& [crown, found] :
+         {std::pair{true, std::vector<std::string>{}},
+          std::pair{false, std::vector<std::string>{"zoom1 crypt-plaque 0"}}}) {
+        Fixture level;
+        level.showsBare = true;
+        level.roomOnly = post(crown);
+        level.decor = {{"wall3", "crypt-plaque"}};
+        EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray(found)) << crown;
+    }
+}
+
 TEST(SurroundingsRule, JudgesAPieceByWhereItsShapesReach) {
     // Two urns marked as one, below the shelves: the camera sees x 155 to 395 of the room, so the
     // pair's box spans its frame while neither urn may be in it.
