@@ -812,11 +812,12 @@ constexpr float LITTLE_ON_STAGE = 0.25f;
 /// it and no more, however it is cut.
 constexpr float SMALL_PART = 40 * SolidInk::CELL * SolidInk::CELL;
 
-/// Whether the camera sees only a small part of a piece, and the top bar or the link icons, with
-/// their fades and the corner by the inventory, take the most of even that: what the cut leaves
-/// is a bench's leg, a palm's pot or a post, its board, fronds or weights running off above.
-/// A rug's edge or a counter's front left wide below the bar is no such part.
-bool partOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
+/// Whether the camera sees only a small part of a piece that stands on the floor, and the top
+/// bar, with its fade and the corner by the inventory, takes the most of even that: what the cut
+/// leaves is its foot, a bench's leg, a palm's pot or a post, its board, fronds or weights running
+/// off above. What hangs on the wall shows its hem, a curtain's or a garland's, which reads as
+/// itself; and at the stage's foot, a rug's edge or a fern's leaves above the link icons do too.
+bool footOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
     constexpr int LEAST_TOLD_BY = 8;
     const Rect clear = unfaded(cut);
     int painted = 0, seen = 0, lost = 0, kept = 0;
@@ -825,9 +826,7 @@ bool partOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
         const Point centre = toStage.apply(square);
         if (!STAGE.contains(centre) || centre.x >= STRIP.x) return;
         ++seen;
-        const bool underLinks =
-            centre.y >= BOTTOM_ROW.y - FEATHER && centre.x < BOTTOM_ROW.right() + FEATHER;
-        lost += centre.y < TOP_BAR.height + FEATHER || underLinks ? 1 : 0;
+        lost += centre.y < TOP_BAR.height + FEATHER ? 1 : 0;
         kept += clear.contains(centre) ? 1 : 0;
     });
     return seen >= LEAST_TOLD_BY &&
@@ -1215,13 +1214,13 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // Otherwise it is cut where the camera's frame would show enough of it to be seen, unless
         // the bars cover the most of it: a shelf's brackets below the top bar, without its board.
         // A shelf that carries a jug below the bar stays, or the jug would go with it.
-        // It goes too where the camera sees only a part of it, a leg or a pot, and the bars take
-        // the most of that.
+        // It goes too where it stands on the floor and the camera sees only its foot, a leg or a
+        // pot, which the top bar takes the most of.
         const SolidInk& ink = furnitureInk_[index];
         const bool underBars = held == holders.end() && !beside && !carriers.contains(index) &&
                                (mostlyUnderBars(ink, std::vector<bool>(ink.at.size()),
                                                 camera.matrix(), LEAST_TOLD_BY) ||
-                                partOnStage(ink, camera.matrix(), cut));
+                                (standsOnFloor(reach) && footOnStage(ink, camera.matrix(), cut)));
         const std::optional<Cut> shownCut =
             underBars                                                    ? std::nullopt
             : beside || worthCutting(onStage, cut, ink, camera.matrix()) ? std::optional<Cut>(cut)
@@ -1233,6 +1232,14 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
                           held != holders.end() ? held->second : 0.f});
     }
     return behind;
+}
+
+bool RoomSet::standsOnFloor(const Rect& box) const {
+    // Its foot comes down among what may stand on the floor, past the top of a floor spot; a
+    // curtain's hem or a garland stays above them all.
+    return std::ranges::any_of(art_.spots, [&](const Spot& spot) {
+        return spot.kind == "floor" && box.bottom() >= spot.box.y;
+    });
 }
 
 bool RoomSet::inNiche(const Rect& box) const {
@@ -1449,12 +1456,13 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // buttons; but not what the thing or those beside it stand on, or they would float.
     std::vector<Rect> standing{subject.box};
     for (const Beside& thing : beside) standing.push_back(thing.thing->box);
-    // Decor of which the camera sees only a part that the bars take the most of goes, as such a
-    // piece does, unless it stands on the prop's top or in a niche, which would show bare.
+    // Decor standing on the floor of which the camera sees only its foot goes, as such a piece
+    // does, unless it stands on the prop's top or in a niche, which would show bare.
     const auto onlyAPart = [&](const Decor& decor) {
-        if (onOneTop(subject.spot, decor.spot) || inNiche(decor.box)) return false;
+        if (onOneTop(subject.spot, decor.spot) || inNiche(decor.box) || !standsOnFloor(decor.box))
+            return false;
         const Rect solid = decor.ink.boxOn(camera.matrix());
-        return partOnStage(decor.ink, camera.matrix(),
+        return footOnStage(decor.ink, camera.matrix(),
                            cutFor(solid.empty() ? camera.matrix().apply(decor.reach) : solid));
     };
     // The decor that stays, and what it stands on with it.

@@ -112,6 +112,9 @@ private:
     /// Whether what stands at `box` stands in a niche of the building, which a close-up would
     /// show bare without it, as it would a top swept bare round the prop.
     bool inNiche(const Rect& box) const;
+    /// Whether what reaches down to the foot of `box` stands on the floor rather than hangs on the
+    /// wall.
+    bool standsOnFloor(const Rect& box) const;
     /// Whether what stands at `box` would be left in the air by `behind`.
     bool standsOnLeftOut(const Rect& box, const std::vector<Behind>& behind) const;
     /// Whether all that it stands on is left out.

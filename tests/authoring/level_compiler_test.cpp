@@ -312,6 +312,17 @@ TEST(LevelCompiler, ACloseUpLeavesOutWhatTheTopBarCoversTheMostOf) {
         "theme = 'greenhouse'\nrooms = ['potting-shed']\n"
         "views.1 = { spot = 'floor2', prop = 'dresser' }");
     EXPECT_FALSE(dresser.least.contains("greenhouse-potting-shed-table"));
+    // What hangs on the wall shows its hem instead, which reads as itself: beside the urn on the
+    // kitchen's sill, the curtain's lower corner stays below the bar.
+    Backdrop urn = backdropOf(
+        "theme = 'cottage'\nrooms = ['kitchen']\nviews.1 = { spot = 'top6', prop = 'urn' }");
+    EXPECT_TRUE(urn.least.contains("cottage-kitchen-curtains"));
+    // Nor is what the link icons cover at the stage's foot a foot: the rug's edge beside the
+    // basket reads as the rug.
+    Backdrop basket = backdropOf(
+        "theme = 'cottage'\nrooms = ['bedroom']\n"
+        "views.1 = { spot = 'floor3', prop = 'covered-basket' }");
+    EXPECT_TRUE(basket.least.contains("cottage-rag-rug"));
 }
 
 // A close-up shows what stands around its prop as the room does, though it runs under the chrome:
