@@ -835,6 +835,20 @@ bool footOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
            static_cast<float>(kept) * SolidInk::CELL * SolidInk::CELL < SMALL_PART;
 }
 
+/// Whether all that the camera sees of a piece, a few squares at least, lies under the top bar or
+/// in its fade: a shelf's bracket whose board runs behind the buttons, a dark shape in the fade.
+bool allUnderTopBar(const SolidInk& ink, const Matrix& toStage) {
+    constexpr int FEW = 3;
+    int seen = 0, lost = 0;
+    ink.forEachSeen({}, [&](Point square) {
+        const Point centre = toStage.apply(square);
+        if (!STAGE.contains(centre) || centre.x >= STRIP.x - FEATHER) return;
+        ++seen;
+        lost += centre.y < TOP_BAR.height + FEATHER ? 1 : 0;
+    });
+    return seen >= FEW && lost == seen;
+}
+
 /// The thing looked at in a close-up, which hides what stands behind it.
 struct LookedAt {
     SymbolId clip;
@@ -1220,6 +1234,7 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         const bool underBars = held == holders.end() && !beside && !carriers.contains(index) &&
                                (mostlyUnderBars(ink, std::vector<bool>(ink.at.size()),
                                                 camera.matrix(), LEAST_TOLD_BY) ||
+                                allUnderTopBar(ink, camera.matrix()) ||
                                 (standsOnFloor(reach) && footOnStage(ink, camera.matrix(), cut)));
         const std::optional<Cut> shownCut =
             underBars                                                    ? std::nullopt

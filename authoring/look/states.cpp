@@ -113,7 +113,9 @@ bool onlyAPartSeen(const SolidInk& ink, const Matrix& toStage, float share) {
                     ? 1
                     : 0;
     });
-    return seen > 0 && static_cast<float>(seen) < PART_ON_STAGE * static_cast<float>(painted) &&
+    // Of a piece that paints nothing on the stage short of the inventory, there is nothing to show.
+    if (seen == 0) return painted > 0;
+    return static_cast<float>(seen) < PART_ON_STAGE * static_cast<float>(painted) &&
            static_cast<float>(lost) > share * static_cast<float>(seen) &&
            static_cast<float>(left) * SolidInk::CELL * SolidInk::CELL < SMALL_PART_LEFT;
 }

@@ -241,11 +241,9 @@ struct Backdrop {
     }
 };
 
-Backdrop backdropOf(const std::string& scene) {
-    const Movie movie =
-        compileLevel(art(), sheetWith({zoom(1, main1)}), Scene::parse(scene, "scene.toml"));
+Backdrop backdropIn(const Movie& movie, const std::string& view) {
     const Symbol& stage = lumora::sceneOf(movie);
-    const auto label = std::ranges::find(stage.labels, "zoom1", &Label::name);
+    const auto label = std::ranges::find(stage.labels, view, &Label::name);
     EXPECT_NE(label, stage.labels.end());
     if (label == stage.labels.end()) return {};
     // The room behind is the first picture of the close-up's own frame.
@@ -268,6 +266,12 @@ Backdrop backdropOf(const std::string& scene) {
         if (stroke.opacity > 0.13f && !shown.empty()) found.seen[piece].push_back(shown);
     }
     return found;
+}
+
+Backdrop backdropOf(const std::string& scene) {
+    return backdropIn(
+        compileLevel(art(), sheetWith({zoom(1, main1)}), Scene::parse(scene, "scene.toml")),
+        "zoom1");
 }
 
 // Behind a close-up, the furniture under the thing looked at stays whole down to the floor, or the
@@ -323,6 +327,12 @@ TEST(LevelCompiler, ACloseUpLeavesOutWhatTheTopBarCoversTheMostOf) {
         "theme = 'cottage'\nrooms = ['bedroom']\n"
         "views.1 = { spot = 'floor3', prop = 'covered-basket' }");
     EXPECT_TRUE(basket.least.contains("cottage-rag-rug"));
+    // A piece of which the camera sees only what lies in the top bar's fade goes too: in level 3,
+    // behind the pen on the hall's console, the shelf above runs behind the buttons and left its
+    // bracket as a dark block in the fade.
+    Backdrop console = backdropIn(compileLevel(art(), sheetOf(3), Scene::load(art(), 3)), "zoom3");
+    EXPECT_FALSE(console.least.empty());
+    EXPECT_FALSE(console.least.contains("manor-hall-shelf"));
 }
 
 // A close-up shows what stands around its prop as the room does, though it runs under the chrome:

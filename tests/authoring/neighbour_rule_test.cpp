@@ -259,6 +259,14 @@ TEST(SurroundingsRule, LetsACloseUpLeaveOutAPieceOfWhichItSeesOnlyAPartUnderTheB
         level.decor = {{"wall3", "crypt-plaque"}};
         EXPECT_THAT(placesOf(level.check(checkSurroundings)), ElementsAreArray(found)) << crown;
     }
+    // Nor need it show one that paints nothing short of the inventory, though its shadow reaches
+    // into the camera's frame: the inventory begins at 395 of the room.
+    Fixture level;
+    level.showsBare = true;
+    level.roomOnly =
+        R"(<g data-decor="crypt-plaque"><ellipse cx="396" cy="150" rx="40" ry="24" fill="#000" fill-opacity="0.25"/><rect x="398" y="130" width="16" height="40" fill="#aa8"/></g>)";
+    level.decor = {{"wall3", "crypt-plaque"}};
+    EXPECT_THAT(placesOf(level.check(checkSurroundings)), testing::IsEmpty());
 }
 
 TEST(SurroundingsRule, JudgesAPieceByWhereItsShapesReach) {
