@@ -1250,10 +1250,10 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
 }
 
 bool RoomSet::standsOnFloor(const Rect& box) const {
-    // Its foot comes down among what may stand on the floor, past the top of a floor spot; a
-    // curtain's hem or a garland stays above them all.
+    // Its foot comes down among the feet of what may stand on the floor, past the middle of a
+    // floor spot; a curtain's hem or a garland stays above them all.
     return std::ranges::any_of(art_.spots, [&](const Spot& spot) {
-        return spot.kind == "floor" && box.bottom() >= spot.box.y;
+        return spot.kind == "floor" && box.bottom() >= spot.box.centre().y;
     });
 }
 
