@@ -1228,8 +1228,9 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
         // Otherwise it is cut where the camera's frame would show enough of it to be seen, unless
         // the bars cover the most of it: a shelf's brackets below the top bar, without its board.
         // A shelf that carries a jug below the bar stays, or the jug would go with it.
-        // It goes too where it stands on the floor and the camera sees only its foot, a leg or a
-        // pot, which the top bar takes the most of.
+        // It goes too where the camera sees it only in the top bar's fade, or where it stands on
+        // the floor and the camera sees only its foot, a leg or a pot, which the bar takes the
+        // most of.
         const SolidInk& ink = furnitureInk_[index];
         const bool underBars = held == holders.end() && !beside && !carriers.contains(index) &&
                                (mostlyUnderBars(ink, std::vector<bool>(ink.at.size()),
