@@ -806,6 +806,9 @@ bool mostlyUnderBars(const SolidInk& ink, const std::vector<bool>& hidden,
            static_cast<float>(lost) > MOST_UNDER_BARS * static_cast<float>(seen);
 }
 
+/// Fewer squares than this of a piece on the stage, a glint or a halo's rim, and the bars cannot
+/// be said to cover the most of it.
+constexpr int LEAST_TOLD_BY = 8;
 /// Under this share of what a piece paints on the stage, the camera sees only a part of it.
 constexpr float LITTLE_ON_STAGE = 0.25f;
 /// Left unfaded, less than this of a piece's picture, in the room's units squared, is a part of
@@ -818,7 +821,6 @@ constexpr float SMALL_PART = 40 * SolidInk::CELL * SolidInk::CELL;
 /// off above. What hangs on the wall shows its hem, a curtain's or a garland's, which reads as
 /// itself; and at the stage's foot, a rug's edge or a fern's leaves above the link icons do too.
 bool footOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
-    constexpr int LEAST_TOLD_BY = 8;
     const Rect clear = unfaded(cut);
     int painted = 0, seen = 0, lost = 0, kept = 0;
     ink.forEachSeen({}, [&](Point square) {
@@ -1188,10 +1190,8 @@ std::vector<RoomSet::Behind> RoomSet::furnitureBehind(const Pose& camera, const 
                                                       const std::vector<Rect>& standing,
                                                       const std::vector<Rect>& carried,
                                                       const Spot* top) const {
-    // Fewer squares than this of a piece on the stage, a glint or a halo's rim, and the bars
-    // cannot be said to cover the most of it.
-    constexpr int LEAST_TOLD_BY = 8;
-    // Nor is what may be under a thing's foot, however faint it paints: ice it stands on.
+    // Nor can the bars be said to cover the most of what may be under a thing's foot, however
+    // faint it paints: ice it stands on.
     std::set<std::size_t> carriers;
     for (const Rect& box : carried)
         std::ranges::copy(holdersOf(box), std::inserter(carriers, carriers.end()));
