@@ -837,6 +837,17 @@ bool footOnStage(const SolidInk& ink, const Matrix& toStage, const Cut& cut) {
            static_cast<float>(kept) * SolidInk::CELL * SolidInk::CELL < SMALL_PART;
 }
 
+/// Whether the camera sees any of what a piece paints on the stage, short of the inventory.
+bool seenOnStage(const SolidInk& ink, const Matrix& toStage) {
+    int painted = 0, seen = 0;
+    ink.forEachSeen({}, [&](Point square) {
+        ++painted;
+        const Point centre = toStage.apply(square);
+        seen += STAGE.contains(centre) && centre.x < STRIP.x ? 1 : 0;
+    });
+    return painted == 0 || seen > 0;
+}
+
 /// Whether all that the camera sees of a piece, a few squares at least, lies under the top bar or
 /// in its fade: a shelf's bracket whose board runs behind the buttons, a dark shape in the fade.
 bool allUnderTopBar(const SolidInk& ink, const Matrix& toStage) {
@@ -1481,10 +1492,12 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         return footOnStage(decor.ink, camera.matrix(),
                            cutFor(solid.empty() ? camera.matrix().apply(decor.reach) : solid));
     };
-    // The decor that stays, and what it stands on with it.
+    // The decor that stays, and what it stands on with it. Decor the camera does not see holds
+    // nothing up: the clock on a shelf above the stage leaves the shelf's brackets to go or stay
+    // as any piece would.
     std::vector<Rect> carried;
     for (const Decor& decor : decor_) {
-        if (decor.reach.overlaps(window) &&
+        if (decor.reach.overlaps(window) && seenOnStage(decor.ink, camera.matrix()) &&
             !mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()) &&
             !onlyAPart(decor))
             carried.push_back(decor.box);

@@ -333,6 +333,12 @@ TEST(LevelCompiler, ACloseUpLeavesOutWhatTheTopBarCoversTheMostOf) {
     Backdrop console = backdropIn(compileLevel(art(), sheetOf(3), Scene::load(art(), 3)), "zoom3");
     EXPECT_FALSE(console.least.empty());
     EXPECT_FALSE(console.least.contains("manor-hall-shelf"));
+    // What stands on a piece holds it up only where the camera sees it: in level 22, behind the
+    // jewel box, the clock on the workshop's wall shelf is above the stage, and the shelf's
+    // brackets hung below the bar holding nothing.
+    Backdrop desk = backdropIn(compileLevel(art(), sheetOf(22), Scene::load(art(), 22)), "zoom3");
+    EXPECT_FALSE(desk.least.empty());
+    EXPECT_FALSE(desk.least.contains("clocktower-workshop-wall-shelf"));
 }
 
 // A close-up shows what stands around its prop as the room does, though it runs under the chrome:
