@@ -753,6 +753,9 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
 constexpr float SAME_STATE = 0.9f;
 /// Less of a thing that changes than this left unfaded, and what is left cannot tell its state.
 constexpr float LEAST_TOLD = 0.25f;
+/// Less than this share of what the stage has of a small thing left clear of the fades, and what
+/// shows of it is a sliver.
+constexpr float MOST_CLEAR = 0.5f;
 
 /// The boxes clear of the chrome, less what a cut fades over before it at most.
 constexpr Rect UNFADED_CLEAR[]{
@@ -1423,7 +1426,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // But what stands or lies beside it on the same shelf, table, sill or altar top is cut and
     // faded before the chrome, as the top it stands on is, or the top would look swept bare and
     // the key beside the fuse gone until the player steps back. So is what stands in a niche of
-    // the building, which would show bare.
+    // the building, which would show bare. What lies on another top to be taken shows too, cut as
+    // anything beside it is, or the sill behind a door would show bare where the room has the
+    // hourglass on it.
     struct Beside {
         const Thing* thing;
         std::optional<Cut> cut;
@@ -1431,6 +1436,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         std::set<int> leftOut;
         /// What the cut leaves of it.
         std::optional<SymbolId> drawn;
+        /// Lying to be taken on another top than the prop's.
+        bool lying = false;
     };
     std::vector<Beside> beside;
     const SymbolId looked = subject.exhibit.inView;
@@ -1443,8 +1450,9 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         const bool loose = !there.hasMechanism() && !there.objects.empty();
         const bool niched = inNiche(other.box);
         if (&other == &subject || !other.pose.matrix().apply(other.reach).overlaps(window) ||
-            (loose && !onOneTop(subject.spot, other.spot) && !niched))
+            (loose && !(other.spot && other.spot->kind == "top") && !niched))
             continue;
+        const bool lying = loose && !onOneTop(subject.spot, other.spot) && !niched;
         const Pose onCamera = within(camera, other.pose);
         const Rect onStage = onCamera.matrix().apply(other.reach);
         // A part of a thing that would tell it wrong is left out in that state. Of a thing that
@@ -1466,11 +1474,20 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                 if (std::set<int> fewer = leftOutBy(second); fewer.size() < leftOut.size())
                     kept = second, leftOut = std::move(fewer);
             }
+            // Of what lies on another top, a sliver cut by the chrome reads as something else:
+            // it shows where the most of what the stage has of it is left clear.
+            if (lying) {
+                const Rect seen = camera.matrix().apply(other.box).intersection(STAGE);
+                const Rect clear = seen.intersection(unfaded(kept));
+                if (clear.empty() ||
+                    clear.width * clear.height < MOST_CLEAR * seen.width * seen.height)
+                    return;
+            }
             if (leftOut.size() < states.size())
-                beside.push_back({&other, kept, std::move(leftOut)});
+                beside.push_back({&other, kept, std::move(leftOut), std::nullopt, lying});
         };
         if (mostlyOnStageOffChrome(onStage, onCamera.scaleX)) {
-            beside.push_back({&other, std::nullopt});
+            beside.push_back({&other, std::nullopt, {}, std::nullopt, lying});
         } else if (onOneTop(subject.spot, other.spot) || niched) {
             const Cut cut = cutFor(onStage);
             if (keptBy(onStage, ofOneBox(cut, onStage))) cutBeside(cut);
@@ -1481,8 +1498,12 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // Out of focus behind the thing looked at, which also makes it four times cheaper.
     // What the room art draws under the chrome is cut before it, or it would look cut by the
     // buttons; but not what the thing or those beside it stand on, or they would float.
+    // What lies on another top keeps that top as decor does, cut as it would be: held whole
+    // under a small thing's foot, a shelf would end in a hard edge below the top bar.
     std::vector<Rect> standing{subject.box};
-    for (const Beside& thing : beside) standing.push_back(thing.thing->box);
+    std::vector<Rect> carried;
+    for (const Beside& thing : beside)
+        (thing.lying ? carried : standing).push_back(thing.thing->box);
     // Decor standing on the floor of which the camera sees only its foot goes, as such a piece
     // does, unless it stands on the prop's top or in a niche, which would show bare.
     const auto onlyAPart = [&](const Decor& decor) {
@@ -1495,7 +1516,6 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     // The decor that stays, and what it stands on with it. Decor the camera does not see holds
     // nothing up: the clock on a shelf above the stage leaves the shelf's brackets to go or stay
     // as any piece would.
-    std::vector<Rect> carried;
     for (const Decor& decor : decor_) {
         if (decor.reach.overlaps(window) && seenOnStage(decor.ink, camera.matrix()) &&
             !mostlyUnderBars(decor.ink, std::vector<bool>(decor.ink.at.size()), camera.matrix()) &&
@@ -1504,6 +1524,10 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     }
     const std::vector<Behind> behind =
         furnitureBehind(camera, window, standing, carried, subject.spot);
+    // Nor does it float where what it lies on is left out.
+    std::erase_if(beside, [&](const Beside& each) {
+        return each.lying && standsOnLeftOut(each.thing->box, behind);
+    });
     scene.add(movie.picture(wallsThrough(behind, camera), window, true, SOFT)).at(camera).on(frame);
     // The room's decor stands beside the prop as its things do, so it too is cut before the
     // chrome, shows only on furniture that is not faded, and as far out of focus.
@@ -1583,7 +1607,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                    framesShownInRoom(*each.thing->view,
                                      movie.movie()[each.thing->exhibit.inRoom].frameCount));
     });
-    for (const auto& [thing, cut, leftOut, drawn] : beside) {
+    for (const auto& [thing, cut, leftOut, drawn, lying] : beside) {
         // Its shadow lies where it stands in every state, and it is not there in all.
         if (!thing->shadow || !leftOut.empty()) continue;
         // A wall thing's shadow spreads past it; where that would run under the chrome, the
@@ -1604,7 +1628,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
     }
     // Out of focus, as the room behind it, and under the names by which the controller shows the
     // room's copy as it is now.
-    for (const auto& [thing, cut, leftOut, drawn] : beside) {
+    for (const auto& [thing, cut, leftOut, drawn, lying] : beside) {
         Pose pose = within(camera, thing->pose);
         pose.alpha = BESIDE_ALPHA;
         const SymbolId shown = drawn ? drawnNothingOn(movie, *drawn, leftOut)

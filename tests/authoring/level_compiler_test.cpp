@@ -376,7 +376,7 @@ TEST(LevelCompiler, ACloseUpShowsWhatStandsAroundItsPropBehindIt) {
 // What stands in a niche of the building shows in a close-up beside it, cut before the chrome
 // however little is left, or the niche would stand bare behind the prop as the room never shows
 // it: in level 12, the chest's close-up shows the card lying in the cistern's niche, under the
-// name of what is to be taken there, though loose things elsewhere in the room stay out of it.
+// name of what is to be taken there, though what lies on the floor to be taken stays out of it.
 TEST(LevelCompiler, ACloseUpShowsWhatStandsInANicheBesideIt) {
     const Movie movie = compileLevel(art(), sheetOf(12), Scene::load(art(), 12));
     const Symbol& stage = lumora::sceneOf(movie);
@@ -388,6 +388,30 @@ TEST(LevelCompiler, ACloseUpShowsWhatStandsInANicheBesideIt) {
     });
     ASSERT_NE(card, stage.children.end());
     EXPECT_FALSE(card->takesInput);
+}
+
+// What lies to be taken on another top than the prop's shows in its close-up too, under its own
+// name (the play scripts take it away), but not as a sliver cut by the chrome: in level 14, of
+// the red book on the stand beside the chest, the inventory's fade left a red stick.
+TEST(LevelCompiler, ACloseUpShowsWhatLiesOnAnotherTopOnlyWhereMostOfItIsClear) {
+    const auto objectsOn = [](const Movie& movie, const std::string& screen) {
+        const Symbol& stage = lumora::sceneOf(movie);
+        const auto label = std::ranges::find(stage.labels, screen, &Label::name);
+        EXPECT_NE(label, stage.labels.end());
+        std::set<std::string> names;
+        for (const Placement& placement : stage.children) {
+            if (label != stage.labels.end() && placement.firstFrame == label->frame &&
+                placement.lastFrame == label->frame && placement.name.starts_with("obj")) {
+                EXPECT_FALSE(placement.takesInput) << placement.name;
+                names.insert(placement.name);
+            }
+        }
+        return names;
+    };
+    EXPECT_THAT(objectsOn(compileLevel(art(), sheetOf(47), Scene::load(art(), 47)), "zoom32"),
+                testing::Contains("obj2"));
+    EXPECT_THAT(objectsOn(compileLevel(art(), sheetOf(14), Scene::load(art(), 14)), "zoom15"),
+                testing::IsEmpty());
 }
 
 // A thing cut beside a close-up's prop keeps the part that moves as it opens, shut as the room
