@@ -10,6 +10,7 @@
 #include <numbers>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace lumora {
 namespace {
@@ -395,9 +396,7 @@ std::string flattened(const Movie& movie, SymbolId symbol, std::string_view pref
         prefix, mask.x, mask.y, mask.width, mask.height, markup);
 }
 
-Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t shrink) {
-    // In the picture's own units, which a close-up enlarges: a pixel of it is at least this wide.
-    const auto pixel = static_cast<float>(shrink);
+Blurred blurredWithin(const std::string& markup, const Rect& box, float pixel) {
     const Rect margin = box.grown(2 * pixel);
     return {
         fmt::format(
@@ -409,35 +408,69 @@ Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t s
 
 namespace {
 
-PictureId softened(MovieBuilder& movie, const Picture& sharp, std::uint8_t shrink) {
+/// `scale` rounded down to a power of the square root of two, so that parts drawn about as small
+/// share their copies.
+float steppedDown(float scale) {
+    return scale > 0 ? std::exp2(std::floor(std::log2(scale) * 2) / 2) : scale;
+}
+
+}  // namespace
+
+float largestScale(const std::vector<Matrix>& toStage) {
+    float largest = 0;
+    for (const Matrix& matrix : toStage)
+        largest = std::max(largest, std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c)));
+    return largest;
+}
+
+float pixelAt(float scale, std::uint8_t shrink) {
+    if (!(scale > 0 && scale < 0.5f)) return shrink;
+    return static_cast<float>(shrink) / (2 * steppedDown(scale));
+}
+
+namespace {
+
+/// The most that a child's pose enlarges it over its frames: a door swung edge on is drawn no
+/// finer for it.
+float largestPose(const Placement& child, int frameCount) {
+    std::vector<Matrix> poses;
+    for (int frame = std::max(1, child.firstFrame); frame <= std::min(frameCount, child.lastFrame);
+         ++frame)
+        poses.push_back(poseAt(child, frame).matrix());
+    return largestScale(poses);
+}
+
+PictureId softened(MovieBuilder& movie, const Picture& sharp, std::uint8_t shrink, float scale) {
     if (shrink <= sharp.shrink) return movie.picture(sharp);
-    const Blurred blurred =
-        blurredWithin(movie.movie().documents[sharp.document], sharp.bounds, shrink);
+    const Blurred blurred = blurredWithin(movie.movie().documents[sharp.document], sharp.bounds,
+                                          pixelAt(scale, shrink));
     return movie.picture(blurred.markup, blurred.bounds, false, shrink);
 }
 
 }  // namespace
 
-SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
-                    std::map<SymbolId, SymbolId>& done) {
-    if (const auto known = done.find(symbol); known != done.end()) return known->second;
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink, float scale,
+                    FocusCopies& done) {
+    scale = steppedDown(scale);
+    if (const auto known = done.find({symbol, scale}); known != done.end()) return known->second;
     // A copy, as adding symbols may move the one read.
     Symbol copy = movie.movie()[symbol];
     bool changed = false;
     for (Placement& child : copy.children) {
+        const float own = scale * largestPose(child, copy.frameCount);
         if (const auto* id = std::get_if<PictureId>(&child.content)) {
             // A copy, as adding pictures may move the one read.
             const Picture picture = movie.movie()[*id];
-            const PictureId soft = softened(movie, picture, shrink);
+            const PictureId soft = softened(movie, picture, shrink, own);
             changed = changed || soft != *id;
             child.content = soft;
         } else if (const auto* inner = std::get_if<SymbolId>(&child.content)) {
-            const SymbolId soft = outOfFocus(movie, *inner, shrink, done);
+            const SymbolId soft = outOfFocus(movie, *inner, shrink, own, done);
             changed = changed || soft != *inner;
             child.content = soft;
         }
     }
-    return done[symbol] = changed ? movie.add(std::move(copy)) : symbol;
+    return done[{symbol, scale}] = changed ? movie.add(std::move(copy)) : symbol;
 }
 
 }  // namespace lumora

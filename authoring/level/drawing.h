@@ -109,14 +109,25 @@ struct Blurred {
     std::string markup;
     Rect bounds;
 };
-/// `markup`, as far as `box`, softened within a clear margin for drawing with `shrink` times fewer
-/// pixels: its few pixels, enlarged, would show as blocks, and those at its bounds, stretched to
-/// them, as a hard edge; so it fades out as a thing out of focus does.
-Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t shrink);
+/// `markup`, as far as `box`, softened within a clear margin for drawing with fewer pixels, each
+/// `pixel` of its units wide: its few pixels, enlarged, would show as blocks, and those at its
+/// bounds, stretched to them, as a hard edge; so it fades out as a thing out of focus does.
+Blurred blurredWithin(const std::string& markup, const Rect& box, float pixel);
 
+/// The most that any of `toStage` enlarges a unit, however it is turned.
+float largestScale(const std::vector<Matrix>& toStage);
+/// How many of a picture's units to blur it by, and to fade it out over twice, where it is drawn
+/// with pixels `shrink` stage units wide, at most `scale` times the stage's size. Drawn at less
+/// than half of it, as a plate on a box may be, it takes more of them: its margin must span a pixel
+/// of the stage, or its last pixels end in a block where the box around it fades.
+float pixelAt(float scale, std::uint8_t shrink);
+
+/// The out-of-focus copies made of symbols, by the scale they were made for.
+using FocusCopies = std::map<std::pair<SymbolId, float>, SymbolId>;
 /// The same symbol, with its frames, names and input, drawn with `shrink` times fewer pixels each
-/// way, softened as above: out of focus, and cheaper. `done` keeps the copies made, to share them.
-SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
-                    std::map<SymbolId, SymbolId>& done);
+/// way, softened as above: out of focus, and cheaper. It is drawn at most `scale` times the
+/// stage's size. `done` keeps the copies made, to share them.
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink, float scale,
+                    FocusCopies& done);
 
 }  // namespace lumora

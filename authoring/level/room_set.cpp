@@ -592,7 +592,7 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
     // theirs.
     for (std::size_t index = 0; index < turned.size(); ++index)
         markup = cutOut(markup, cut, turned[index], fmt::format("turned{}", index));
-    Blurred blurred = blurredWithin(markup, kept, shrink);
+    Blurred blurred = blurredWithin(markup, kept, pixelAt(largestScale(toStage), shrink));
     // The blur spreads past a turned cut, where the picture's upright bounds do not stop it.
     for (std::size_t index = 0; index < turned.size(); ++index)
         blurred.markup = fmt::format(
@@ -672,6 +672,15 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
             return places;
         };
         const std::vector<Matrix> through = placesOn(frames);
+        // How large it is drawn in any frame, shown here or not: a script may still show it.
+        const auto drawnAt = [&] {
+            std::vector<Matrix> places;
+            for (int frame = std::max(1, child.firstFrame);
+                 frame <= std::min(copy.frameCount, child.lastFrame); ++frame)
+                for (const Matrix& outer : toStage)
+                    places.push_back(outer * poseAt(child, frame).matrix());
+            return largestScale(places);
+        };
         const auto* marker = std::get_if<SymbolId>(&child.content);
         if (marker && movie.movie()[*marker].className == GRIP_CLASS) {
             // A grip marks a part that looks pressable; cut off, that part is no longer drawn.
@@ -710,15 +719,15 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
         }
         if (const auto* inner = std::get_if<SymbolId>(&child.content); inner && through.empty()) {
             // Never shown here, but a script may still show it: out of focus as the rest.
-            std::map<SymbolId, SymbolId> done;
-            child.content = outOfFocus(movie, *inner, shrink, done);
+            FocusCopies done;
+            child.content = outOfFocus(movie, *inner, shrink, drawnAt(), done);
         } else if (inner) {
             child.content = cutOutOfFocus(movie, *inner, through, cut, shrink);
         } else if (const auto* id = std::get_if<PictureId>(&child.content); id && through.empty()) {
             if (child.name.empty()) continue;
             const Picture sharp = movie.movie()[*id];
-            const Blurred blurred =
-                blurredWithin(movie.movie().documents[sharp.document], sharp.bounds, shrink);
+            const Blurred blurred = blurredWithin(movie.movie().documents[sharp.document],
+                                                  sharp.bounds, pixelAt(drawnAt(), shrink));
             child.content = movie.picture(blurred.markup, blurred.bounds, false, shrink);
         } else if (id) {
             const std::optional<PictureId> soft = cutPicture(movie, *id, through, cut, shrink);
@@ -1632,14 +1641,16 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         Pose pose = within(camera, thing->pose);
         pose.alpha = BESIDE_ALPHA;
         const SymbolId shown = drawn ? drawnNothingOn(movie, *drawn, leftOut)
-                                     : outOfFocus(movie, thing->exhibit.inRoom, BLURRED, blurred_);
+                                     : outOfFocus(movie, thing->exhibit.inRoom, BLURRED,
+                                                  largestScale({pose.matrix()}), blurred_);
         scene.add(shown, thing->view->clip).at(pose).on(frame).inert();
         // What lies there to be taken goes by its own name, so that it is gone once taken.
         for (const SceneChild& object : thing->exhibit.looseObjects) {
             const Pose at = within(pose, object.pose);
             const SymbolId drawn =
                 cut ? cutOutOfFocus(movie, object.symbol, {at.matrix()}, *cut, BLURRED)
-                    : outOfFocus(movie, object.symbol, BLURRED, blurred_);
+                    : outOfFocus(movie, object.symbol, BLURRED, largestScale({at.matrix()}),
+                                 blurred_);
             scene.add(drawn, object.name).at(at).on(frame).inert();
         }
     }

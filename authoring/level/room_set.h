@@ -144,7 +144,7 @@ private:
     std::vector<Thing> things_;
     std::vector<const View*> views_;  ///< those that stand in the room
     /// The things' clips out of focus, made once for all the close-ups that show them.
-    mutable std::map<SymbolId, SymbolId> blurred_;
+    mutable FocusCopies blurred_;
 };
 
 /// What lies behind an inner view. It may be opened in any room, so it is no room's: the theme's

@@ -47,8 +47,8 @@ struct Fixture {
     }
 
     SymbolId blurred(SymbolId symbol) {
-        std::map<SymbolId, SymbolId> done;
-        return outOfFocus(movie, symbol, 3, done);
+        FocusCopies done;
+        return outOfFocus(movie, symbol, 3, 1, done);
     }
 
     PictureId box(const Rect& rect, const char* fill) {
@@ -195,12 +195,41 @@ TEST(OutOfFocus, FadesWithinAMarginAndShowsNoMoreThanItsBounds) {
     MovieBuilder movie;
     SymbolBuilder thing;
     thing.add(movie.picture(R"(<rect x="100" y="100" width="60" height="40"/>)", box));
-    std::map<SymbolId, SymbolId> done;
-    const Symbol& soft = movie.movie()[outOfFocus(movie, movie.add(thing), 6, done)];
+    FocusCopies done;
+    const Symbol& soft = movie.movie()[outOfFocus(movie, movie.add(thing), 6, 1, done)];
     ASSERT_EQ(soft.children.size(), 1u);
     const Picture& picture = movie.movie()[std::get<PictureId>(soft.children[0].content)];
     EXPECT_EQ(picture.bounds, box.grown(12));
     EXPECT_EQ(picture.shrink, 6);
+}
+
+// A part drawn small on its thing, as a tag on a box, is drawn with as few pixels of the stage as
+// the box; its margin must span one of them at least, or it ends in a block where the box fades.
+TEST(OutOfFocus, FadesAPartDrawnSmallOverAPixelOfTheStage) {
+    const Rect box{0, 0, 40, 40};
+    struct Case {
+        float thing;   // how large the close-up draws the thing
+        float part;    // and the part on it
+        float margin;  // in the part's own units
+    };
+    for (const Case& test : {
+             Case{1, 1, 12}, Case{4, 0.25f, 12},  // the part at the stage's size
+             Case{1, 0.5f, 12},                   // its margin of 12 spans one pixel of 6
+             Case{1, 0.25f, 24},                  // twice as wide, to span it
+             Case{0.5f, 0.2f, 67.88f},  // a tenth, stepped down to a power of the root of two
+         }) {
+        MovieBuilder movie;
+        SymbolBuilder part;
+        part.add(movie.picture(R"(<rect width="40" height="40"/>)", box));
+        SymbolBuilder thing;
+        thing.add(movie.add(part)).at({0, 0, test.part, test.part});
+        FocusCopies done;
+        const Symbol& soft =
+            movie.movie()[outOfFocus(movie, movie.add(thing), 6, test.thing, done)];
+        const Symbol& softPart = movie.movie()[std::get<SymbolId>(soft.children[0].content)];
+        const Picture& picture = movie.movie()[std::get<PictureId>(softPart.children[0].content)];
+        EXPECT_NEAR(picture.bounds.x, -test.margin, 0.01f) << test.thing << " " << test.part;
+    }
 }
 
 }  // namespace
