@@ -396,14 +396,19 @@ std::string flattened(const Movie& movie, SymbolId symbol, std::string_view pref
         prefix, mask.x, mask.y, mask.width, mask.height, markup);
 }
 
-Blurred blurredWithin(const std::string& markup, const Rect& box, float pixel) {
-    const Rect margin = box.grown(2 * pixel);
+Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t shrink,
+                      Point margin) {
+    // In the picture's own units, which a close-up enlarges: a pixel of it is at least this wide.
+    const auto pixel = static_cast<float>(shrink);
+    const Point clear{std::max(2 * pixel, margin.x), std::max(2 * pixel, margin.y)};
+    const Rect around{box.x - clear.x, box.y - clear.y, box.width + 2 * clear.x,
+                      box.height + 2 * clear.y};
     return {
         fmt::format(
             R"svg(<defs><clipPath id="focus-bounds"><rect x="{0}" y="{1}" width="{2}" height="{3}"/></clipPath><filter id="focus-blur" filterUnits="userSpaceOnUse" x="{4}" y="{5}" width="{6}" height="{7}"><feGaussianBlur stdDeviation="{8:.2f}"/></filter></defs><g filter="url(#focus-blur)"><g clip-path="url(#focus-bounds)">{9}</g></g>)svg",
-            box.x, box.y, box.width, box.height, margin.x, margin.y, margin.width, margin.height,
+            box.x, box.y, box.width, box.height, around.x, around.y, around.width, around.height,
             pixel * 0.4f, markup),
-        margin};
+        around};
 }
 
 namespace {
@@ -414,50 +419,73 @@ float steppedDown(float scale) {
     return scale > 0 ? std::exp2(std::floor(std::log2(scale) * 2) / 2) : scale;
 }
 
-}  // namespace
-
-float largestScale(const std::vector<Matrix>& toStage) {
-    float largest = 0;
-    for (const Matrix& matrix : toStage)
-        largest = std::max(largest, std::sqrt(std::abs(matrix.a * matrix.d - matrix.b * matrix.c)));
-    return largest;
+void addOnce(std::vector<Enlarged>& places, Enlarged place) {
+    place = {steppedDown(place.x), steppedDown(place.y)};
+    if (const auto at = std::ranges::lower_bound(places, place); at == places.end() || *at != place)
+        places.insert(at, place);
 }
 
-float pixelAt(float scale, std::uint8_t shrink) {
-    if (!(scale > 0 && scale < 0.5f)) return shrink;
-    return static_cast<float>(shrink) / (2 * steppedDown(scale));
+}  // namespace
+
+std::vector<Enlarged> enlargedBy(const std::vector<Matrix>& toStage) {
+    std::vector<Enlarged> places;
+    for (const Matrix& m : toStage) addOnce(places, {std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+    return places;
+}
+
+Point marginFor(const Rect& box, const std::vector<Enlarged>& places, std::uint8_t shrink) {
+    const auto pixel = static_cast<float>(shrink);
+    Point margin{2 * pixel, 2 * pixel};
+    const auto along = [&](float scale, float side, float& wide) {
+        // Narrower there than a pixel, as a lid swung nearly edge on, it is a line and no block.
+        if (scale * side < pixel) return;
+        // A little more than a pixel of the stage, as a picture of few pixels has them wider; but
+        // no wider than itself, as it is then all but gone.
+        wide = std::max(wide, std::min(side, 1.25f * pixel / scale));
+    };
+    for (const Enlarged& place : places) {
+        along(place.x, box.width, margin.x);
+        along(place.y, box.height, margin.y);
+    }
+    return margin;
 }
 
 namespace {
 
-/// The most that a child's pose enlarges it over its frames: a door swung edge on is drawn no
-/// finer for it.
-float largestPose(const Placement& child, int frameCount) {
-    std::vector<Matrix> poses;
+/// The places of a child on the stage, where its parent's units are drawn at `places`, over its
+/// frames: a lid swung open is drawn smaller than shut.
+std::vector<Enlarged> placesOf(const Placement& child, int frameCount,
+                               const std::vector<Enlarged>& places) {
+    std::vector<Enlarged> found;
     for (int frame = std::max(1, child.firstFrame); frame <= std::min(frameCount, child.lastFrame);
-         ++frame)
-        poses.push_back(poseAt(child, frame).matrix());
-    return largestScale(poses);
+         ++frame) {
+        const Pose pose = poseAt(child, frame);
+        if (pose.alpha <= 0) continue;
+        const Matrix m = pose.matrix();
+        for (const Enlarged& place : places)
+            addOnce(found, {place.x * std::hypot(m.a, m.b), place.y * std::hypot(m.c, m.d)});
+    }
+    return found;
 }
 
-PictureId softened(MovieBuilder& movie, const Picture& sharp, std::uint8_t shrink, float scale) {
+PictureId softened(MovieBuilder& movie, const Picture& sharp, std::uint8_t shrink,
+                   const std::vector<Enlarged>& places) {
     if (shrink <= sharp.shrink) return movie.picture(sharp);
     const Blurred blurred = blurredWithin(movie.movie().documents[sharp.document], sharp.bounds,
-                                          pixelAt(scale, shrink));
+                                          shrink, marginFor(sharp.bounds, places, shrink));
     return movie.picture(blurred.markup, blurred.bounds, false, shrink);
 }
 
 }  // namespace
 
-SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink, float scale,
-                    FocusCopies& done) {
-    scale = steppedDown(scale);
-    if (const auto known = done.find({symbol, scale}); known != done.end()) return known->second;
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
+                    const std::vector<Enlarged>& places, FocusCopies& done) {
+    if (const auto known = done.find({symbol, places}); known != done.end()) return known->second;
     // A copy, as adding symbols may move the one read.
     Symbol copy = movie.movie()[symbol];
     bool changed = false;
     for (Placement& child : copy.children) {
-        const float own = scale * largestPose(child, copy.frameCount);
+        const std::vector<Enlarged> own = placesOf(child, copy.frameCount, places);
         if (const auto* id = std::get_if<PictureId>(&child.content)) {
             // A copy, as adding pictures may move the one read.
             const Picture picture = movie.movie()[*id];
@@ -470,7 +498,7 @@ SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink, f
             child.content = soft;
         }
     }
-    return done[{symbol, scale}] = changed ? movie.add(std::move(copy)) : symbol;
+    return done[{symbol, places}] = changed ? movie.add(std::move(copy)) : symbol;
 }
 
 }  // namespace lumora

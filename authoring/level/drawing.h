@@ -109,25 +109,34 @@ struct Blurred {
     std::string markup;
     Rect bounds;
 };
-/// `markup`, as far as `box`, softened within a clear margin for drawing with fewer pixels, each
-/// `pixel` of its units wide: its few pixels, enlarged, would show as blocks, and those at its
-/// bounds, stretched to them, as a hard edge; so it fades out as a thing out of focus does.
-Blurred blurredWithin(const std::string& markup, const Rect& box, float pixel);
+/// `markup`, as far as `box`, softened within a clear margin for drawing with `shrink` times fewer
+/// pixels: its few pixels, enlarged, would show as blocks, and those at its bounds, stretched to
+/// them, as a hard edge; so it fades out as a thing out of focus does. The margin is at least
+/// `margin` of its units wide each way.
+Blurred blurredWithin(const std::string& markup, const Rect& box, std::uint8_t shrink,
+                      Point margin = {});
 
-/// The most that any of `toStage` enlarges a unit, however it is turned.
-float largestScale(const std::vector<Matrix>& toStage);
-/// How many of a picture's units to blur it by, and to fade it out over twice, where it is drawn
-/// with pixels `shrink` stage units wide, at most `scale` times the stage's size. Drawn at less
-/// than half of it, as a plate on a box may be, it takes more of them: its margin must span a pixel
-/// of the stage, or its last pixels end in a block where the box around it fades.
-float pixelAt(float scale, std::uint8_t shrink);
+/// How much a place on the stage enlarges a picture along each of its sides.
+struct Enlarged {
+    float x = 0;
+    float y = 0;
+    auto operator<=>(const Enlarged&) const = default;
+};
+/// The ways `toStage` enlarges a picture, each rounded down a little, so that parts drawn about
+/// as large share their copies.
+std::vector<Enlarged> enlargedBy(const std::vector<Matrix>& toStage);
+/// The margin, in its units, that a picture of `box` drawn with pixels `shrink` stage units wide
+/// needs wherever `places` put it. Drawn smaller than the stage, as a plate on a box or a lid swung
+/// open may be, it must fade out over a pixel of the stage at least, or its last pixels end it in a
+/// block where the box around it fades.
+Point marginFor(const Rect& box, const std::vector<Enlarged>& places, std::uint8_t shrink);
 
-/// The out-of-focus copies made of symbols, by the scale they were made for.
-using FocusCopies = std::map<std::pair<SymbolId, float>, SymbolId>;
+/// The out-of-focus copies made of symbols, by the places they were made for.
+using FocusCopies = std::map<std::pair<SymbolId, std::vector<Enlarged>>, SymbolId>;
 /// The same symbol, with its frames, names and input, drawn with `shrink` times fewer pixels each
-/// way, softened as above: out of focus, and cheaper. It is drawn at most `scale` times the
-/// stage's size. `done` keeps the copies made, to share them.
-SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink, float scale,
-                    FocusCopies& done);
+/// way, softened as above wherever `places` put it: out of focus, and cheaper. `done` keeps the
+/// copies made, to share them.
+SymbolId outOfFocus(MovieBuilder& movie, SymbolId symbol, std::uint8_t shrink,
+                    const std::vector<Enlarged>& places, FocusCopies& done);
 
 }  // namespace lumora

@@ -592,14 +592,29 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
     // theirs.
     for (std::size_t index = 0; index < turned.size(); ++index)
         markup = cutOut(markup, cut, turned[index], fmt::format("turned{}", index));
-    Blurred blurred = blurredWithin(markup, kept, pixelAt(largestScale(toStage), shrink));
+    Blurred blurred =
+        blurredWithin(markup, kept, shrink, marginFor(kept, enlargedBy(toStage), shrink));
     // The blur spreads past a turned cut, where the picture's upright bounds do not stop it.
     for (std::size_t index = 0; index < turned.size(); ++index)
         blurred.markup = fmt::format(
             R"svg(<defs><clipPath id="turned{0}-blurred"><polygon points="{1}"/></clipPath></defs><g clip-path="url(#turned{0}-blurred)">{2}</g>)svg",
             index, cornersOf(cut.box, turned[index]), blurred.markup);
-    const PictureId made =
-        movie.picture(blurred.markup, blurred.bounds.intersection(*reach), false, shrink);
+    // Upright, its margin, where the blur fades out, runs on past the cut wherever that lies in
+    // the open, as at the links' end or above the foot of what stands beside them: ended there,
+    // its last pixels would end it in a block.
+    Rect bounds = blurred.bounds.intersection(*reach);
+    if (turned.empty()) {
+        std::optional<Rect> open;
+        for (const Matrix& matrix : toStage) {
+            const std::optional<Matrix> back = matrix.inverse();
+            if (!back) continue;
+            const Rect there =
+                back->apply(keptOffChrome(matrix.apply(blurred.bounds), matrix.apply(kept)));
+            open = open ? open->intersection(there) : there;
+        }
+        if (open) bounds = blurred.bounds.intersection(*open);
+    }
+    const PictureId made = movie.picture(blurred.markup, bounds, false, shrink);
     // The places of a lid that swings may each keep a part of it that another cuts away.
     if (!turned.empty()) {
         const Rect around = movie.movie()[made].bounds.grown(4);
@@ -679,7 +694,7 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
                  frame <= std::min(copy.frameCount, child.lastFrame); ++frame)
                 for (const Matrix& outer : toStage)
                     places.push_back(outer * poseAt(child, frame).matrix());
-            return largestScale(places);
+            return enlargedBy(places);
         };
         const auto* marker = std::get_if<SymbolId>(&child.content);
         if (marker && movie.movie()[*marker].className == GRIP_CLASS) {
@@ -726,8 +741,9 @@ SymbolId cutOutOfFocus(MovieBuilder& movie, SymbolId symbol, const std::vector<M
         } else if (const auto* id = std::get_if<PictureId>(&child.content); id && through.empty()) {
             if (child.name.empty()) continue;
             const Picture sharp = movie.movie()[*id];
-            const Blurred blurred = blurredWithin(movie.movie().documents[sharp.document],
-                                                  sharp.bounds, pixelAt(drawnAt(), shrink));
+            const Blurred blurred =
+                blurredWithin(movie.movie().documents[sharp.document], sharp.bounds, shrink,
+                              marginFor(sharp.bounds, drawnAt(), shrink));
             child.content = movie.picture(blurred.markup, blurred.bounds, false, shrink);
         } else if (id) {
             const std::optional<PictureId> soft = cutPicture(movie, *id, through, cut, shrink);
@@ -1642,14 +1658,14 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         pose.alpha = BESIDE_ALPHA;
         const SymbolId shown = drawn ? drawnNothingOn(movie, *drawn, leftOut)
                                      : outOfFocus(movie, thing->exhibit.inRoom, BLURRED,
-                                                  largestScale({pose.matrix()}), blurred_);
+                                                  enlargedBy({pose.matrix()}), blurred_);
         scene.add(shown, thing->view->clip).at(pose).on(frame).inert();
         // What lies there to be taken goes by its own name, so that it is gone once taken.
         for (const SceneChild& object : thing->exhibit.looseObjects) {
             const Pose at = within(pose, object.pose);
             const SymbolId drawn =
                 cut ? cutOutOfFocus(movie, object.symbol, {at.matrix()}, *cut, BLURRED)
-                    : outOfFocus(movie, object.symbol, BLURRED, largestScale({at.matrix()}),
+                    : outOfFocus(movie, object.symbol, BLURRED, enlargedBy({at.matrix()}),
                                  blurred_);
             scene.add(drawn, object.name).at(at).on(frame).inert();
         }

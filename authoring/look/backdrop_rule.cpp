@@ -5,6 +5,8 @@
 // state is left out rather than read as another: a rim and a handle read as a bucket standing.
 // And a piece of the room that the backdrop draws apart from the rest ends where no straight edge
 // shows, as a seam through a basket would where two pieces meet faded otherwise.
+// Nor does a piece drawn with few pixels end in one that is not clear, as a tag drawn small on a
+// box would show as a block where the box around it fades.
 
 #include <fmt/core.h>
 
@@ -21,6 +23,7 @@
 #include "authoring/look/placed.h"
 #include "authoring/look/states.h"
 #include "platform/raster/camera.h"
+#include "platform/raster/svg_raster.h"
 
 namespace lumora {
 namespace {
@@ -395,6 +398,67 @@ void toState(const Clip& scene, const std::vector<View>& views, int room, std::s
     }
 }
 
+/// Past this opacity, the last pixels of a picture drawn with few of them end it in a block.
+constexpr float BLOCK_EDGE = 0.25f;
+
+/// A picture that a neighbour draws in a state, and where.
+struct Drawn {
+    PictureId picture;
+    Matrix onStage;
+    bool operator==(const Drawn&) const = default;
+};
+
+/// The pictures that a symbol draws on `frame` through `toStage`; the clips in it show their first
+/// frames, as they do until a script moves them.
+void drawnBy(const Movie& movie, SymbolId symbol, int frame, const Matrix& toStage,
+             std::vector<Drawn>& found) {
+    for (const Placement& child : movie[symbol].children) {
+        if (!alive(child, frame) || !child.visible) continue;
+        const Pose pose = poseAt(child, frame);
+        if (pose.alpha <= 0) continue;
+        const Matrix matrix = toStage * pose.matrix();
+        if (const auto* inner = std::get_if<SymbolId>(&child.content))
+            drawnBy(movie, *inner, 1, matrix, found);
+        else if (const auto* id = std::get_if<PictureId>(&child.content))
+            if (std::ranges::find(found, Drawn{*id, matrix}) == found.end())
+                found.push_back({*id, matrix});
+    }
+}
+
+/// Where on the stage a picture drawn with fewer pixels ends in one that is not clear, as the
+/// renderer rasterises it there; nothing where its last pixels are clear, or lie under the
+/// chrome.
+std::optional<Point> blockEdgeOf(const Movie& movie, const Drawn& drawn) {
+    const Picture& picture = movie[drawn.picture];
+    if (picture.shrink <= 1 || picture.opaque || picture.bounds.empty()) return std::nullopt;
+    const Matrix& m = drawn.onStage;
+    const auto pixels = [&](float units, float scale) {
+        return std::max(1, static_cast<int>(std::lround(units * scale / picture.shrink)));
+    };
+    const PixelSize size{pixels(picture.bounds.width, std::hypot(m.a, m.b)),
+                         pixels(picture.bounds.height, std::hypot(m.c, m.d))};
+    // A lid swung edge on is a sliver, all edge, and no block.
+    if (size.width < 3 || size.height < 3) return std::nullopt;
+    const Image image = rasteriseSvg(movie.documents[picture.document], picture.bounds, size);
+    const auto w = static_cast<int>(size.width);
+    const auto h = static_cast<int>(size.height);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if (x != 0 && y != 0 && x != w - 1 && y != h - 1) continue;
+            if (static_cast<float>(image.at(x, y) >> 24) <= BLOCK_EDGE * 255) continue;
+            const Point at = m.apply(
+                Point{picture.bounds.x + (static_cast<float>(x) + 0.5f) * picture.bounds.width /
+                                             static_cast<float>(w),
+                      picture.bounds.y + (static_cast<float>(y) + 0.5f) * picture.bounds.height /
+                                             static_cast<float>(h)});
+            if (std::ranges::any_of(
+                    CLEAR, [&](const Rect& box) { return box.grown(-UNDER_CHROME).contains(at); }))
+                return at;
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 Breaches checkBackdropStates(const BuiltLevel& level) {
@@ -544,6 +608,30 @@ Breaches checkBackdropEdges(const BuiltLevel& level) {
                                      "{} from {} to {}, with the things around in state {}",
                                      upright ? "down the stage" : "across it", edge.across,
                                      edge.from, edge.to, index + 1)});
+                    break;
+                }
+            }
+        }
+    }
+    return found;
+}
+
+Breaches checkBackdropBlocks(const BuiltLevel& level) {
+    const std::vector<View> views = shownViews(level.sheet);
+    Breaches found;
+    for (const Backdrop& backdrop : backdropsOf(level, views)) {
+        for (const Neighbour& neighbour : backdrop.neighbours) {
+            for (const int state : neighbour.states) {
+                std::vector<Drawn> drawn;
+                drawnBy(level.movie, neighbour.shown, state, neighbour.shownOnStage, drawn);
+                for (const Drawn& each : drawn) {
+                    const std::optional<Point> at = blockEdgeOf(level.movie, each);
+                    if (!at) continue;
+                    found.push_back({backdrop.view->label(), neighbour.view->clip, state,
+                                     fmt::format("draws a part of a neighbour that ends in a "
+                                                 "block at {:.0f}, {:.0f}: its last pixels are "
+                                                 "not clear",
+                                                 at->x, at->y)});
                     break;
                 }
             }

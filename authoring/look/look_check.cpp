@@ -12,13 +12,13 @@ namespace {
 using Rule = Breaches (*)(const BuiltLevel&);
 
 constexpr std::initializer_list<Rule> RULES{
-    checkBounds,         checkLocks,          checkLids,         checkPlace,
-    checkControls,       checkBeside,         checkNeighbours,   checkSurroundings,
-    checkFittedParts,    checkBadges,         checkHolders,      checkBoardLengths,
-    checkSigns,          checkParts,          checkInnerLooks,   checkTopBar,
-    checkOverlaps,       checkRods,           checkMedallions,   checkCoveredTags,
-    checkStandsOn,       checkNeighbourParts, checkLyingOn,      checkSolid,
-    checkBackdropStates, checkBackdropParts,  checkBackdropEdges};
+    checkBounds,         checkLocks,          checkLids,          checkPlace,
+    checkControls,       checkBeside,         checkNeighbours,    checkSurroundings,
+    checkFittedParts,    checkBadges,         checkHolders,       checkBoardLengths,
+    checkSigns,          checkParts,          checkInnerLooks,    checkTopBar,
+    checkOverlaps,       checkRods,           checkMedallions,    checkCoveredTags,
+    checkStandsOn,       checkNeighbourParts, checkLyingOn,       checkSolid,
+    checkBackdropStates, checkBackdropParts,  checkBackdropEdges, checkBackdropBlocks};
 
 const Placement* childNamed(const Symbol& symbol, std::string_view name) {
     for (const Placement& placement : symbol.children)

@@ -81,6 +81,9 @@ Breaches checkBackdropStates(const BuiltLevel& level);
 Breaches checkBackdropParts(const BuiltLevel& level);
 /// Nor a straight edge that the room does not have there, where a piece drawn apart ends.
 Breaches checkBackdropEdges(const BuiltLevel& level);
+/// Nor a piece drawn with few pixels that ends in a block, as its last pixels are not clear where
+/// the stage shows them.
+Breaches checkBackdropBlocks(const BuiltLevel& level);
 
 /// A part that stays fitted by what it is, or that fills a socket or a piece set's slot, is drawn
 /// on its spot in every frame after it is put in, in the close-up and in the room.

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include "authoring/kit/movie_builder.h"
+#include "authoring/level/drawing.h"
 #include "authoring/look/look_rules.h"
 #include "authoring/look/states.h"
 #include "scene_movie.h"
@@ -236,6 +237,32 @@ TEST(BackdropRule, FindsAStraightEdgeWhereAPieceDrawnApartEnds) {
     Wall faded;
     const Breaches kept = faded.check(false);
     EXPECT_THAT(kept, IsEmpty()) << (kept.empty() ? "" : kept.front().what);
+}
+
+// A tag a tenth of the room's size, on a thing beside the prop, drawn with a sixth of the pixels:
+// the margin of a thing drawn at the stage's size spans less than one of them, and its last
+// pixels end it in a block; widened for its size, it fades out.
+TEST(BackdropRule, FindsAPieceThatEndsInABlock) {
+    for (const bool widened : {false, true}) {
+        Fixture level;
+        const Rect tag{0, 0, 100, 100};
+        // The close-up doubles the room.
+        const Point margin = widened ? marginFor(tag, {{0.2f, 0.2f}}, 6) : Point{};
+        const Blurred blurred =
+            blurredWithin(R"(<rect width="100" height="100" fill="#cb8"/>)", tag, 6, margin);
+        SymbolBuilder shown(3);
+        shown.add(level.movie.picture(blurred.markup, blurred.bounds, false, 6))
+            .at({320, 170, 0.1f, 0.1f})
+            .during(1, 3);
+        const Breaches found =
+            level.check(checkBackdropBlocks, level.bucket(), level.movie.add(shown));
+        if (widened) {
+            EXPECT_THAT(found, IsEmpty()) << found.front().what;
+        } else {
+            ASSERT_THAT(found, testing::Not(IsEmpty()));
+            EXPECT_THAT(found.front().what, testing::HasSubstr("ends in a block at"));
+        }
+    }
 }
 
 }  // namespace

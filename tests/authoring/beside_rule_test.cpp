@@ -48,7 +48,7 @@ struct Fixture {
 
     SymbolId blurred(SymbolId symbol) {
         FocusCopies done;
-        return outOfFocus(movie, symbol, 3, 1, done);
+        return outOfFocus(movie, symbol, 3, {{1, 1}}, done);
     }
 
     PictureId box(const Rect& rect, const char* fill) {
@@ -196,39 +196,46 @@ TEST(OutOfFocus, FadesWithinAMarginAndShowsNoMoreThanItsBounds) {
     SymbolBuilder thing;
     thing.add(movie.picture(R"(<rect x="100" y="100" width="60" height="40"/>)", box));
     FocusCopies done;
-    const Symbol& soft = movie.movie()[outOfFocus(movie, movie.add(thing), 6, 1, done)];
+    const Symbol& soft = movie.movie()[outOfFocus(movie, movie.add(thing), 6, {{1, 1}}, done)];
     ASSERT_EQ(soft.children.size(), 1u);
     const Picture& picture = movie.movie()[std::get<PictureId>(soft.children[0].content)];
     EXPECT_EQ(picture.bounds, box.grown(12));
     EXPECT_EQ(picture.shrink, 6);
 }
 
-// A part drawn small on its thing, as a tag on a box, is drawn with as few pixels of the stage as
-// the box; its margin must span one of them at least, or it ends in a block where the box fades.
+// A part drawn small on its thing, as a tag on a box, is drawn with pixels as wide on the stage as
+// the box; its margin must span one of them, or it ends in a block where the box fades.
 TEST(OutOfFocus, FadesAPartDrawnSmallOverAPixelOfTheStage) {
-    const Rect box{0, 0, 40, 40};
+    const Rect box{0, 0, 100, 100};
     struct Case {
+        const char* what;
         float thing;   // how large the close-up draws the thing
-        float part;    // and the part on it
-        float margin;  // in the part's own units
+        Pose part;     // and the part on it
+        Point margin;  // in the part's own units
     };
     for (const Case& test : {
-             Case{1, 1, 12}, Case{4, 0.25f, 12},  // the part at the stage's size
-             Case{1, 0.5f, 12},                   // its margin of 12 spans one pixel of 6
-             Case{1, 0.25f, 24},                  // twice as wide, to span it
-             Case{0.5f, 0.2f, 67.88f},  // a tenth, stepped down to a power of the root of two
+             Case{"as large as the stage", 1, {}, {12, 12}},
+             Case{"enlarged back to the stage's size", 4, {0, 0, 0.25f, 0.25f}, {12, 12}},
+             Case{"half as large", 1, {0, 0, 0.5f, 0.5f}, {15, 15}},
+             Case{"a quarter", 1, {0, 0, 0.25f, 0.25f}, {30, 30}},
+             Case{"rounded down to a quarter", 1, {0, 0, 0.3f, 0.3f}, {30, 30}},
+             Case{"a tenth", 1, {0, 0, 0.1f, 0.1f}, {84.85f, 84.85f}},
+             Case{"a sixteenth, no wider than itself", 1, {0, 0, 0.065f, 0.065f}, {100, 100}},
+             Case{"narrower than a pixel", 1, {0, 0, 0.05f, 0.05f}, {12, 12}},
+             Case{"squashed, as a lid swung open", 1, {0, 0, 1, 0.25f}, {12, 30}},
          }) {
         MovieBuilder movie;
         SymbolBuilder part;
-        part.add(movie.picture(R"(<rect width="40" height="40"/>)", box));
+        part.add(movie.picture(R"(<rect width="100" height="100"/>)", box));
         SymbolBuilder thing;
-        thing.add(movie.add(part)).at({0, 0, test.part, test.part});
+        thing.add(movie.add(part)).at(test.part);
         FocusCopies done;
         const Symbol& soft =
-            movie.movie()[outOfFocus(movie, movie.add(thing), 6, test.thing, done)];
+            movie.movie()[outOfFocus(movie, movie.add(thing), 6, {{test.thing, test.thing}}, done)];
         const Symbol& softPart = movie.movie()[std::get<SymbolId>(soft.children[0].content)];
         const Picture& picture = movie.movie()[std::get<PictureId>(softPart.children[0].content)];
-        EXPECT_NEAR(picture.bounds.x, -test.margin, 0.01f) << test.thing << " " << test.part;
+        EXPECT_NEAR(-picture.bounds.x, test.margin.x, 0.01f) << test.what;
+        EXPECT_NEAR(-picture.bounds.y, test.margin.y, 0.01f) << test.what;
     }
 }
 
