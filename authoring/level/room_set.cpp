@@ -608,8 +608,10 @@ std::optional<PictureId> cutPicture(MovieBuilder& movie, PictureId id,
         for (const Matrix& matrix : toStage) {
             const std::optional<Matrix> back = matrix.inverse();
             if (!back) continue;
+            // The stage's own edges cut it as a camera would, with nothing past them.
             const Rect there =
-                back->apply(keptOffChrome(matrix.apply(blurred.bounds), matrix.apply(kept)));
+                back->apply(keptOffChrome(matrix.apply(blurred.bounds), matrix.apply(kept))
+                                .intersection(STAGE));
             open = open ? open->intersection(there) : there;
         }
         if (open) bounds = blurred.bounds.intersection(*open);
