@@ -427,9 +427,13 @@ void addOnce(std::vector<Enlarged>& places, Enlarged place) {
 
 }  // namespace
 
+Enlarged enlargement(const Matrix& matrix) {
+    return {std::hypot(matrix.a, matrix.b), std::hypot(matrix.c, matrix.d)};
+}
+
 std::vector<Enlarged> enlargedBy(const std::vector<Matrix>& toStage) {
     std::vector<Enlarged> places;
-    for (const Matrix& m : toStage) addOnce(places, {std::hypot(m.a, m.b), std::hypot(m.c, m.d)});
+    for (const Matrix& matrix : toStage) addOnce(places, enlargement(matrix));
     return places;
 }
 
@@ -461,9 +465,8 @@ std::vector<Enlarged> placesOf(const Placement& child, int frameCount,
          ++frame) {
         const Pose pose = poseAt(child, frame);
         if (pose.alpha <= 0) continue;
-        const Matrix m = pose.matrix();
-        for (const Enlarged& place : places)
-            addOnce(found, {place.x * std::hypot(m.a, m.b), place.y * std::hypot(m.c, m.d)});
+        const Enlarged own = enlargement(pose.matrix());
+        for (const Enlarged& place : places) addOnce(found, {place.x * own.x, place.y * own.y});
     }
     return found;
 }

@@ -122,6 +122,8 @@ struct Enlarged {
     float y = 0;
     auto operator<=>(const Enlarged&) const = default;
 };
+/// How much `matrix` enlarges a picture along each of its sides, however it is turned.
+Enlarged enlargement(const Matrix& matrix);
 /// The ways `toStage` enlarges a picture, each rounded down a little, so that parts drawn about
 /// as large share their copies.
 std::vector<Enlarged> enlargedBy(const std::vector<Matrix>& toStage);

@@ -435,8 +435,9 @@ std::optional<Point> blockEdgeOf(const Movie& movie, const Drawn& drawn) {
     const auto pixels = [&](float units, float scale) {
         return std::max(1, static_cast<int>(std::lround(units * scale / picture.shrink)));
     };
-    const PixelSize size{pixels(picture.bounds.width, std::hypot(m.a, m.b)),
-                         pixels(picture.bounds.height, std::hypot(m.c, m.d))};
+    const Enlarged scale = enlargement(m);
+    const PixelSize size{pixels(picture.bounds.width, scale.x),
+                         pixels(picture.bounds.height, scale.y)};
     // A lid swung edge on is a sliver, all edge, and no block.
     if (size.width < 3 || size.height < 3) return std::nullopt;
     const Image image = rasteriseSvg(movie.documents[picture.document], picture.bounds, size);
