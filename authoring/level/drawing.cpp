@@ -182,6 +182,41 @@ float likeness(const SolidInk& one, const SolidInk& other) {
     return either == 0 ? 1 : static_cast<float>(both) / static_cast<float>(either);
 }
 
+namespace {
+/// Most of what is seen of a state painted where no other state paints.
+constexpr float OWN_MOST = 0.5f;
+/// Less of that drawn at least a quarter opaque, and a fade has dimmed it out of sight.
+constexpr float LEAST_OWN_DRAWN = 0.2f;
+constexpr std::uint8_t QUARTER = 64;
+/// Less than this share of it drawn whole, and it is all faint.
+constexpr float LEAST_WHOLE = 0.1f;
+}  // namespace
+
+bool OwnInk::ownsMost() const {
+    return own > 0 && static_cast<float>(own) >= OWN_MOST * static_cast<float>(seen);
+}
+
+bool OwnInk::toldApart() const {
+    return ownsMost() &&
+           static_cast<float>(ownDrawn) >= LEAST_OWN_DRAWN * static_cast<float>(own) &&
+           static_cast<float>(whole) >= LEAST_WHOLE * static_cast<float>(seen);
+}
+
+OwnInk ownInk(const SolidInk& state, const std::vector<const SolidInk*>& others,
+              const std::vector<bool>& hidden, const SolidInk* drawn) {
+    OwnInk ink;
+    for (std::size_t cell = 0; cell < state.at.size(); ++cell) {
+        if (!state.at[cell] || (!hidden.empty() && hidden[cell])) continue;
+        ++ink.seen;
+        ink.whole += drawn && drawn->opacity[cell] >= SolidInk::WHOLE ? 1 : 0;
+        if (std::ranges::any_of(others, [&](const SolidInk* other) { return other->at[cell]; }))
+            continue;
+        ++ink.own;
+        ink.ownDrawn += drawn && drawn->opacity[cell] >= QUARTER ? 1 : 0;
+    }
+    return ink;
+}
+
 float SolidInk::shareWithin(const Matrix& toStage, const Rect& within, const Rect& of) const {
     int inside = 0, all = 0;
     for (int y = 0; y < rows; ++y) {

@@ -30,6 +30,8 @@ Rect drawnOnStage(const Movie& movie, PictureId picture, const Matrix& matrix, c
 /// Where a document paints nearly solid, on a coarse grid over `box`.
 struct SolidInk {
     static constexpr float CELL = 4;  ///< the side of a square of the grid, in the document's units
+    /// As opaque as this, from 0 to 255, a square is drawn whole.
+    static constexpr std::uint8_t WHOLE = 230;
     Rect box;
     int columns = 0;
     int rows = 0;
@@ -63,6 +65,28 @@ SolidInk solidInk(const Movie& movie, SymbolId clip, int frame, const Matrix& to
 /// Of two grids over one box, the share of the squares solid in either that are solid in both:
 /// below 1 for a bucket tipped over or a lid lifted, 1 for a lamp that only glows.
 float likeness(const SolidInk& one, const SolidInk& other);
+
+/// Of what one state of a thing paints past what hides it, on a grid over one box: how much, and
+/// how much of that none of its other states paints, by which alone it can be told from them. And
+/// of those squares its own, how many `drawn`, a copy of it on the same grid, paints at least a
+/// quarter opaque.
+struct OwnInk {
+    int seen = 0;
+    int own = 0;
+    int ownDrawn = 0;
+    /// Of what is seen, the squares the copy draws whole.
+    int whole = 0;
+
+    /// Whether it paints most of what is seen of it where no other state does: a cloche shut on
+    /// its stand below where the lifted dome hangs, which a fade can dim but not turn into the
+    /// lifted one. A bucket tipped over lies where it stood, and dimmed reads as standing.
+    bool ownsMost() const;
+    /// The same, and the copy draws enough of that to be seen, dimmed as it may be, and some of
+    /// it whole: drawn all faint, it is a ghost of itself, or a knob without its lid.
+    bool toldApart() const;
+};
+OwnInk ownInk(const SolidInk& state, const std::vector<const SolidInk*>& others,
+              const std::vector<bool>& hidden, const SolidInk* drawn = nullptr);
 
 /// The pose that lays a long thing drawn on the slant, as a fuse, flat along a wide `spot`, as
 /// large as it fits there; nothing for a thing that is not plainly long or already lies near

@@ -929,6 +929,27 @@ SeenStates seenStates(const Movie& movie, SymbolId clip, const std::set<int>& st
     return seen;
 }
 
+/// Whether a thing stands on a shelf, table or sill top whose surface the cut shows unfaded: dimmed
+/// at the top's end before the inventory, it is dimmed as the top is, and left out, the top would
+/// look swept bare. What rises from a top below the stage's foot stands on none the camera shows.
+bool onShownTop(const Spot* spot, const Matrix& toStage, const Cut& cut) {
+    if (!spot || spot->kind != "top") return false;
+    const Rect clear = unfaded(cut);
+    const Rect top = toStage.apply(spot->box);
+    return top.bottom() >= clear.y && top.bottom() <= clear.bottom() && top.x < clear.right() &&
+           top.right() > clear.x;
+}
+
+/// What a state of a thing paints that none of its other states does.
+OwnInk ownInkOf(const std::map<int, SolidInk>& inks, int state, const std::vector<bool>& hidden,
+                const SolidInk* drawn = nullptr) {
+    std::vector<const SolidInk*> others;
+    for (const auto& [other, ink] : inks) {
+        if (other != state) others.push_back(&ink);
+    }
+    return ownInk(inks.at(state), others, hidden, drawn);
+}
+
 /// The states of a thing beside a close-up's prop, among those that the room shows, in which the
 /// cut would leave a part of it that tells it wrong: of a thing that changes, too little to tell
 /// which state it is in, as a rim and a handle at the inventory's edge read as a bucket standing
@@ -939,7 +960,7 @@ SeenStates seenStates(const Movie& movie, SymbolId clip, const std::set<int>& st
 /// what the cut leaves of it is shown too, or the niche would show bare.
 std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>& states,
                          const Matrix& toStage, const Rect& onStage, const Cut& cut,
-                         const LookedAt& prop, bool inNiche) {
+                         const LookedAt& prop, bool inNiche, bool onTop) {
     // What changes off the stage does not change what the camera shows; what swings out past
     // where the thing stands does.
     const Rect seen =
@@ -949,7 +970,10 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
     const std::vector<bool> hidden = hiddenBy(movie, prop, seen);
     std::set<int> leftOut;
     for (const auto& [state, ink] : inks) {
-        if ((changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD) ||
+        // On a top, a state that paints where no other does is told by where it stands, however
+        // dimmed.
+        if ((changes && ink.shareWithin({}, unfaded(cut), STAGE) < LEAST_TOLD &&
+             !(onTop && ownInkOf(inks, state, hidden).ownsMost())) ||
             (!inNiche && (partOnly(ink, hidden, cut) || mostlyUnderBars(ink, hidden))))
             leftOut.insert(state);
     }
@@ -959,14 +983,12 @@ std::set<int> untellable(const Movie& movie, SymbolId clip, const std::set<int>&
 /// Less than this share of what the camera sees of a thing that changes drawn whole, past the
 /// fades of its cut, and what is drawn cannot tell which state it is in.
 constexpr float LEAST_DRAWN = 0.25f;
-/// As opaque as this, from 0 to 255, a square is drawn whole.
-constexpr std::uint8_t WHOLE = 230;
 
 /// The states of a thing that changes in which `drawn`, its copy cut for a close-up, draws too
 /// little of it whole to tell which state it is in, of what the camera sees of it round the prop.
 std::set<int> drawnTooLittle(const Movie& movie, SymbolId clip, SymbolId drawn,
                              const std::set<int>& states, const Matrix& toStage,
-                             const LookedAt& prop) {
+                             const LookedAt& prop, bool onTop) {
     const Rect seen = toStage.apply(drawnReach(movie, clip, states)).intersection(STAGE);
     if (seen.empty() || states.size() < 2) return {};
     const auto [inks, changes] = seenStates(movie, clip, states, toStage, seen);
@@ -978,9 +1000,10 @@ std::set<int> drawnTooLittle(const Movie& movie, SymbolId clip, SymbolId drawn,
         int shown = 0, whole = 0;
         for (std::size_t cell = 0; cell < hidden.size(); ++cell) {
             shown += ink.at[cell] && !hidden[cell] ? 1 : 0;
-            whole += cut.opacity[cell] >= WHOLE ? 1 : 0;
+            whole += cut.opacity[cell] >= SolidInk::WHOLE ? 1 : 0;
         }
-        if (static_cast<float>(whole) < LEAST_DRAWN * static_cast<float>(shown))
+        if (static_cast<float>(whole) < LEAST_DRAWN * static_cast<float>(shown) &&
+            !(onTop && ownInkOf(inks, state, hidden, &cut).toldApart()))
             leftOut.insert(state);
     }
     return leftOut;
@@ -1492,7 +1515,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
                                      : std::set<int>{1};
             const auto leftOutBy = [&](const Cut& one) {
                 return untellable(movie.movie(), clip, states, onCamera.matrix(), onStage, one,
-                                  prop, niched);
+                                  prop, niched, onShownTop(other.spot, camera.matrix(), one));
             };
             Cut kept = ofOneBox(cut, onStage);
             std::set<int> leftOut = leftOutBy(kept);
@@ -1625,7 +1648,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
         each.drawn = cutOutOfFocus(movie, inRoom, {onStage}, *each.cut, BLURRED, states);
         if (each.thing->view->hasMechanism())
             each.leftOut.merge(
-                drawnTooLittle(movie.movie(), inRoom, *each.drawn, states, onStage, prop));
+                drawnTooLittle(movie.movie(), inRoom, *each.drawn, states, onStage, prop,
+                               onShownTop(each.thing->spot, camera.matrix(), *each.cut)));
     }
     std::erase_if(beside, [&](const Beside& each) {
         return each.drawn && each.thing->view->hasMechanism() &&

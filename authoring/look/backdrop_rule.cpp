@@ -187,8 +187,6 @@ constexpr float ASTRAY = 0.05f;
 /// Of what the room's copy paints clear of the chrome and its fades, a close-up that draws the
 /// thing at all draws all but this share.
 constexpr float MISSING = 0.25f;
-/// As opaque as this, from 0 to 255, a square is drawn whole.
-constexpr std::uint8_t WHOLE = 230;
 /// Less than this share of what the room paints of a thing that changes, on the stage, drawn whole,
 /// and what is drawn cannot tell which state it is in.
 constexpr float TOLD = 0.2f;
@@ -460,6 +458,15 @@ std::optional<Point> blockEdgeOf(const Movie& movie, const Drawn& drawn) {
     return std::nullopt;
 }
 
+/// The room's drawings of a neighbour in its states other than `state`.
+std::vector<const SolidInk*> othersThan(const std::map<int, Compared>& states, int state) {
+    std::vector<const SolidInk*> others;
+    for (const auto& [other, ink] : states) {
+        if (other != state) others.push_back(&ink.room);
+    }
+    return others;
+}
+
 }  // namespace
 
 Breaches checkBackdropStates(const BuiltLevel& level) {
@@ -508,7 +515,8 @@ Breaches checkBackdropParts(const BuiltLevel& level) {
                 if (drawn == 0) continue;
                 // Drawn whole, past the fades of its cut.
                 const auto whole = static_cast<int>(std::ranges::count_if(
-                    ink.shown.opacity, [](std::uint8_t opacity) { return opacity >= WHOLE; }));
+                    ink.shown.opacity,
+                    [](std::uint8_t opacity) { return opacity >= SolidInk::WHOLE; }));
                 // What the thing looked at hides of it is not seen in the room either.
                 const std::vector<bool> hidden = hiddenByProp(level, backdrop, box);
                 const std::vector<bool> near = grown(ink.shown, 1);
@@ -518,7 +526,8 @@ Breaches checkBackdropParts(const BuiltLevel& level) {
                     ++seen;
                     if (const Point at = centreOf(ink.room, cell); at.x < UNFADED[0].right()) {
                         ++beforeColumn;
-                        faded += underTheBars(at) && ink.shown.opacity[cell] < WHOLE ? 1 : 0;
+                        faded +=
+                            underTheBars(at) && ink.shown.opacity[cell] < SolidInk::WHOLE ? 1 : 0;
                     }
                     if (!unfaded(centreOf(ink.room, cell))) continue;
                     ++clear;
@@ -534,7 +543,9 @@ Breaches checkBackdropParts(const BuiltLevel& level) {
                     found.push_back({backdrop.view->label(), neighbour.view->clip, state,
                                      "draws only the foot or the top of a neighbour, whose most "
                                      "the top bar or the link icons would cover"});
-                else if (changes && static_cast<float>(whole) < TOLD * static_cast<float>(seen))
+                else if (changes && static_cast<float>(whole) < TOLD * static_cast<float>(seen) &&
+                         !ownInk(ink.room, othersThan(states, state), hidden, &ink.shown)
+                              .toldApart())
                     found.push_back({backdrop.view->label(), neighbour.view->clip, state,
                                      "draws too little of a neighbour to tell which state it is "
                                      "in"});

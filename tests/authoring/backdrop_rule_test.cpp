@@ -25,10 +25,10 @@ struct Fixture {
     Rect standing{300, 150, 40, 80};
     Rect tipped{280, 200, 80, 30};
 
-    PictureId box(const Rect& rect, const char* fill = "#789") {
+    PictureId box(const Rect& rect, const char* fill = "#789", float opacity = 1) {
         return movie.picture(
-            fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}"/>)", rect.x, rect.y,
-                        rect.width, rect.height, fill),
+            fmt::format(R"(<rect x="{}" y="{}" width="{}" height="{}" fill="{}" opacity="{}"/>)",
+                        rect.x, rect.y, rect.width, rect.height, fill, opacity),
             rect);
     }
 
@@ -141,6 +141,43 @@ TEST(BackdropRule, FindsTooLittleOfANeighbourThatChangesToTellItsState) {
         const SymbolId shown = test.drawn ? level.bucket(cut(level.standing), cut(level.tipped))
                                           : level.bucket({}, {});
         EXPECT_THAT(placesOf(level.check(checkBackdropParts, inRoom, shown)),
+                    ElementsAreArray(test.found))
+            << test.what;
+    }
+}
+
+TEST(BackdropRule, LetsANeighbourShowDimmedWhereNoOtherStatePaints) {
+    // A cloche on a stand at the inventory's edge, shut, and its dome lifted off to the left. Shut,
+    // it paints where the lifted dome does not, so dimmed before the column it still tells its
+    // state: a seventh of what the stage has of it solid, and a faint rest that the fade leaves. A
+    // sliver, or all of it faint, is too little.
+    struct Case {
+        const char* what;
+        float solidTo;  // in the room; the camera doubles it
+        float faintTo;
+        std::vector<std::string> found;
+    };
+    for (const Case& test : {
+             Case{"solid and then dimmed", 440, 460, {}},
+             Case{"a solid sliver", 440, 440, {"zoom1 zm2_mc 1"}},
+             Case{"all of it faint", 430, 460, {"zoom1 zm2_mc 1"}},
+         }) {
+        Fixture level;
+        // Shut, on the stage from x 660 to 820, clear of the inventory up to 720.
+        level.standing = {430, 150, 80, 80};
+        level.tipped = {300, 150, 40, 30};
+        const SymbolId inRoom = level.bucket();
+        SymbolBuilder shown(3);
+        const Rect& shut = level.standing;
+        if (test.solidTo > shut.x)
+            shown.add(level.box({shut.x, shut.y, test.solidTo - shut.x, shut.height})).during(1, 2);
+        if (test.faintTo > test.solidTo)
+            shown
+                .add(level.box({test.solidTo, shut.y, test.faintTo - test.solidTo, shut.height},
+                               "#789", 0.5f))
+                .during(1, 2);
+        shown.add(level.box(level.tipped)).during(3, 3);
+        EXPECT_THAT(placesOf(level.check(checkBackdropParts, inRoom, level.movie.add(shown))),
                     ElementsAreArray(test.found))
             << test.what;
     }

@@ -8,6 +8,7 @@
 
 #include "authoring/level/casting.h"
 #include "authoring/level/clue_trail.h"
+#include "authoring/level/drawing.h"
 #include "authoring/level/exhibit.h"
 #include "authoring/level/framing.h"
 #include "authoring/level/item_looks.h"
@@ -464,6 +465,36 @@ TEST(LevelCompiler, ACutNeighbourKeepsThePartThatOpens) {
         }
         EXPECT_TRUE(seen) << screen << " " << clip;
     }
+}
+
+// A thing on a top beside a close-up's prop, dimmed at the top's end before the inventory, shows
+// as dimmed as the top in a state that paints where its others do not: in level 33, the cloche
+// shut on its stand beside the letterbox, whose stand showed swept bare. A bucket tipped over
+// lies where it stood, and dimmed would read as standing: in level 73, the chest's close-up
+// leaves it out once tipped.
+TEST(LevelCompiler, ACloseUpDimsAThingOnATopAsItsTop) {
+    // How much the close-up's copy of a thing draws on one of its frames, at least a quarter
+    // opaque.
+    const auto drawnOn = [](const Movie& movie, const std::string& screen, const std::string& clip,
+                            int frame) {
+        const Symbol& stage = lumora::sceneOf(movie);
+        const auto label = std::ranges::find(stage.labels, screen, &Label::name);
+        const auto found = std::ranges::find_if(stage.children, [&](const Placement& placement) {
+            return label != stage.labels.end() && placement.name == clip &&
+                   alive(placement, label->frame);
+        });
+        if (found == stage.children.end()) return std::ptrdiff_t{-1};
+        const SolidInk ink = solidInk(movie, std::get<SymbolId>(found->content), frame,
+                                      poseAt(*found, label->frame).matrix(), STAGE);
+        return std::ranges::count_if(ink.opacity,
+                                     [](std::uint8_t opacity) { return opacity >= 64; });
+    };
+    const Movie theatre = compileLevel(art(), sheetOf(33), Scene::load(art(), 33));
+    EXPECT_GT(drawnOn(theatre, "zoom28", "zm13_mc", 1), 100);
+    EXPECT_GT(drawnOn(theatre, "zoom28", "zm13_mc", 29), 100);
+    const Movie cave = compileLevel(art(), sheetOf(73), Scene::load(art(), 73));
+    EXPECT_GT(drawnOn(cave, "zoom3", "zm8_mc", 1), 100);
+    EXPECT_EQ(drawnOn(cave, "zoom3", "zm8_mc", 29), 0);
 }
 
 /// Where the card pinned up beside a view's prop is drawn on the stage, on the frame of the scene
