@@ -28,6 +28,7 @@ Clip PuzzleFrame::board() const {
 void PuzzleFrame::zoomHandler() {
     const Clip& scene = level_.gameMc;
     router_.arriveInZoom(puzzle_.backRoom, {zoomLabel(puzzle_.returnView)});
+    router_.showStill(puzzle_.backRoom);
     level_.updateCoins();
     scene["mcSkip"].hide();
 

@@ -140,12 +140,10 @@ void Router::arriveInZoom(int backRoom, std::vector<std::string> alsoAhead) {
     anticipate(std::move(alsoAhead), {{"downbtn", backFrame}});
 }
 
-void Router::showBeside(const View& view) {
-    // A zoom view shows what stands beside its prop as the room does, but only as a picture: the
-    // room's scripts would play, sound and set flags.
+void Router::showStill(int room, const View* except) {
+    // Only as a picture: the room's scripts would play, sound and set flags.
     for (const View& other : level_.sheet.views) {
-        if (&other != &view && !other.inner && other.room == view.room)
-            mechanisms_.showStill(other);
+        if (&other != except && !other.inner && other.room == room) mechanisms_.showStill(other);
     }
 }
 
@@ -156,7 +154,7 @@ void Router::viewHandler(const View& view) {
     } else {
         arriveInZoom(view.room, view.gate ? std::vector{zoomLabel(view.gate->puzzle)}
                                           : std::vector<std::string>{});
-        showBeside(view);
+        showStill(view.room, &view);
     }
     // Before the view's own steps: a clue that it derives shows its hint from the next entry on.
     if (view.hint) armViewHint(level_, level_.record.holds(*view.hint));

@@ -21,6 +21,9 @@ public:
     /// Stores the label on screen as the one to continue at, with the room its back button leads
     /// to. The back room is likeliest next, then `alsoAhead`.
     void arriveInZoom(int backRoom, std::vector<std::string> alsoAhead = {});
+    /// Shows the things of a room on the screen in front as the room has them, still and out of
+    /// reach, but for `except`: what stands beside a zoom view's prop, or around a puzzle's board.
+    void showStill(int room, const View* except = nullptr);
     /// Opens an item's inner view, unless one is open already.
     void inspect(int item, const View& view);
     /// Goes to a zoom view from wherever the player is.
@@ -28,7 +31,6 @@ public:
 
 private:
     void zoomFun(const std::string& name);
-    void showBeside(const View& view);
     void openZoom(const std::string& label) const;
     void goBack() const;
     void closeInnerView() const;

@@ -1414,7 +1414,7 @@ PictureId RoomSet::emptyRoom(std::uint8_t shrink) const {
         scale == 1 ? backdrop_ : svg::placed(backdrop_, {}, scale), STAGE, true, shrink);
 }
 
-void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const {
+void RoomSet::addLit(SymbolBuilder& scene, int frame) const {
     const Studio& studio = production_.studio;
     scene.add(studio.movie.picture(backdrop_, STAGE, true)).on(frame);
     for (const Thing& thing : things_) {
@@ -1430,6 +1430,11 @@ void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) cons
     }
     if (!art_.light.empty())
         scene.add(studio.picture(art_.light, STAGE, false, SOFT)).on(frame).inert();
+}
+
+void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const {
+    const Studio& studio = production_.studio;
+    addLit(scene, frame);
     for (const Thing& thing : things_) {
         const Rect& box = thing.hotspot;
         SymbolBuilder hotspot;
@@ -1709,7 +1714,8 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
 
 void RoomSet::addDimmed(SymbolBuilder& scene, int frame) const {
     MovieBuilder& movie = production_.studio.movie;
-    scene.add(movie.picture(backdrop_, STAGE, true)).on(frame);
+    // With its things, out of reach, or the shelves around the board would show swept bare.
+    addLit(scene, frame);
     scene
         .add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE,
                            STAGE, false, SMOOTH))

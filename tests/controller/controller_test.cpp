@@ -277,6 +277,18 @@ TEST_F(Controller, AZoomViewShowsWhatLiesBesideItButLeavesItToItsOwnView) {
     EXPECT_TRUE(level.reachable("obj17"));
 }
 
+TEST_F(Controller, APuzzleStandsOverItsRoomAsTheRoomIsLeft) {
+    // The first puzzle stands over the first room, where the eye and the bone lie on a shelf: the
+    // screen around its board shows them there, out of reach, and the eye gone once it is taken.
+    resume("zoom61", {{"puzzle15", 1}});
+    EXPECT_TRUE(level.need("obj2").visible());
+    EXPECT_TRUE(level.need("obj17").visible());
+    EXPECT_FALSE(level.reachable("obj2"));
+    resume("zoom61", {{"puzzle15", 1}, {"puzzle2", 1}});
+    EXPECT_FALSE(level.need("obj2").visible());
+    EXPECT_TRUE(level.need("obj17").visible());
+}
+
 TEST_F(Controller, TheSoundPanelSwitchesMusicAndEffects) {
     RecordingAudio& audio = player.system.audio;
     level.click("zoom3");
