@@ -1414,7 +1414,7 @@ PictureId RoomSet::emptyRoom(std::uint8_t shrink) const {
         scale == 1 ? backdrop_ : svg::placed(backdrop_, {}, scale), STAGE, true, shrink);
 }
 
-void RoomSet::addLit(SymbolBuilder& scene, int frame) const {
+void RoomSet::addFurnished(SymbolBuilder& scene, int frame) const {
     const Studio& studio = production_.studio;
     scene.add(studio.movie.picture(backdrop_, STAGE, true)).on(frame);
     for (const Thing& thing : things_) {
@@ -1428,13 +1428,13 @@ void RoomSet::addLit(SymbolBuilder& scene, int frame) const {
                 .on(frame)
                 .inert();
     }
-    if (!art_.light.empty())
-        scene.add(studio.picture(art_.light, STAGE, false, SOFT)).on(frame).inert();
 }
 
 void RoomSet::addRoom(SymbolBuilder& scene, int frame, SymbolId hintMarker) const {
     const Studio& studio = production_.studio;
-    addLit(scene, frame);
+    addFurnished(scene, frame);
+    if (!art_.light.empty())
+        scene.add(studio.picture(art_.light, STAGE, false, SOFT)).on(frame).inert();
     for (const Thing& thing : things_) {
         const Rect& box = thing.hotspot;
         SymbolBuilder hotspot;
@@ -1715,7 +1715,7 @@ void RoomSet::addZoom(SymbolBuilder& scene, int frame, const View& view) const {
 void RoomSet::addDimmed(SymbolBuilder& scene, int frame) const {
     MovieBuilder& movie = production_.studio.movie;
     // With its things, out of reach, or the shelves around the board would show swept bare.
-    addLit(scene, frame);
+    addFurnished(scene, frame);
     scene
         .add(movie.picture(svg::rect(STAGE, 0, R"(fill="#07050a" fill-opacity=".62")") + VIGNETTE,
                            STAGE, false, SMOOTH))

@@ -53,8 +53,8 @@ public:
 
 private:
     PictureId emptyRoom(std::uint8_t shrink) const;
-    /// The room as the player sees it, its things drawn but taking no press.
-    void addLit(SymbolBuilder& scene, int frame) const;
+    /// The room with its things, which take no press, and without its light.
+    void addFurnished(SymbolBuilder& scene, int frame) const;
 
     struct Thing {
         const View* view;
